@@ -1,0 +1,240 @@
+#include "foundation/archive/archive.h"
+
+#include <algorithm>
+#include <new>
+#include <unordered_map>
+
+#include "foundation/archive/typed_stream.h"
+
+namespace pz {
+namespace {
+
+constexpr int32_t kNullId = -1;
+// Charts nest about a dozen objects deep; the limit keeps a damaged file off the end of the stack.
+constexpr int kMaxDepth = 200;
+// The most that one call of a host's byte-stream function can carry.
+constexpr size_t kBlockStep = UINT16_MAX;
+
+}  // namespace
+
+struct PzArchive::Tables {
+  struct Written {
+    int32_t id;
+    PzRef<const PzObject> held;  // So that no later object can take its address.
+  };
+
+  std::unordered_map<const PzObject*, Written> written_objects;
+  std::unordered_map<const PzClassRecord*, int32_t> written_classes;
+  std::unordered_map<int32_t, PzRef<PzObject>> read_objects;
+  std::unordered_map<int32_t, ClassHeader> read_classes;
+};
+
+PzArchive::PzArchive(PzStream& stream, Direction direction)
+    : stream_(stream), direction_(direction), tables_(std::make_unique<Tables>()) {}
+
+PzArchive::~PzArchive() = default;
+
+PzError PzArchive::WriteRoot(const PzObject& root) {
+  if (Require(IsWriting(), PzError::kNotAllowed)) WriteObject(&root);
+  *tables_ = {};
+  return IsGood() ? stream_.Flush() : GetStatus();
+}
+
+PzError PzArchive::ReadRoot(PzObject& root) {
+  ReadGraph(&root, root.GetClassRecord());
+  return GetStatus();
+}
+
+PzRef<PzObject> PzArchive::ReadRoot(const PzClassRecord& expected) {
+  return ReadGraph(nullptr, expected);
+}
+
+PzRef<PzObject> PzArchive::ReadGraph(PzObject* given, const PzClassRecord& expected) {
+  if (!Require(IsReading(), PzError::kNotAllowed)) return nullptr;
+  PzRef<PzObject> root;
+  try {
+    root = ReadObject(given, expected);
+  } catch (const std::bad_alloc&) {
+    Fail(PzError::kOutOfMemory);
+  }
+  if (!IsGood()) {
+    for (const auto& [id, object] : tables_->read_objects) object->DropElements();
+  }
+  tables_->read_objects.clear();
+  tables_->read_classes.clear();
+  return root;
+}
+
+PzError PzArchive::GetStatus() const { return FirstError(error_, stream_.GetStatus()); }
+
+void PzArchive::Fail(PzError error) {
+  if (IsGood()) error_ = error;
+}
+
+bool PzArchive::Require(bool condition, PzError error) {
+  if (!condition) Fail(error);
+  return IsGood();
+}
+
+int PzArchive::Clamp(int value, PzStoredRange range) {
+  return std::clamp(value, range.min, range.max);
+}
+
+void PzArchive::Bool16(bool& value, int16_t true_word) {
+  int16_t word = value ? true_word : 0;
+  Raw(word);
+  value = word != 0;
+}
+
+void PzArchive::Bool32(bool& value, int32_t true_word) {
+  int32_t word = value ? true_word : 0;
+  Raw(word);
+  value = word != 0;
+}
+
+int PzArchive::Count16(size_t count) {
+  if (IsWriting()) Require(count <= INT16_MAX, PzError::kInvalidArgument);
+  auto word = static_cast<int16_t>(count);
+  Raw(word);
+  return Require(word >= 0) ? word : 0;
+}
+
+int PzArchive::Version(int current) {
+  int stored = current;
+  Int16(stored);
+  Require(stored <= current, PzError::kNewerSchema);
+  return stored;
+}
+
+void PzArchive::Text(std::string& text) {
+  if (IsGood()) {
+    PzTypedStream typed(stream_);
+    Fail(IsWriting() ? typed.WriteText(text) : typed.ReadText(text));
+  } else if (IsReading()) {
+    text.clear();
+  }
+}
+
+void PzArchive::Bytes(std::span<std::byte> bytes) {
+  if (IsWriting()) {
+    if (IsGood()) stream_.Write(bytes);
+  } else if (IsGood()) {
+    stream_.Read(bytes);
+  } else {
+    std::ranges::fill(bytes, std::byte{0});
+  }
+}
+
+void PzArchive::Block(std::vector<std::byte>& block, size_t size) {
+  if (IsWriting()) return Bytes(std::span(block).first(size));
+  block.clear();
+  while (block.size() < size && IsGood()) {
+    const size_t step = std::min(size - block.size(), kBlockStep);
+    block.resize(block.size() + step);
+    Bytes(std::span(block).last(step));
+  }
+  if (!IsGood()) block.clear();
+}
+
+void PzArchive::Embedded(PzObject& member) {
+  if (IsWriting()) {
+    WriteObject(&member);
+  } else {
+    ReadObject(&member, member.GetClassRecord());
+  }
+}
+
+PzArchive::Level::Level(PzArchive& archive, const PzClassRecord& record)
+    : archive_(archive), outer_schema_(archive.schema_) {
+  if (archive.IsWriting()) {
+    archive.WriteClassHeader(record);
+    archive.schema_ = record.Schema();
+  } else {
+    archive.schema_ = archive.ReadClassHeader(record, /*exact=*/true).schema;
+  }
+}
+
+void PzArchive::TransferMembers(PzObject& object, int schema) {
+  const PzError too_deep = IsReading() ? PzError::kUnrecognisedData : PzError::kInvalidArgument;
+  if (!Require(depth_ < kMaxDepth, too_deep)) return;
+  const int outer_schema = std::exchange(schema_, schema);
+  ++depth_;
+  object.Transfer(*this);
+  --depth_;
+  schema_ = outer_schema;
+}
+
+void PzArchive::WriteObject(const PzObject* object) {
+  if (!IsGood()) return;
+  int32_t id = kNullId;
+  if (!object) return Raw(id);
+
+  auto& objects = tables_->written_objects;
+  const auto next_id = static_cast<int32_t>(objects.size());
+  const auto [entry, is_new] = objects.try_emplace(object, Tables::Written{next_id, object});
+  Raw(entry->second.id);
+  if (!is_new || !Require(object->IsPersistent(), PzError::kInvalidArgument)) return;
+
+  const PzClassRecord& record = object->GetClassRecord();
+  WriteClassHeader(record);
+  // One field list serves both directions; writing changes nothing through it.
+  TransferMembers(const_cast<PzObject&>(*object), record.Schema());
+}
+
+void PzArchive::WriteClassHeader(const PzClassRecord& record) {
+  auto& classes = tables_->written_classes;
+  const auto [entry, is_new] = classes.try_emplace(&record, static_cast<int32_t>(classes.size()));
+  Raw(entry->second);
+  if (!is_new) return;
+  std::string name(record.Name());
+  int schema = record.Schema();
+  Text(name);
+  Int16(schema);
+}
+
+PzRef<PzObject> PzArchive::ReadObject(PzObject* given, const PzClassRecord& expected) {
+  int32_t id = kNullId;
+  Raw(id);
+  if (!IsGood()) return nullptr;
+
+  const auto known = tables_->read_objects.find(id);
+  const bool is_new = id != kNullId && known == tables_->read_objects.end();
+  if (is_new) return ReadNewObject(id, given, expected);
+  if (!Require(!given, PzError::kObjectExpected) || id == kNullId) return nullptr;
+  const bool fits = known->second->GetClassRecord().IsDerivedFrom(expected);
+  return Require(fits, PzError::kWrongClass) ? known->second : nullptr;
+}
+
+PzRef<PzObject> PzArchive::ReadNewObject(int32_t id, PzObject* given,
+                                         const PzClassRecord& expected) {
+  const ClassHeader header = ReadClassHeader(expected, /*exact=*/given != nullptr);
+  if (!IsGood() || !Require(header.record->IsPersistent(), PzError::kWrongClass)) return nullptr;
+  const PzRef<PzObject> object = given ? PzRef<PzObject>(given) : header.record->Create();
+  if (!Require(object != nullptr, PzError::kOutOfMemory)) return nullptr;
+
+  // Entered first, so that a member may refer back to its owner.
+  tables_->read_objects.emplace(id, object);
+  TransferMembers(*object, header.schema);
+  return IsGood() ? object : nullptr;
+}
+
+PzArchive::ClassHeader PzArchive::ReadClassHeader(const PzClassRecord& expected, bool exact) {
+  int32_t tag = 0;
+  Raw(tag);
+  if (!IsGood()) return {};
+
+  ClassHeader& header = tables_->read_classes[tag];
+  if (!header.record) {
+    std::string name;
+    Text(name);
+    header.record = PzClassRecord::FindByName(name);
+    if (!Require(header.record != nullptr)) return {};
+    Int16(header.schema);
+  }
+  const bool fits = exact ? header.record == &expected : header.record->IsDerivedFrom(expected);
+  Require(fits, PzError::kWrongClass);
+  Require(header.schema <= header.record->Schema(), PzError::kNewerSchema);
+  return header;
+}
+
+}  // namespace pz

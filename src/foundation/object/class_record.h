@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/object/ref.h"
+
+namespace pz {
+
+class PzObject;
+
+// Where a stored class's base level stands in the file.
+enum class BaseLevel {
+  kAfterMembers,
+  kPlacedByMembers,  // `Members` calls `TransferBase` itself, or leaves the level out.
+};
+
+// What a class says about itself, as its `kClass`.
+struct PzClassInfo {
+  std::string_view name;  // As chart files hold it.
+  int schema = 1;         // Of the stored members; newer data is refused.
+  BaseLevel base_level = BaseLevel::kAfterMembers;
+};
+
+// The run-time identity of a class. Each record enters the process-wide registry when it is made,
+// and lives until the library is unloaded.
+class PzClassRecord {
+ public:
+  using Factory = PzRef<PzObject> (*)();
+
+  PzClassRecord(const PzClassInfo& info, const PzClassRecord* base, Factory create, bool stored);
+  PzClassRecord(const PzClassRecord&) = delete;
+  PzClassRecord& operator=(const PzClassRecord&) = delete;
+
+  // The registered class of exactly this name, or null.
+  static const PzClassRecord* FindByName(std::string_view name);
+
+  std::string_view Name() const { return name_; }
+  int Schema() const { return schema_; }
+  // Whether objects of the class may stand in a file.
+  bool IsPersistent() const { return stored_; }
+
+  // A default object; null for a class that cannot make one.
+  PzRef<PzObject> Create() const;
+
+  // True for `base` itself too. A record's base may be a remoter ancestor than the C++ base.
+  bool IsDerivedFrom(const PzClassRecord& base) const;
+
+ private:
+  const PzClassRecord* next_;
+  std::string_view name_;
+  int schema_;
+  const PzClassRecord* base_;
+  Factory create_;
+  bool stored_;
+};
+
+}  // namespace pz
