@@ -1,0 +1,30 @@
+# Every file of resources/, for the DLL and for each test program.
+file(GLOB resource_scripts CONFIGURE_DEPENDS resources/*.rc)
+file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS resources/*)
+add_library(pz_resources OBJECT ${resource_scripts})
+target_include_directories(pz_resources PRIVATE . resources)
+target_sources(pz_resources INTERFACE $<TARGET_OBJECTS:pz_resources>)
+set_source_files_properties(${resource_scripts} PROPERTIES OBJECT_DEPENDS "${resource_files}")
+
+add_library(pz_headers INTERFACE)
+target_include_directories(pz_headers INTERFACE src include .)
+target_link_libraries(pz_headers INTERFACE pz_warnings)
+
+# Makes pz_<layer> of the sources in src/<layer>. Linking to it brings every object of that layer
+# and of those below: a class that only a file names must not be dropped as unused.
+function(pz_add_layers)
+  set(below pz_resources)
+  set(built "")
+  foreach(layer IN LISTS ARGN)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${layer}/*.cpp)
+    if(NOT sources)
+      continue()
+    endif()
+    add_library(pz_${layer} OBJECT ${sources})
+    target_link_libraries(pz_${layer} PUBLIC pz_headers INTERFACE ${below})
+    target_sources(pz_${layer} INTERFACE $<TARGET_OBJECTS:pz_${layer}>)
+    set(below pz_${layer})
+    list(APPEND built ${layer})
+  endforeach()
+  set(PZ_LAYERS ${built} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,16 @@
+/* PzChart: the interface of PZCHDL32.dll, for C and C++.
+ *
+ * Every function uses the standard Windows calling convention and answers PZCH_OK or an error code.
+ * Results come back through pointers, and records cross by address; a null pointer where one is
+ * needed is PZCH_E_INVALID_ARGUMENT. Texts are in the process's code page. Rows, columns, series,
+ * points, contours, lights and label levels are numbered from 1.
+ *
+ * The library starts no thread and locks nothing: call it from the thread that owns the charts.
+ */
+#ifndef PZCHART_H
+#define PZCHART_H
+
+#include "pzchart/base.h"
+#include "pzchart/library.h"
+
+#endif

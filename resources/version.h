@@ -1,0 +1,6 @@
+#pragma once
+
+#define PZCH_VERSION_MAJOR 2
+#define PZCH_VERSION_MINOR 0
+#define PZCH_VERSION_PATCH 2
+#define PZCH_VERSION_TEXT "2.00.02"

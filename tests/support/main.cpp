@@ -1,0 +1,65 @@
+// Runs a suite under code page 936, with a watchdog and a heap check around each test.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr UINT kChineseCodePage = 936;
+constexpr DWORD kHangMilliseconds = 120'000;
+
+class Supervisor final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    CreateTimerQueueTimer(&watchdog_, nullptr, ReportHang, nullptr, kHangMilliseconds, 0, 0);
+  }
+
+  void OnTestEnd(const testing::TestInfo&) override {
+    DeleteTimerQueueTimer(nullptr, watchdog_, nullptr);
+    if (_heapchk() != _HEAPOK) Abort("damaged the heap");
+  }
+
+  static void CALLBACK ReportHang(void*, BOOLEAN) { Abort("hangs"); }
+
+  HANDLE watchdog_ = nullptr;
+
+ public:
+  static void Abort(const char* what) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test) std::printf("%s.%s ", test->test_suite_name(), test->name());
+    std::printf("%s\n", what);
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+  }
+};
+
+// Names the place as an address that addr2line finds in the program.
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
+  std::printf("Exception %lx at %p\n", crash->ExceptionRecord->ExceptionCode,
+              crash->ExceptionRecord->ExceptionAddress);
+  void* frames[24];
+  const int depth = CaptureStackBackTrace(0, std::size(frames), frames, nullptr);
+  for (int i = 0; i < depth; ++i) std::printf("%p ", frames[i]);
+  std::printf("\n");
+  Supervisor::Abort("crashed");
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (GetACP() != kChineseCodePage) {
+    std::printf("The code page is %u, not %u; run the tests through ./dev.\n", GetACP(),
+                kChineseCodePage);
+    return EXIT_FAILURE;
+  }
+  SetUnhandledExceptionFilter(ReportCrash);
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest& suite = *testing::UnitTest::GetInstance();
+  suite.listeners().Append(new Supervisor);
+  if (RUN_ALL_TESTS() != 0 || suite.test_to_run_count() == 0) return EXIT_FAILURE;
+  std::printf("Every test passed.\n");
+  return EXIT_SUCCESS;
+}
