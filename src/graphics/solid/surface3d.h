@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "foundation/geometry/point_list.h"
+#include "graphics/solid/surface3d_base.h"
+
+namespace pz {
+
+class PzPolygonList;
+
+enum class TextMode {
+  kDevice,   // The target's own text wherever it would look the same.
+  kOutline,  // Always filled glyph outlines.
+};
+
+// Which cut ends of a swept solid are closed with a face.
+struct SweepCaps {
+  bool start = false;
+  bool end = false;
+};
+
+struct WedgeStyle {
+  // The radius at the far end over that at the near end: 1 is a cylinder and 0 a cone. A negative
+  // ratio turns the solid over.
+  float top_ratio = 1;
+  int step = 0;  // Degrees per facet; 0 chooses by the radius.
+  SweepCaps caps;
+  bool all_edges = false;  // Outline every facet, not only the cuts.
+};
+
+// The surface that every chart draws on. It maps plane figures, breaks solids into culled and
+// shaded facets, and hands the result to a 2D target in device units.
+//
+// Drawing answers false when the target failed; having nothing to draw is no failure. A facet's
+// fill follows the lights, and its outline the edge intensity of the light model.
+class PzDs3d : public PzDs3dBase {
+ public:
+  // Both outlive the surface. The constructor does not use the target.
+  PzDs3d(PzTx& text_driver, PzDsTx& target);
+  ~PzDs3d() override;
+
+  PzDsTx& GetTargetSurface() const { return target_; }
+  // Also tells the target the resolution.
+  void SetDeviceMapping(PzFPoint origin, PzFPoint offset, PzFPoint resolution,
+                        bool recompute) override;
+  void SetTextMode(TextMode mode);
+  // The mode in force: outlines, too, where the target's pixels are not square.
+  TextMode GetTextMode() const { return text_mode_; }
+  TextMode GetRequestedTextMode() const { return requested_text_mode_; }
+
+  // The operations of PzDsTx draw in the chart plane, or in the x-y plane of the placement.
+  //OVERRIDES
+
+  // Lines in space, unshaded.
+  bool Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
+  bool Polyline3(const PzPoint3List& points, const PzPen& pen);
+  // Strokes plane polylines with the pen's dashes, joins and caps. Where depth shows, and `depth`
+  // is not 0, the strokes become ribbons along z with edges of `edge_pen`.
+  bool StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
+                       const PzPen& edge_pen);
+
+  // One facet; nothing for a negative shade.
+  bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
+                 int32_t shade);
+  // A facet of any number of contours, with a given shade, with that of `face`, or lit.
+  bool Polygon3Shaded(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen,
+                      int32_t shade);
+  bool Polygon3(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen, Face face);
+  bool Polygon3Lit(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen);
+
+  // `box` must be normalised. It is an unshaded rectangle where depth does not show.
+  bool Box3(const PzFBox3& box, const PzBrush& brush, const PzPen& pen);
+  bool UnitBox3(const PzBrush& brush, const PzPen& pen);
+  // The sector of `arc` swept from z = 0 to `depth`: a pie slice, prism, cylinder or cone. It is a
+  // flat pie where depth does not show.
+  bool Wedge3(const PzArc& arc, float depth, const PzBrush& brush, const PzPen& pen,
+              const WedgeStyle& style);
+  // The wedge of radius and depth 1 from angle 0 to `sweep`, which is at most 360.
+  bool Prism3(const PzBrush& brush, const PzPen& pen, float sweep, const WedgeStyle& style);
+  // Turns the first polygon of `profile`, whose x is a radius and y a height along -z, about the z
+  // axis. A vertex with its edge flag draws a rim. `step` is as in WedgeStyle.
+  bool Revolve3(const PzPolygonList& profile, const PzBrush& brush, const PzPen& pen, float start,
+                float sweep, int step, SweepCaps caps);
+  // Pushes clockwise polygons from z = 0 to `depth` and draws the walls farthest first, then with
+  // `caps` the end faces. A polygon's own brush, pen and pick target replace the call's, and a
+  // vertex with its edge flag draws an edge. Clears the current object.
+  bool Extrude3(const PzPolygonList& polygons, float depth, const PzBrush& brush, const PzPen& pen,
+                bool caps);
+
+  // Glyph outlines from the origin of the placement, in the font's design units.
+  virtual bool Text3(std::string_view text);
+
+  // The pen as facets are outlined with it: darkened, or none when edges are off.
+  PzPen GetEdgePen(const PzPen& pen) const;
+
+ private:
+  PzDsTx& target_;
+  TextMode requested_text_mode_ = TextMode::kDevice;
+  TextMode text_mode_ = TextMode::kDevice;
+};
+
+}  // namespace pz
