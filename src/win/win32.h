@@ -9,6 +9,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// These need the above.
+#include <commdlg.h>
 
 #undef CopyFile
 #undef CreateFont

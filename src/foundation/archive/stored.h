@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include "foundation/archive/archive.h"
 #include "foundation/object/object.h"
 
@@ -25,32 +23,11 @@ namespace pz {
 // `Base` is the C++ base, whose level follows in the file, and `RecordBase` the one that the class
 // record names. `PzStored(...)` reaches Base's constructors.
 template <class Self, class Base, class RecordBase = Base>
-class PzStored : public PzRecorded<Self, Base, RecordBase, /*kStored=*/true> {
-  using Recorded = PzRecorded<Self, Base, RecordBase, true>;
+class PzStored : public PzCopyable<Self, Base, RecordBase, /*kStored=*/true> {
+  using Copyable = PzCopyable<Self, Base, RecordBase, true>;
 
  public:
-  using Recorded::Recorded;
-
-  PzError CopyFrom(const PzObject& other) override {
-    const Self* source = other.As<Self>();
-    if (!source) return PzError::kCopyFailed;
-    if (source == this) return PzError::kOk;
-    if constexpr (std::is_void_v<decltype(Me().Assign(*source))>) {
-      Me().Assign(*source);
-      return PzError::kOk;
-    } else {
-      return Me().Assign(*source);
-    }
-  }
-
-  PzError Assign(const Self& other) {
-    if constexpr (std::is_copy_assignable_v<Self>) {
-      Me() = other;
-      return PzError::kOk;
-    } else {
-      return PzError::kNotSupported;
-    }
-  }
+  using Copyable::Copyable;
 
  protected:
   void Members(PzArchive&) {}
@@ -67,7 +44,7 @@ class PzStored : public PzRecorded<Self, Base, RecordBase, /*kStored=*/true> {
 
   void TransferLevel(PzArchive& archive) {
     if (!archive.IsGood()) return;
-    const PzArchive::Level level(archive, Recorded::ClassRecord());
+    const PzArchive::Level level(archive, Copyable::ClassRecord());
     if (archive.IsGood()) PzStored::Transfer(archive);
   }
 

@@ -90,6 +90,38 @@ class PzRecorded : public Base {
 template <class Self, class Base, class RecordBase, bool kStored>
 const bool PzRecorded<Self, Base, RecordBase, kStored>::registered_at_load_ = (ClassRecord(), true);
 
+// Adds `CopyFrom`, and with it `Clone`: the class check, then `Self::Assign`, which may answer a
+// PzError or nothing and is copy assignment unless `Self` has its own.
+template <class Self, class Base, class RecordBase = Base, bool kStored = false>
+class PzCopyable : public PzRecorded<Self, Base, RecordBase, kStored> {
+ public:
+  using PzRecorded<Self, Base, RecordBase, kStored>::PzRecorded;
+
+  PzError CopyFrom(const PzObject& other) override {
+    const Self* source = other.As<Self>();
+    if (!source) return PzError::kCopyFailed;
+    if (source == this) return PzError::kOk;
+    if constexpr (std::is_void_v<decltype(Me().Assign(*source))>) {
+      Me().Assign(*source);
+      return PzError::kOk;
+    } else {
+      return Me().Assign(*source);
+    }
+  }
+
+  PzError Assign(const Self& other) {
+    if constexpr (std::is_copy_assignable_v<Self>) {
+      Me() = other;
+      return PzError::kOk;
+    } else {
+      return PzError::kNotSupported;
+    }
+  }
+
+ private:
+  Self& Me() { return static_cast<Self&>(*this); }
+};
+
 // `Clone` and `DeepClone`, keeping the static type. Null stays null.
 template <class T>
 PzRef<T> CloneOf(const T* object) {

@@ -1,0 +1,151 @@
+#include "foundation/geometry/polygon.h"
+
+#include "foundation/archive/archive.h"
+#include "foundation/geometry/ring.h"
+#include "foundation/geometry/segment.h"
+
+namespace pz {
+namespace {
+
+using Crossings = std::vector<PzFPoint>;
+
+bool Holds(const Crossings& crossings, PzFPoint point) {
+  return std::ranges::find(crossings, point) != crossings.end();
+}
+
+PzFRect Edge(const PzPolygon& polygon, size_t index) {
+  return {polygon[index], polygon[index + 1 < polygon.size() ? index + 1 : 0]};
+}
+
+std::optional<PzFPoint> Crossing(const PzFRect& a, const PzFRect& b) {
+  if (!PzSegmentBox(a).Intersects(PzSegmentBox(b))) return std::nullopt;
+  for (const PzFPoint end : {a.min, a.max}) {
+    if (end == b.min || end == b.max) return end;
+  }
+  return PzSegmentIntersection(a, b, /*bounded=*/true);
+}
+
+// Makes every point where the rings meet a vertex of both.
+Crossings InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge) {
+  // Rounding can make nearly parallel edges cross again at each new vertex.
+  const uint64_t most = uint64_t{a.size()} * b.size();
+  Crossings crossings;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!PzSegmentBox(Edge(a, i)).Intersects(b.Bounds())) continue;
+    for (size_t j = 0; j < b.size() && crossings.size() < most; ++j) {
+      const std::optional<PzFPoint> point = Crossing(Edge(a, i), Edge(b, j));
+      if (!point || Holds(crossings, *point)) continue;
+      a.InsertVertex({*point, edge}, i + 1);
+      b.InsertVertex({*point, edge}, j + 1);
+      crossings.push_back(*point);
+    }
+  }
+  return crossings;
+}
+
+std::optional<size_t> FirstOutside(const PzPolygon& ring, const PzPolygon& other,
+                                   const Crossings& crossings) {
+  for (size_t i = 0; i < ring.size(); ++i) {
+    if (!other.Contains(ring[i]) && !Holds(crossings, ring[i])) return i;
+  }
+  return std::nullopt;
+}
+
+// Follows `ring` from `index`, changing rings at each crossing. Empty when it does not come back.
+PzPolygon WalkOutline(const PzPolygon* ring, const PzPolygon* other, size_t index,
+                      const Crossings& crossings) {
+  const PzFPoint start = (*ring)[index];
+  PzPolygon outline;
+  for (size_t steps = ring->size() + other->size(); steps > 0; --steps) {
+    const PzPolygonVertex& vertex = (*ring)[index];
+    outline.push_back(vertex);
+    if (Holds(crossings, vertex)) {
+      std::swap(ring, other);
+      index = ring->FindVertex(vertex).value_or(0);
+    }
+    index = (index + 1) % ring->size();
+    if ((*ring)[index].Point() == start) return outline;
+  }
+  return {};
+}
+
+}  // namespace
+
+void PzPolygonVertex::Members(PzArchive& archive) {
+  constexpr uint16_t kEdge = 1;
+  constexpr uint16_t kMark = 2;
+  uint16_t flags = (edge ? kEdge : 0) | (mark ? kMark : 0);
+  archive.UInt16(flags);
+  edge = flags & kEdge;
+  mark = flags & kMark;
+  PzFPoint::Members(archive);
+}
+
+void PzPolygon::clear() {
+  vertices_.clear();
+  tags = {};
+}
+
+void PzPolygon::push_back(const PzPolygonVertex& vertex) {
+  if (!empty() && vertices_.back().Point() == vertex.Point()) {
+    vertices_.back().edge |= vertex.edge;
+  } else {
+    AppendVertex(vertex);
+  }
+}
+
+void PzPolygon::AppendVertex(const PzPolygonVertex& vertex) {
+  if (empty()) bounds_ = {vertex, vertex};
+  bounds_.Include(vertex);
+  vertices_.push_back(vertex);
+}
+
+bool PzPolygon::InsertVertex(const PzPolygonVertex& vertex, size_t index) {
+  for (const size_t neighbour : {index + size() - 1, index}) {
+    if (!empty() && vertices_[neighbour % size()].Point() == vertex.Point()) {
+      vertices_[neighbour % size()].edge = vertex.edge;
+      return false;
+    }
+  }
+  AppendVertex(vertex);
+  std::rotate(begin() + index, end() - 1, end());
+  return true;
+}
+
+std::optional<size_t> PzPolygon::FindVertex(PzFPoint point) const {
+  const auto found = std::ranges::find(vertices_, point, &PzPolygonVertex::Point);
+  return found == end() ? std::nullopt : std::optional<size_t>(found - begin());
+}
+
+bool PzPolygon::Contains(PzFPoint point) const { return RingContains(vertices_, point); }
+
+void PzPolygon::TakeVertices(PzPolygon& other) {
+  vertices_.swap(other.vertices_);
+  bounds_ = other.bounds_;
+  other.clear();
+}
+
+PzError PzPolygon::MergeWith(PzPolygon& other, bool edge) {
+  if (empty() || other.empty()) return PzError::kOk;
+  const Crossings crossings = InsertCrossings(*this, other, edge);
+  if (crossings.empty()) {
+    if (Contains(other[0])) {
+      other.clear();
+    } else if (other.Contains(vertices_[0])) {
+      TakeVertices(other);
+    }
+    return PzError::kOk;
+  }
+
+  const std::optional<size_t> own = FirstOutside(*this, other, crossings);
+  if (const auto start = own ? own : FirstOutside(other, *this, crossings)) {
+    PzPolygon outline = own ? WalkOutline(this, &other, *start, crossings)
+                            : WalkOutline(&other, this, *start, crossings);
+    if (outline.empty()) return PzError::kNotDone;
+    TakeVertices(outline);
+  }
+  other.clear();
+  return PzError::kOk;
+}
+
+}  // namespace pz

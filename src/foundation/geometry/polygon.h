@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "foundation/geometry/rect.h"
+#include "foundation/object/error.h"
+
+namespace pz {
+
+struct PzPolygonVertex : PzFPoint {
+  constexpr PzPolygonVertex(PzFPoint point = {}, bool has_edge = true)
+      : PzFPoint(point), edge(has_edge) {}
+
+  constexpr PzFPoint Point() const { return *this; }
+  void Members(PzArchive& archive);
+
+  bool edge;  // A solid made of the polygon shows its edge at this vertex.
+  bool mark = false;
+};
+
+// What a painter hangs on one polygon for the 3D surface. Nothing is owned.
+struct PzPolygonTags {
+  const void* brush = nullptr;
+  const void* pen = nullptr;
+  void* owner = nullptr;
+};
+
+// One closed ring, with the interface of a vector. Its bounds grow with every vertex added, and do
+// not follow a vertex that is moved or removed.
+class PzPolygon {
+ public:
+  using value_type = PzPolygonVertex;
+
+  bool empty() const { return vertices_.empty(); }
+  size_t size() const { return vertices_.size(); }
+  PzPolygonVertex& operator[](size_t index) { return vertices_[index]; }
+  const PzPolygonVertex& operator[](size_t index) const { return vertices_[index]; }
+  auto begin() { return vertices_.begin(); }
+  auto end() { return vertices_.end(); }
+  auto begin() const { return vertices_.begin(); }
+  auto end() const { return vertices_.end(); }
+  void reserve(size_t room) { vertices_.reserve(room); }
+  // Also drops the tags.
+  void clear();
+  // A vertex at the place of the last one only adds its edge to that one.
+  void push_back(const PzPolygonVertex& vertex);
+
+  const PzFRect& Bounds() const { return bounds_; }
+  // The first vertex at exactly that place.
+  std::optional<size_t> FindVertex(PzFPoint point) const;
+  bool Contains(PzFPoint point) const;
+
+  // Appends whatever the last vertex is.
+  void AppendVertex(const PzPolygonVertex& vertex);
+  // Inserts before `index`, which may be the size. A vertex at the place of either neighbour only
+  // gives that one its edge flag, and the answer is false.
+  bool InsertVertex(const PzPolygonVertex& vertex, size_t index);
+  void RemoveVertex(size_t index) { vertices_.erase(vertices_.begin() + index); }
+
+  // Makes this ring the outline of both, which must turn the same way, and empties the other,
+  // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with the crossings
+  // left in both rings, when the outline does not close.
+  PzError MergeWith(PzPolygon& other, bool edge);
+
+  PzPolygonTags tags;
+
+ private:
+  // Keeps this ring's tags.
+  void TakeVertices(PzPolygon& other);
+
+  std::vector<PzPolygonVertex> vertices_;
+  PzFRect bounds_;
+};
+
+}  // namespace pz

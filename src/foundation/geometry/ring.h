@@ -1,0 +1,44 @@
+#pragma once
+
+#include <utility>
+
+#include "foundation/geometry/point.h"
+
+namespace pz {
+
+// Whether a ray from `point` toward growing x crosses the closed ring an odd number of times. A
+// vertex where the outline passes the ray counts once, one where it only touches twice, and an edge
+// through the point itself counts.
+template <class Ring>
+bool RingContains(const Ring& ring, PzFPoint point) {
+  const size_t count = ring.size();
+  bool inside = false;
+  for (size_t i = 0; i < count; ++i) {
+    PzFPoint lower = ring[i];
+    PzFPoint upper = ring[i + 1 < count ? i + 1 : 0];
+    if (lower.y > upper.y) std::swap(lower, upper);
+    if (lower.y == upper.y || !(point.y >= lower.y && point.y <= upper.y)) continue;
+    if (point.y == upper.y) {
+      inside ^= upper.x >= point.x;
+    } else if (point.y == lower.y) {
+      const bool rising = ring[i].y == lower.y;
+      const PzFPoint beyond = ring[(rising ? i + count - 1 : i + 2) % count];
+      // A lowest vertex is met from both its edges, and so cancels itself.
+      inside ^= point.x <= lower.x && beyond.y > lower.y;
+    } else {
+      const double slope = (double{lower.x} - upper.x) / (double{lower.y} - upper.y);
+      inside ^= slope * (double{point.y} - lower.y) + lower.x >= point.x;
+    }
+  }
+  return inside;
+}
+
+// The same over all rings of a chain, so that later ones cut holes.
+template <class Chain>
+bool ChainContains(const Chain& chain, PzFPoint point) {
+  bool inside = false;
+  for (const auto& ring : chain) inside ^= RingContains(ring, point);
+  return inside;
+}
+
+}  // namespace pz
