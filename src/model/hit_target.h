@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/object/object.h"
+
+namespace pz {
+
+class PzDs;
+
+// The property page that activating a part opens first, by the id of its dialog.
+enum class StartPage : int32_t {
+  kFirst = 0,
+  kFont = 5004,
+  kValueScale = 20110,
+  kGrid = 20116,
+  kWalls = 20126,
+  kFill = 20139,
+};
+
+// What of a part lies under the mouse.
+struct PzHitRecord {
+  StartPage page = StartPage::kFirst;
+  int level = 0;  // Of an axis label.
+  int index = 0;
+};
+
+// What the model needs of the selection that stands for one of its parts.
+class PzModelSelection : public PzObject {
+ public:
+  // The part is what a pick has found.
+  virtual void OnHit(const PzHitRecord& hit) = 0;
+  // The part has moved, so its handles must be found again.
+  virtual void ClearOutline() = 0;
+};
+
+// For as long as this lives, a pick takes what is drawn for the part of `selection`, if any.
+class [[nodiscard]] PzScopedHitTarget {
+ public:
+  PzScopedHitTarget(PzDs& surface, PzModelSelection* selection, const PzHitRecord& hit);
+  PzScopedHitTarget(const PzScopedHitTarget&) = delete;
+  ~PzScopedHitTarget();
+
+ private:
+  PzDs& surface_;
+  PzModelSelection* selection_;
+  PzHitRecord hit_;
+};
+
+}  // namespace pz
