@@ -27,7 +27,7 @@ class PzLogInterval final : public PzCopyable<PzLogInterval, PzScaleInterval> {
   void ForEachTick(Ticks which, const PzTickVisitor& visit) const override;
 
  private:
-  double CountDecades(double whole_decades) const;
+  double CountDecades(double touched) const;
 
   int base_;
   int decades_per_tick_ = 1;
