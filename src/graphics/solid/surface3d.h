@@ -52,7 +52,7 @@ class PzDs3d : public PzDs3dBase {
   TextMode GetRequestedTextMode() const { return requested_text_mode_; }
 
   // The operations of PzDsTx draw in the chart plane, or in the x-y plane of the placement.
-  //OVERRIDES
+  // OVERRIDES
 
   // Lines in space, unshaded.
   bool Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);

@@ -14,10 +14,6 @@ namespace pz {
 
 class PzPoint3List;
 
-// A shade is a 16.16 intensity from 0 (black) to kFullShade, or kFacingAway.
-inline constexpr int32_t kFullShade = 65536;
-inline constexpr int32_t kFacingAway = -1;
-
 // What a 3D surface knows of the scene: the view, the lights and a stack of placements, and from
 // them where a point lands and how bright a facet is. PzDs3d does the drawing.
 //
@@ -103,7 +99,6 @@ class PzDs3dBase : public PzDsTx {
  private:
   bool SetMode(bool in_3d, bool reset);
   bool IsPlacementFlat() const;
-  int32_t Intensity(const PzVector3& normal) const;
   void UpdateFaceShades();
 
   std::shared_ptr<PzView3dXform> view_;
