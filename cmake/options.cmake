@@ -19,6 +19,8 @@ endif()
 
 # Both widths must round alike, or they would draw different pixels.
 set(code_options -ffp-contract=off)
+# Hosts and files supply coordinates of any size; their sums may be nonsense, but not undefined.
+list(APPEND code_options -fwrapv)
 if(PZ_ARCH STREQUAL i686)
   # A 32-bit host aligns its stack to 4 bytes only.
   list(APPEND code_options -msse2 -mfpmath=sse -mincoming-stack-boundary=2)

@@ -11,6 +11,8 @@
 #define PZCHART_H
 
 #include "pzchart/base.h"
+#include "pzchart/geometry.h"
 #include "pzchart/library.h"
+#include "pzchart/styles.h"
 
 #endif

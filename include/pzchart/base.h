@@ -12,6 +12,10 @@
 #define PZCH_API extern
 #endif
 
+/* Stops the compiler where it lays a record out otherwise than the library does. */
+#define PZCH_RECORD_SIZE(record, bytes) \
+  typedef char record##Size[sizeof(record) == (bytes) ? 1 : -1]
+
 /* Names one chart. 0 is never a chart. */
 typedef uint32_t PzChHandle;
 

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "foundation/geometry/rect.h"
+#include "graphics/style/brush.h"
+#include "graphics/style/pen.h"
+#include "graphics/surface/ellipse.h"
+#include "graphics/surface/text_driver.h"
+
+namespace pz {
+
+class PzPict;
+enum class PicturePlacement : int16_t;
+
+// Where in a line of text the given point lies.
+enum class TextAnchor { kStart, kMiddle, kEnd };
+enum class TextLevel { kBaseline, kBottom, kMiddle, kCellAscent, kTop };
+struct PzTextAlign {
+  TextAnchor anchor = TextAnchor::kStart;
+  TextLevel level = TextLevel::kBaseline;
+};
+
+// Means what its target says; null is no id, and is never copied or released.
+using PzPickId = void*;
+
+// What a painter names as the owner of the primitives that it is about to draw.
+class PzPickTarget {
+ public:
+  virtual ~PzPickTarget() = default;
+  // Makes the pick result's own copy of an id, which outlives the painter's.
+  virtual PzError CopyPickId(PzPickId, PzPickId& copy) {
+    copy = nullptr;
+    return PzError::kOk;
+  }
+  virtual void ReleasePickId(PzPickId) {}
+  // Called once, with the copy, for the final hit of a pick.
+  virtual void OnPicked(PzPickId id) = 0;
+};
+
+// Something to draw on: a device, a hit test, or a view that passes the drawing on.
+//
+// Logical surfaces work in twips with y up, device surfaces in their own units with y down.
+// Rectangles include their second corner. A primitive answers false when it failed, and has then
+// recorded an error; having nothing to draw is no failure.
+class PzDs : public PzDriver {
+ public:
+  // The surface that takes device units, and the way there.
+  virtual PzDs& GetDrawSurface() { return *this; }
+  virtual PzIPoint MapPoint(PzIPoint point) const { return point; }
+  virtual PzIRect MapRect(const PzIRect& rect) const;
+
+  virtual bool IsDevice() const { return false; }
+  virtual bool IsMetafile() const { return false; }
+  // Units per inch.
+  virtual PzIPoint GetResolution() const;
+  // A length in twips, without its sign, in this surface's units.
+  PzIPoint UnitsFromTwips(PzFPoint twips) const;
+  // The resolution for which pens and fonts are sized.
+  virtual PzIPoint GetTargetResolution() const { return GetResolution(); }
+  virtual void SetTargetResolution(PzIPoint) {}
+
+  // Added to every coordinate that goes to the device.
+  virtual PzIPoint GetOrigin() const { return origin_; }
+  virtual void OffsetOrigin(PzIPoint delta) { origin_.Add(delta); }
+  virtual void ResetOrigin() { origin_ = {}; }
+
+  // Each push that succeeded needs one pop. Prefer PzScopedClip.
+  virtual PzError PushClip(const PzIRect& rect) = 0;
+  virtual void PopClip() = 0;
+
+  virtual bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) = 0;
+  virtual bool Rectangle(const PzIRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
+  virtual bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) = 0;
+  // Only the 3D surface turns text by the angle, which is in degrees.
+  virtual bool TextOut(std::string_view text, PzIPoint point, PzTextAlign align, float angle) = 0;
+  virtual bool DrawPicture(const PzPict& picture, PicturePlacement placement,
+                           const PzIRect& rect) = 0;
+
+  // The same drawing code serves painting and hit testing: on a surface that does not pick these do
+  // nothing, and the mode is 0. Prefer PzScopedPickObject.
+  virtual int GetPickMode() const { return 0; }
+  virtual PzIRect GetPickRect() const { return {}; }
+  virtual PzIPoint GetPickPoint() const { return {}; }
+  virtual void BeginObject(PzPickTarget*, PzPickId = nullptr) {}
+  virtual void SetCurrentObject(PzPickTarget*, PzPickId = nullptr) {}
+  virtual void ClearCurrentObject() {}
+
+ private:
+  PzIPoint origin_;
+};
+
+// A surface that measures with a text driver and takes float coordinates: what painters draw on.
+// A class that overrides a float primitive brings the integer one back with `using`.
+class PzDsTx : public PzDs {
+ public:
+  // The driver outlives the surface.
+  explicit PzDsTx(PzTx& text_driver) : text_driver_(text_driver) {}
+
+  PzDsTx& GetDrawSurface() override { return *this; }
+  // For glyphs, kerning, the scale and the bars of the current font.
+  PzTx& GetTextDriver() const { return text_driver_; }
+  virtual PzIPoint DriverTextExtent(std::string_view text) { return text_driver_.TextExtent(text); }
+
+  const PzFont& GetFont() const override { return text_driver_.GetFont(); }
+  PzError SetFont(const PzFont& font) override { return text_driver_.SetFont(font); }
+  PzFontMetrics GetFontMetrics() const override { return text_driver_.GetFontMetrics(); }
+  int32_t TextWidth(std::string_view text, TextLengthType type = {}) override {
+    return text_driver_.TextWidth(text, type);
+  }
+
+  virtual PzError PushClip(const PzFRect& rect) = 0;
+  virtual bool Line(PzFPoint from, PzFPoint to, const PzPen& pen);
+  virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
+  virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
+  virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;
+  // Closed parts are filled together, by the winding rule.
+  virtual bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+                    bool closed) = 0;
+  virtual bool Polyline(const PzPointList& points, const PzPen& pen) {
+    return Poly(points, PzDefaultBrush, pen, /*closed=*/false);
+  }
+  virtual bool Polygon(const PzPointList& points, const PzBrush& brush, const PzPen& pen) {
+    return Poly(points, brush, pen, /*closed=*/true);
+  }
+
+  PzError PushClip(const PzIRect& rect) final { return PushClip(ToFRect(rect)); }
+  bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) final {
+    return Line(ToFPoint(from), ToFPoint(to), pen);
+  }
+  bool Rectangle(const PzIRect& rect, const PzBrush& brush, const PzPen& pen) final {
+    return Rectangle(ToFRect(rect), brush, pen);
+  }
+  bool TextOut(std::string_view text, PzIPoint point, PzTextAlign align, float angle) final {
+    return TextOut(text, ToFPoint(point), align, angle);
+  }
+
+ private:
+  PzTx& text_driver_;
+};
+
+// How lines meet what is already there. Drawing twice in either of the last two restores it.
+enum class RasterMode { kCopy, kInvert, kNotXor };
+
+// A surface that can show feedback.
+class PzDsInteractive : public PzDsTx {
+ public:
+  using PzDsTx::PzDsTx;
+
+  RasterMode GetDrawMode() const { return draw_mode_; }
+  virtual bool SetDrawMode(RasterMode mode) = 0;
+  virtual bool DrawFocusRect(const PzIRect& rect) = 0;
+
+ protected:
+  RasterMode draw_mode_ = RasterMode::kCopy;
+};
+
+// The result of drawing with primitives, as an error.
+constexpr PzError DeviceResult(bool drawn) { return drawn ? PzError::kOk : PzError::kDevice; }
+
+// A clip rectangle that holds for as long as this lives, if it could be pushed.
+class [[nodiscard]] PzScopedClip {
+ public:
+  template <class Surface, class Rect>
+  PzScopedClip(Surface& surface, const Rect& rect)
+      : surface_(surface), error_(surface.PushClip(rect)) {}
+  PzScopedClip(const PzScopedClip&) = delete;
+  ~PzScopedClip() {
+    if (!Failed(error_)) surface_.PopClip();
+  }
+
+  PzError Error() const { return error_; }
+
+ private:
+  PzDs& surface_;
+  PzError error_;
+};
+
+// Names the owner of what is drawn for as long as this lives.
+class [[nodiscard]] PzScopedPickObject {
+ public:
+  PzScopedPickObject(PzDs& surface, PzPickTarget* target, PzPickId id = nullptr)
+      : surface_(surface) {
+    surface_.SetCurrentObject(target, id);
+  }
+  PzScopedPickObject(const PzScopedPickObject&) = delete;
+  ~PzScopedPickObject() { surface_.ClearCurrentObject(); }
+
+ private:
+  PzDs& surface_;
+};
+
+}  // namespace pz
