@@ -15,14 +15,20 @@ enum class StartPage : int32_t {
   kValueScale = 20110,
   kGrid = 20116,
   kWalls = 20126,
+  kStatistics = 20137,
   kFill = 20139,
+  kMarker = 20140,
+  kText = 20143,
+  kBackdrop = 20144,
 };
 
 // What of a part lies under the mouse.
 struct PzHitRecord {
   StartPage page = StartPage::kFirst;
   int level = 0;  // Of an axis label.
-  int index = 0;
+  int index = 0;  // Of an axis label, or of a series' point; -1 for the series as a whole.
+  // The series was selected already, so a single click goes on to select the point.
+  bool timed_press = false;
 };
 
 // What the model needs of the selection that stands for one of its parts.

@@ -11,7 +11,8 @@
 namespace pz {
 
 // What the plot section, the chart and its selections need of the painter of a chart type. The
-// plot that is meant is the chart's. PzChartPlot runs the steps of a build, in the order given here.
+// plot that is meant is the chart's. PzChartPlot runs the steps of a build, in the order given
+// here.
 class PzPlotPainter : public PzCounted {
  public:
   virtual bool Is3d() const = 0;
@@ -38,7 +39,8 @@ class PzPlotPainter : public PzCounted {
   virtual void AddBaseElement(PzChartContext& chart) = 0;
   // Hands the data to the automatic axes; see PzSeries::Prescan.
   virtual void ScaleAxes(PzChartContext& chart) = 0;
-  // Fits the plot box into `content`, and places the axes. The series are built whatever it answers.
+  // Fits the plot box into `content`, and places the axes. The series are built whatever it
+  // answers.
   virtual PzError DrawAxesAndWalls(PzDs3d& surface, const PzFRect& content,
                                    PzChartContext& chart) = 0;
   // Follows each series' PzSeries::Draw.
@@ -67,9 +69,11 @@ class PzPlotPainter : public PzCounted {
     return false;
   }
 
-  // Turning the view: the plot's outline at the angles of the plot's view, with `quadrant_base`
-  // degrees more rotation; then the angles at which the drag has ended.
-  virtual void DrawPlotHandles(PzDs3d&, PzChartPlot&, float /*quadrant_base*/) {}
+  // Turning the view. The first writes the angles into the plot's view, whose rotation lacks
+  // `quadrant_base` degrees, and outlines the plot; the last ends the drag.
+  virtual void DrawPlotHandles(PzDs3d&, PzChartPlot&, float /*rotation*/, float /*elevation*/,
+                               float /*quadrant_base*/) {}
+  virtual void ErasePlotHandles(PzDs3d&, PzChartPlot&, float /*quadrant_base*/) {}
   virtual void SetViewAngles(PzChartContext&, float /*rotation*/, float /*elevation*/) {}
 };
 

@@ -25,9 +25,9 @@ class PzChartMethod : public PzCounted {
   SeriesType GetSeriesType() const { return type_; }
   const PzSeriesTraits& Traits() const { return traits_; }
 
-  // The two passes of a layout, each on stacks that start from 0 and for a chart with a data source:
-  // handing the values to the axes, and adding the elements to the chart's tree. With `absolute`
-  // the series stacks its absolute values.
+  // The two passes of a layout, each on stacks that start from 0 and for a chart with a data
+  // source: handing the values to the axes, and adding the elements to the chart's tree. With
+  // `absolute` the series stacks its absolute values.
   virtual void ScanSeries(PzChartContext&, PzSeries&, bool /*absolute*/) {}
   virtual void BuildElements(PzDs3d&, PzChartContext&, PzSeries&, bool /*absolute*/) {}
 

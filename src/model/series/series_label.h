@@ -29,7 +29,8 @@ class PzSeriesLabel final : public PzStored<PzSeriesLabel, PzTextBlock> {
   // The colour that a number format has chosen in place of the font's.
   void SetLabelColor(std::optional<PzColor> color) { color_ = color; }
   PzError Draw(PzDsTx& surface) override;
-  // Moves the label and draws it, pushed inside `bounds` of the chart's plane, with its leader line.
+  // Moves the label and draws it, pushed inside `bounds` of the chart's plane, with its leader
+  // line.
   PzError PlaceAndDraw(PzDs3d& surface, const PzLabelPlacement& placement, const PzFRect& bounds);
 
   // For whoever moves and draws the label without PlaceAndDraw.
