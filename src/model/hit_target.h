@@ -48,9 +48,14 @@ class [[nodiscard]] PzScopedHitTarget {
   ~PzScopedHitTarget();
 
  private:
+  struct Hit {
+    PzRef<PzModelSelection> selection;
+    PzHitRecord record;
+  };
+  class Handler;
+
   PzDs& surface_;
-  PzModelSelection* selection_;
-  PzHitRecord hit_;
+  Hit hit_;
 };
 
 }  // namespace pz

@@ -4,11 +4,16 @@
 
 #include <vector>
 
-#include "foundation/geometry/point.h"
+#include "foundation/geometry/point3.h"
 #include "foundation/values/value.h"
 #include "model/axes/axis_painter.h"
 
 namespace pz {
+
+// A unit vector of the plot's plane.
+PzFPoint3 DirectionOf(float degrees);
+// The major divisions of an angle axis as they are drawn: at least one, and none below a degree.
+int CountSectors(const PzAxis& angle_axis);
 
 // A full turn in sectors, with a label and a spoke at each minor division.
 class PzPolarAxis : public PzCopyable<PzPolarAxis, PzAxisPainter> {

@@ -61,8 +61,11 @@ struct PzAxisGeometry : PzAxisDirections {
   bool builds_elements = false;  // Its parts enter the scene one by one.
 
   bool IsVertical() const { return orientation == Dimension::kY; }
+  // Where the line ends in its frames, and a grid line in the grid's.
+  float SignedLength() const { return static_cast<float>(signs.direction) * length; }
+  float SignedAcrossExtent() const { return static_cast<float>(signs.across) * across_extent; }
   // The plot coordinate of the scale's maximum.
-  float End() const { return static_cast<float>(signs.direction * signs.value) * length + offset; }
+  float End() const { return SignedLength() * static_cast<float>(signs.value) + offset; }
   // A point or a size of a frame from its parts along the line and across it, and back again.
   template <class T>
   PzPoint<T> InFrame(T along, T across) const {
@@ -83,7 +86,7 @@ struct PzAxisContext {
   PzAxisScene& scene;  // Used until AddToScene has returned.
   const PzChartDataSource& source;
   Projection projection;  // The plot's effective one.
-  int32_t text_length_type = 0;
+  TextLengthType text_length_type = TextLengthType::kScreen;
   // For the depth axis only: the groups that the series are drawn in, and the series drawn.
   int group_count = -1;
   int series_count = -1;
@@ -103,7 +106,7 @@ class PzAxis final : public PzStored<PzAxis, PzObject>, public PzObserverLinks {
   PzAxis();
   PzAxis(const PzAxis&) = delete;
   ~PzAxis() override;
-  // Copies what files hold, and shares none of it.
+  // Copies what files hold, and shares none of it. Leaves the axis without a painter.
   PzError Assign(const PzAxis& other);
 
   using PzObserverLinks::Attach;
@@ -190,7 +193,7 @@ class PzAxis final : public PzStored<PzAxis, PzObject>, public PzObserverLinks {
   void SetDivisionSpacing(float spacing);
   // Makes the blocks of all label levels. ApplyPlacement does this too.
   void PrepareLabelBlock(Projection projection, const PzChartDataSource& source,
-                         int32_t text_length_type);
+                         TextLengthType text_length_type);
 
   // The line with its ticks, the labels and the title.
   void Draw(PzDs3d& surface);
@@ -217,17 +220,17 @@ class PzAxis final : public PzStored<PzAxis, PzObject>, public PzObserverLinks {
 
  private:
   friend PzStored;
-  friend PzAxisCanvas;
 
   void Members(PzArchive& archive);
   void TransferScale(PzArchive& archive);
   void OnNotify(const PzNotification& notification) override;
 
+  void FollowScaleOf(const PzAxis& other);
   float PositionToCoordinate(float position) const;
   bool StaysAtBase() const;
   bool IsVisible() const;
   bool ShowsTitle() const;
-  float GetCrossingClearance() const;
+  std::optional<float> GetCrossingClearance() const;
   Facing FindFacing(const PzDs3d& surface) const;
   void PlaceTitle();
   // Calls `draw` with the line's frame pushed, at the axis's own place, at its crossing, or at

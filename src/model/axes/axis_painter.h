@@ -11,6 +11,7 @@ class PzAxisScaleBlock;
 class PzDs3d;
 class PzPointList;
 struct PzAxisContext;
+struct PzPen;
 enum class AxisId : int16_t;
 enum class TickStyle : int16_t;
 
@@ -72,6 +73,7 @@ class PzAxisPainter : public PzCopyable<PzAxisPainter, PzObject> {
   virtual void DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const;
   virtual void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const;
 
+  static const PzPen& GetGridPen(const PzAxis& axis, const PzTick& tick);
   // Shares the axis's length among the major divisions.
   static void UpdateDivisionSpacing(PzAxis& axis);
   // Completes the interval, and shows an automatic scale in the axis's settings.

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "foundation/geometry/point3.h"
 #include "graphics/solid/matrix4.h"
 
 namespace pz {
-
-// A direction of the plot box.
-enum class Dimension : int16_t { kX, kY, kZ };
 
 // Any number but those of x and y means z.
 template <class Point>

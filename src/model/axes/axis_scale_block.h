@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/collections/array.h"
 #include "foundation/values/host_flag.h"
 #include "foundation/values/string.h"
@@ -15,7 +17,6 @@ class PzAxisScaleBlock final : public PzStored<PzAxisScaleBlock, PzValueBlock> {
   static constexpr PzClassInfo kClass{"PzAxisScaleBlock"};
 
   PzAxisScaleBlock();
-  // The copy has a format holder of its own.
   PzError Assign(const PzAxisScaleBlock& other);
 
   ScaleKind GetKind() const { return kind_; }
@@ -43,5 +44,10 @@ class PzAxisScaleBlock final : public PzStored<PzAxisScaleBlock, PzValueBlock> {
   PzArrayOf<PzString> format_codes_;  // By kind.
   PzHostFlag upright_;
 };
+
+// The smallest size that holds a label of either size.
+constexpr PzIPoint Enclosing(PzIPoint a, PzIPoint b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 }  // namespace pz

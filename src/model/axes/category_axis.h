@@ -49,6 +49,7 @@ class PzCategoryAxis : public PzCopyable<PzCategoryAxis, PzAxisPainter> {
   void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const override;
 
   std::vector<Group> ReadGroups(const PzChartDataSource& source, int count, int level) const;
+  static bool IsLabelled(const PzAxis& axis, int level, const Group& group);
   static void MeasureLevel(PzDs3d& surface, const PzAxis& axis, int index, Level& level);
   void ChooseLabelSpacing(PzAxis& axis, int gap) const;
   void DrawSeparators(PzAxisCanvas& canvas, size_t level, float reach) const;

@@ -26,16 +26,25 @@ class PzDateAxis final : public PzCopyable<PzDateAxis, PzValueAxis> {
   struct Level {
     bool used = false;
     PzDateStep step;
-    PzIPoint label_size{1, 1};  // In the axis's frame, as the labels are turned.
+    std::optional<double> first_date;  // Of the major dates only.
+    std::optional<double> last_date;
+    PzIPoint label_size;  // As measured, before an automatic layout turns the labels.
   };
 
-  void DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const override;
-  void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const override;
+  void DrawTickMark(PzAxisCanvas& canvas, const PzTick& day) const override;
+  void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& day) const override;
 
   const PzDateInterval& Dates() const { return static_cast<PzDateInterval&>(*GetInterval()); }
   // The day as a major or a minor tick; nothing when it is neither.
   std::optional<PzTick> Classify(const PzAxis& axis, PzTick day) const;
+  void ChooseSteps(PzAxis& axis) const;
+  Level MeasureLevel(PzDs3d& surface, const PzAxis& axis, int index) const;
   bool IsTooWide(const PzAxis& axis, const Level& level) const;
+  // In the axis's frame, as the labels are turned.
+  PzIPoint GetLabelSize(const PzAxis& axis, int level) const;
+  float GetBandWidth(const PzAxis& axis, int level) const;
+  // Answers whether this call has turned them.
+  bool TurnLabels(const PzDs3d& surface, const PzAxis& axis, int level) const;
   void DrawLabel(PzAxisCanvas& canvas, const PzTick& tick, int level) const;
 
   std::array<Level, kLevelCount> levels_;

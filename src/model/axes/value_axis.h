@@ -23,6 +23,11 @@ class PzValueAxis : public PzCopyable<PzValueAxis, PzAxisPainter> {
  protected:
   void DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const override;
   PzRef<PzValue> MakeTickLabel(const PzTick& tick) const;
+  // From the line to the nearest labels.
+  static float GetLabelGap(const PzAxis& axis);
+  // Draws a label of `size` that starts at `along` and stands `distance` from the line.
+  static void DrawLabelBeside(PzAxisCanvas& canvas, int level, PzRef<PzValue> value, PzIPoint size,
+                              float along, float distance);
 
  private:
   void MeasureTickLabels(PzDs3d& surface, PzAxisScaleBlock& block);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/axes/axis.h"
+
+namespace pz {
+
+// What a painter draws an axis's line, tick marks and labels on, in the line's frame. Each goes
+// straight to the surface as a hit target, or into the scene as an element of its own.
+class PzAxisCanvas {
+ public:
+  // The frame is pushed on the surface. The scene is null for drawing straight.
+  PzAxisCanvas(PzDs3d& surface, PzAxis& axis, const PzMatrix4& frame, bool is_copy,
+               PzAxisScene* scene)
+      : surface_(surface), axis_(axis), frame_(frame), is_copy_(is_copy), scene_(scene) {}
+
+  PzDs3d& Surface() const { return surface_; }
+  const PzAxis& Axis() const { return axis_; }
+  // Whether this is the second drawing of an axis, at its crossing, which has no labels.
+  bool IsCopy() const { return is_copy_; }
+
+  void DrawAxisLine();
+  // A line across the axis at `position`.
+  void DrawMark(float position, float from, float to);
+  void DrawTickMark(const PzTick& tick, TickStyle style);
+  // Shows `value` in the level's block, at its own size and aligned inside `room`. `mirror`
+  // exchanges top and bottom for level text.
+  void PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror = false);
+  // Draws the level's block as and where it is.
+  void DrawBlock(int level);
+
+ private:
+  void DrawSegment(PzFPoint from, PzFPoint to);
+  PzTextPose GetPose(const PzAxisScaleBlock& block, const PzIRect& room) const;
+
+  PzDs3d& surface_;
+  PzAxis& axis_;
+  const PzMatrix4& frame_;
+  bool is_copy_;
+  PzAxisScene* scene_;
+};
+
+}  // namespace pz

@@ -1,0 +1,180 @@
+#include "model/axes/axis_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/solid/surface3d.h"
+#include "model/axes/axis_canvas.h"
+
+namespace pz {
+namespace {
+
+// Dashes and widths are to look the same at every depth, so they are applied on the screen.
+void DrawGridSegment(PzDs3d& surface, const PzFPoint3& from, const PzFPoint3& to,
+                     const PzPen& pen) {
+  if (pen.style == PenStyle::kSolid || pen.width == 0) {
+    surface.Line3(from, to, pen);
+    return;
+  }
+  const PzFPoint start = surface.ProjectToPlane(from);
+  const PzFPoint end = surface.ProjectToPlane(to);
+  const PzScopedPlaneMode plane(surface);
+  surface.Line(start, end, pen);
+}
+
+int ClampDivisions(int count) {
+  return std::clamp(count, PzAxisSettings::kDivisionRange.min, PzAxisSettings::kDivisionRange.max);
+}
+
+// The way that keeps labels across the axis readable from where the viewer stands.
+TextOrientation ChooseTurn(const PzView3d& view, Dimension orientation) {
+  const bool recedes = (orientation == Dimension::kZ) != (view.projection == Projection::kOblique);
+  const bool flat = view.elevation == 0 || view.projection == Projection::kFront ||
+                    view.projection == Projection::kTop;
+  return recedes || flat ? TextOrientation::kUp : TextOrientation::kDown;
+}
+
+}  // namespace
+
+PzAxisPainter& PzAxisPainter::operator=(const PzAxisPainter& other) {
+  interval_ = CloneOf(other.interval_);
+  return *this;
+}
+
+void PzAxisPainter::SetInterval(PzRef<PzScaleInterval> interval) {
+  interval_ = interval && AcceptsScaleKind(interval->GetKind()) ? std::move(interval) : nullptr;
+}
+
+TickStyle PzAxisPainter::GetDefaultTickStyle() const { return TickStyle::kCentred; }
+
+float PzAxisPainter::ValueToPosition(const PzAxis&, double value) const {
+  return interval_ ? interval_->ValueToPosition(value) : 0;
+}
+
+float PzAxisPainter::IndexToPosition(const PzAxis&, int index) const {
+  return interval_ ? interval_->DivisionPosition(index) : 0;
+}
+
+void PzAxisPainter::TakeOver(PzAxis& axis, const PzAxisPainter* old) {
+  PzAxisSettings& settings = axis.Settings();
+  if (old && old->GetScaleKind() != GetScaleKind()) {
+    settings.manual_scale = false;
+    axis.Changed(AxisChange::kScale);
+    settings.tick_style = GetDefaultTickStyle();
+    axis.Changed(AxisChange::kAppearance);
+  }
+  if (interval_ && settings.manual_scale) {
+    interval_->SetMinimum(settings.scale.minimum);
+    interval_->SetMaximum(settings.scale.maximum);
+    interval_->SetDivisions(settings.scale.major_divisions, settings.scale.minor_divisions);
+  }
+}
+
+void PzAxisPainter::IncludeValue(double value) {
+  if (interval_) interval_->IncludeValue(value);
+}
+
+void PzAxisPainter::UpdateDivisionSpacing(PzAxis& axis) {
+  axis.SetDivisionSpacing(axis.Geometry().length /
+                          static_cast<float>(std::max(axis.GetMajorCount(), 1)));
+}
+
+void PzAxisPainter::ReadBackScale(PzAxis& axis) {
+  if (!interval_) return;
+  interval_->ComputeStep();
+  if (axis.Settings().manual_scale) return;
+  PzAxisSettings::Scale& scale = axis.Settings().scale;
+  scale.minimum = interval_->GetRange().minimum;
+  scale.maximum = interval_->GetRange().maximum;
+  scale.major_divisions = ClampDivisions(interval_->GetMajorCount());
+  scale.minor_divisions = ClampDivisions(interval_->GetMinorCount());
+  axis.Changed(AxisChange::kScale);
+}
+
+bool PzAxisPainter::OrientLabel(const PzDs3d& surface, const PzAxis& axis, bool too_wide,
+                                PzAxisScaleBlock& block) {
+  const PzAxisGeometry& geometry = axis.Geometry();
+  PzTextLayout layout = block.GetTextLayout();
+  if (axis.Settings().manual_label_layout) return layout.IsRotated() != geometry.IsVertical();
+
+  layout.orientation = TextOrientation::kHorizontal;
+  if (too_wide && !geometry.IsVertical()) {
+    layout.orientation = ChooseTurn(surface.GetViewXform(), geometry.orientation);
+    layout.vertical = VerticalAlignment::kCenter;
+  }
+  const bool lies_across = layout.IsRotated() != geometry.IsVertical();
+  const bool starts_at_line = layout.orientation == TextOrientation::kDown;
+  layout.horizontal = !lies_across     ? HorizontalAlignment::kCenter
+                      : starts_at_line ? HorizontalAlignment::kLeft
+                                       : HorizontalAlignment::kRight;
+  block.SetTextLayout(layout);
+  return lies_across;
+}
+
+void PzAxisPainter::ForEachTick(Ticks which, const PzTickVisitor& visit) const {
+  // The settings allow 16 million ticks, of which a plot has room for a few thousand.
+  constexpr float kLeastDistance = 1;
+  if (!interval_) return;
+  float last = 0;
+  interval_->ForEachTick(which, [&](const PzTick& tick) {
+    if (!tick.IsMajor() && std::abs(tick.position - last) < kLeastDistance) return;
+    last = tick.position;
+    visit(tick);
+  });
+}
+
+void PzAxisPainter::DrawAxis(PzAxisCanvas& canvas) const {
+  if (canvas.Axis().Role().shares_linked_grid) return;
+  canvas.DrawAxisLine();
+  ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawTickMark(canvas, tick); });
+}
+
+void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const {
+  canvas.DrawTickMark(tick, canvas.Axis().Settings().tick_style);
+}
+
+void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
+  ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
+}
+
+const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {
+  const PzAxisSettings& settings = axis.GetGridOwner().Settings();
+  return tick.IsMajor() ? settings.major_grid_pen : settings.minor_grid_pen;
+}
+
+void PzAxisPainter::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {
+  const PzAxisGeometry& geometry = axis.Geometry();
+  const PzPen& pen = GetGridPen(axis, tick);
+  const auto at = [&](float across, float z) {
+    return PzFPoint3::FromFPoint(geometry.InFrame(tick.position, across), z);
+  };
+  const float wall = -axis.Role().wall_offset;
+  if (wall != 0 && geometry.facing != Facing::kAway) {
+    DrawGridSegment(surface, at(0, 0), at(0, wall), pen);
+  }
+  DrawGridSegment(surface, at(0, wall), at(geometry.SignedAcrossExtent(), wall), pen);
+}
+
+void PzAxisPainter::GetSelectionOutline(const PzDs3d& surface, const PzAxis& axis,
+                                        PzPointList& points) const {
+  const PzAxisGeometry& geometry = axis.Geometry();
+  for (const float share : {0.f, 1.f, 0.5f}) {
+    const PzFPoint point = geometry.InFrame(geometry.SignedLength() * share, 0.f);
+    points.Add(surface.ProjectPoint(PzFPoint3::FromFPoint(point)));
+  }
+}
+
+void PzAxisPainter::GetGridOutline(const PzDs3d& surface, const PzAxis& axis,
+                                   PzPointList& points) const {
+  constexpr struct {
+    float along, across;
+  } kHandles[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.5}, {1, 0.5}, {0.5, 0}, {0.5, 1}};
+  const PzAxisGeometry& geometry = axis.Geometry();
+  for (const auto [along, across] : kHandles) {
+    const PzFPoint point =
+        geometry.InFrame(geometry.SignedLength() * along, geometry.SignedAcrossExtent() * across);
+    points.Add(surface.ProjectPoint(PzFPoint3::FromFPoint(point, -axis.Role().wall_offset)));
+  }
+}
+
+}  // namespace pz

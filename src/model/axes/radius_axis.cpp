@@ -1,0 +1,115 @@
+#include "model/axes/radius_axis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/geometry/angles.h"
+#include "graphics/solid/surface3d.h"
+#include "model/axes/angle_axis.h"
+#include "model/axes/axis_canvas.h"
+
+namespace pz {
+
+float PzValuePolarAxis::ValueToPosition(const PzAxis& axis, double value) const {
+  const double magnitude = std::max(axis.GetRange().minimum, std::abs(value));
+  const float position = PzValueAxis::ValueToPosition(axis, magnitude);
+  return value < 0 ? -position : position;
+}
+
+float PzValuePolarAxis::IndexToPosition(const PzAxis& axis, int index) const {
+  return ValueToPosition(axis, index);
+}
+
+void PzValuePolarAxis::IncludeValue(double value) { PzValueAxis::IncludeValue(std::abs(value)); }
+
+void PzValuePolarAxis::MeasureLabels(PzDs3d& surface, PzAxis& axis, const PzAxisContext& context) {
+  PzAxisSettings::Scale& scale = axis.Settings().scale;
+  if (scale.minimum < 0) {
+    scale.minimum = 0;
+    if (scale.maximum <= 0) scale.maximum = 1;
+    if (axis.Settings().manual_scale) {
+      TakeOver(axis, nullptr);
+      axis.Changed(AxisChange::kScale);
+    }
+  }
+  PzValueAxis::MeasureLabels(surface, axis, context);
+}
+
+void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
+  if (!angle_axis_) return;
+  const int count = CountSectors(*angle_axis_);
+  for (int spoke = 1; spoke <= count; ++spoke) {
+    const float turn = kFullTurn / static_cast<float>(count) * static_cast<float>(spoke) -
+                       angle_axis_->Settings().start_angle;
+    const PzScopedTransform turned(canvas.Surface(), RotationZ(PzNormalizeAngle(turn)),
+                                   canvas.Axis().Geometry().line_frame.face);
+    PzAxisPainter::DrawAxis(canvas);
+  }
+}
+
+// A spoke has no outer side, so its marks are centred whatever their style.
+void PzValuePolarAxis::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const {
+  const bool at_centre = tick.major_index == 0 && tick.IsMajor();
+  if (!at_centre && canvas.Axis().Settings().tick_style != TickStyle::kNone) {
+    canvas.DrawTickMark(tick, TickStyle::kCentred);
+  }
+}
+
+void PzValuePolarAxis::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {
+  surface.Ellipse({.radii = {tick.position, tick.position}}, PzDefaultBrush,
+                  GetGridPen(axis, tick));
+}
+
+PzFPoint PzValuePolarAxis::GetLabelOffset(float angle, PzFPoint size, float mark) const {
+  const float gap = mark + PzAxis::kLabelMargin;
+  if (PzSinDeg(angle) == 0) return {-size.x / 2, -gap - size.y};
+  if (PzCosDeg(angle) == 0) return {-gap - size.x, -size.y / 2};
+  return size * -0.5f;
+}
+
+void PzValuePolarAxis::DrawLabels(PzAxisCanvas& canvas) const {
+  const PzAxisSettings& settings = canvas.Axis().Settings();
+  PzAxisScaleBlock* block = canvas.Axis().FindLabelLevel(0);
+  if (!block) return;
+  const float angle = PzNormalizeAngle(settings.polar_axis_angle);
+  const float mark = settings.tick_style == TickStyle::kNone ? 0 : settings.tick_length / 2;
+  ForEachTick(Ticks::kMajor, [&](const PzTick& tick) {
+    const PzFPoint size = ToFPoint(block->Measure(canvas.Surface(), MakeTickLabel(tick)));
+    block->MoveTo(
+        ToIPoint(DirectionOf(angle).XY() * tick.position + GetLabelOffset(angle, size, mark)));
+    canvas.DrawBlock(0);
+  });
+}
+
+void PzValuePolarAxis::GetSelectionOutline(const PzDs3d& surface, const PzAxis& axis,
+                                           PzPointList& points) const {
+  const PzAxisGeometry& geometry = axis.Geometry();
+  const PzFPoint3 direction = DirectionOf(axis.Settings().polar_axis_angle);
+  for (const float radius :
+       {geometry.offset, (geometry.offset + geometry.End()) / 2, geometry.End()}) {
+    points.Add(surface.ProjectPoint(direction * radius));
+  }
+}
+
+void PzValuePolarAxis::GetGridOutline(const PzDs3d& surface, const PzAxis& axis,
+                                      PzPointList& points) const {
+  points.Add(surface.ProjectPoint({}));
+  const float spacing = axis.Geometry().division_spacing;
+  for (int circle = 1; spacing > 0 && circle <= axis.GetMajorCount(); ++circle) {
+    const float radius = spacing * static_cast<float>(circle);
+    for (const PzFPoint direction : {PzFPoint{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
+      points.Add(surface.ProjectPoint(PzFPoint3::FromFPoint(direction * radius)));
+    }
+  }
+}
+
+PzFPoint PzValueRadarAxis::GetLabelOffset(float angle, PzFPoint size, float mark) const {
+  constexpr float kNearlyLevel = 5;
+  const float slope = angle < kHalfTurn ? angle : angle - kHalfTurn;
+  if (slope < kNearlyLevel || slope > kHalfTurn - kNearlyLevel)
+    return {-size.x / 2, -mark - size.y};
+  const float x = mark * PzSinDeg(angle);
+  return {slope < kQuarterTurn ? x : -x - size.x, -mark * PzCosDeg(angle) - size.y / 2};
+}
+
+}  // namespace pz
