@@ -13,6 +13,7 @@
 #include "pzchart/base.h"
 #include "pzchart/geometry.h"
 #include "pzchart/library.h"
+#include "pzchart/link_records.h"
 #include "pzchart/styles.h"
 
 #endif
