@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDS_DEFAULT_TITLE 21177
+#define IDS_DEFAULT_FOOTNOTE 21178
