@@ -74,6 +74,8 @@ class PzTextBlock : public PzStored<PzTextBlock, PzObject>, public PzObserverLin
  protected:
   // `SetTextSource` without the notification.
   void ShowText(PzRef<PzString> text);
+  // Swaps the string for another of the same text, which keeps the measurement.
+  void AdoptEqualText(PzRef<PzString> text) { text_ = std::move(text); }
   virtual PzColor TextColor() const { return font_->color; }
 
  private:

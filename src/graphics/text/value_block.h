@@ -20,8 +20,8 @@ class PzValueBlock : public PzStored<PzValueBlock, PzTextBlock, PzObject> {
 
   // Null without a code.
   PzString* GetFormatCode() const { return format_ ? format_->GetCode() : nullptr; }
-  // See PzTextFormat::SetCode. A holder that is shared is replaced, not changed. Null lets the next
-  // value format itself, and notifies nobody.
+  // See PzTextFormat::SetCode. The holder, which copies share, is replaced and not changed. Null
+  // lets the next value format itself, and notifies nobody.
   PzError SetFormat(PzRef<PzString> code, int& error_position);
 
   // Also answers the format's error, and then keeps the text it had.

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "graphics/surface/surface.h"
+#include "support/foundation/printers.h"
+#include "support/graphics/fixed_text_driver.h"
+
+namespace pz::test {
+
+enum class Shape {
+  kLine,
+  kRectangle,
+  kEllipse,
+  kArc,
+  kPolyline,
+  kPolygon,
+  kText,
+  kPicture,
+  kClip,
+  kUnclip
+};
+
+// One call of a surface.
+struct Drawn {
+  PzFRect Bounds() const;
+
+  Shape shape;
+  // A line's ends, a box's corners (also for an ellipse or an arc), a text's anchor, or the points
+  // of all parts.
+  std::vector<PzFPoint> points;
+  PzBrush brush;
+  PzPen pen;
+  std::string text;
+  PzTextAlign align;
+  float angle = 0;  // Of a text, or an arc's start.
+  float sweep = 0;
+  PzFont font;
+  PzPickTarget* owner = nullptr;
+};
+
+// Keeps what is drawn on it, and measures with a FixedTextDriver. By default it is a device of 1440
+// units to the inch, so that lengths stay twips.
+class RecordingSurface final : public PzDsInteractive {
+ public:
+  explicit RecordingSurface(int resolution = 1440, bool is_device = true);
+
+  std::vector<Drawn> All(Shape shape) const;
+  std::vector<std::string> Texts() const;
+
+  bool IsDevice() const override { return is_device_; }
+  PzIPoint GetResolution() const override { return {resolution_, resolution_}; }
+
+  using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
+  PzError PushClip(const PzFRect& rect) override;
+  void PopClip() override;
+  bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
+  bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
+  bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
+  bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+            bool closed) override;
+  bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) override;
+  bool DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) override;
+  bool SetDrawMode(RasterMode mode) override;
+  bool DrawFocusRect(const PzIRect& rect) override;
+  void SetCurrentObject(PzPickTarget* target, PzPickId = nullptr) override { owner_ = target; }
+  void ClearCurrentObject() override { owner_ = nullptr; }
+
+  FixedTextDriver text_driver;
+  std::vector<Drawn> drawn;
+  bool fail = false;  // Makes every primitive answer false, after recording it.
+
+ private:
+  bool Record(Drawn call);
+
+  int resolution_;
+  bool is_device_;
+  PzPickTarget* owner_ = nullptr;
+};
+
+}  // namespace pz::test
