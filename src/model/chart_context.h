@@ -5,6 +5,7 @@
 
 #include "foundation/collections/array.h"
 #include "foundation/geometry/rect.h"
+#include "graphics/surface/driver.h"
 #include "model/axes/axis_scene.h"
 #include "model/chart_type.h"
 #include "model/hit_target.h"
@@ -73,7 +74,7 @@ class PzChartContext {
   // Twips, with y up.
   virtual const PzFRect& GetFrame() const = 0;
   virtual ChartType GetChartType() const = 0;
-  virtual int32_t GetTextLengthType() const = 0;
+  virtual TextLengthType GetTextLengthType() const = 0;
   // Degrees. The plot's view holds only the part of the rotation within its quadrant.
   virtual float GetRotation() const = 0;
   virtual void SetRotation(float degrees) = 0;

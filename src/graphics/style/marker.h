@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/archive/embedded.h"
+#include "foundation/geometry/point3.h"
 #include "graphics/picture/picture.h"
 #include "graphics/style/color.h"
 #include "graphics/style/pen.h"

@@ -98,7 +98,6 @@ class PzChartPlot final : public PzStored<PzChartPlot, PzChartSection> {
   friend PzStored;
   void Members(PzArchive& archive);
   void TransferAxes(PzArchive& archive);
-  void AfterRead(PzArchive& archive);
   void OnNotify(const PzNotification& notification) override;
 
   PartKind GetPartKind() const override { return PartKind::kPlot; }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/object/observer_links.h"
 #include "foundation/values/string.h"
@@ -187,7 +189,7 @@ class PzSeries final : public PzStored<PzSeries, PzObject>, public PzObserverLin
   void TransferTexts(PzArchive& archive);
   void TransferTypes(PzArchive& archive);
 
-  void ResetAttributes();
+  void ResetLook();
   void ResetTexts();
   void SpreadColor(const PzColor& color);
   void UpdateAutomaticMarker();
@@ -199,14 +201,17 @@ class PzSeries final : public PzStored<PzSeries, PzObject>, public PzObserverLin
   const T& OverrideOr(const T& fallback, int point, PzRef<T> PzSeriesPoint::*member) const;
   template <class T>
   T& EditOverride(T& fallback, int point, PzRef<T> PzSeriesPoint::*member);
-  template <class T>
-  void DropOverride(int point, PzRef<T> PzSeriesPoint::*member);
+  // Visits the point's entry, if it has one, or all entries.
+  template <class Visit>
+  void ForEachEntry(int point, Visit visit) const;
+  const PzSeriesPointLabel& LabelSettingsOf(const PzSeriesPoint& entry) const;
   PzSeriesPointElement& EditElement(int point);
   PzSeriesPointLabel& EditLabel(int point);
   void LabelStyleChanged(int point);
+  std::vector<double> ReadValues(PzChartContext& chart, int point) const;
 
   int data_column_ = 0;
-  std::array<SeriesType, kChartTypeCount> types_;
+  std::array<SeriesType, kChartTypeCount> types_{};
   PzSeriesSettings settings_;
   PzSeriesPointElement element_;
   PzSeriesPointLabel label_settings_;

@@ -28,7 +28,6 @@ class PzSeriesLabel final : public PzStored<PzSeriesLabel, PzTextBlock> {
 
   // The colour that a number format has chosen in place of the font's.
   void SetLabelColor(std::optional<PzColor> color) { color_ = color; }
-  PzError Draw(PzDsTx& surface) override;
   // Moves the label and draws it, pushed inside `bounds` of the chart's plane, with its leader
   // line.
   PzError PlaceAndDraw(PzDs3d& surface, const PzLabelPlacement& placement, const PzFRect& bounds);
@@ -42,6 +41,7 @@ class PzSeriesLabel final : public PzStored<PzSeriesLabel, PzTextBlock> {
 
  private:
   friend PzStored;
+  PzColor TextColor() const override { return color_.value_or(GetFont().color); }
   void DrawLeaderLine(PzDs3d& surface, LeaderLine line, PzIPoint target) const;
 
   std::optional<PzColor> color_;

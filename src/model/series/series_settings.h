@@ -38,6 +38,9 @@ enum class LabelLocation : int16_t {
 enum class LeaderLine : int16_t { kNone, kStraight, kElbow };
 enum class Smoothing : int16_t { kNone, kQuadratic, kCubic };
 
+// The flag of a colour that follows the series' line pen, as any but 0 does.
+inline constexpr uint8_t kAutomaticColor = 1;
+
 enum class StatLine : int16_t {
   kMinimum = 1,
   kMaximum = 2,

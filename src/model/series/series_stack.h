@@ -32,7 +32,7 @@ class PzSeriesStack final : public PzCounted {
     double positive = 0;
   };
 
-  double AddTo(double PzSeriesStackData::*total, int category, double value);
+  PzSeriesStackData& TotalsOf(int category);
 
   std::vector<PzSeriesStackData> categories_;
 };
