@@ -4,6 +4,58 @@
 #include "foundation/geometry/ring.h"
 
 namespace pz {
+namespace {
+
+// Merges each half of a run, and then only those polygons that reach into the other half. Taking
+// one polygon after the other would walk the growing outline again for each.
+class Merger {
+ public:
+  Merger(std::vector<PzPolygon>& polygons, const std::vector<bool>& edges)
+      : polygons_(polygons), edges_(edges) {}
+
+  // Absorbed polygons are left empty. Answers the bounds of the run.
+  PzFRect MergeRun(size_t begin, size_t end) {
+    if (end - begin == 1) return polygons_[begin].Bounds();
+    const size_t middle = begin + (end - begin) / 2;
+    PzFRect bounds = MergeRun(begin, middle);
+    const PzFRect later_bounds = MergeRun(middle, end);
+
+    seam_.clear();
+    for (size_t i = begin; i < end; ++i) {
+      const PzFRect& other_half = i < middle ? later_bounds : bounds;
+      if (!polygons_[i].empty() && polygons_[i].Bounds().Intersects(other_half)) seam_.push_back(i);
+    }
+    for (size_t kept = 0; kept < seam_.size() && seam_[kept] < middle; ++kept) {
+      // Within its own half a polygon has met all others, until it grows.
+      bool grown = Absorb(kept, /*from=*/middle);
+      while (grown) grown = Absorb(kept, /*from=*/begin);
+    }
+
+    bounds.Include(later_bounds.min);
+    bounds.Include(later_bounds.max);
+    return bounds;
+  }
+
+ private:
+  bool Absorb(size_t kept, size_t from) {
+    PzPolygon& outline = polygons_[seam_[kept]];
+    bool grown = false;
+    for (size_t next = kept + 1; next < seam_.size() && !outline.empty(); ++next) {
+      PzPolygon& other = polygons_[seam_[next]];
+      if (seam_[next] < from || other.empty()) continue;
+      if (!outline.Bounds().Intersects(other.Bounds())) continue;
+      IgnoreError(outline.MergeWith(other, edges_[seam_[next]]));
+      grown |= other.empty();
+    }
+    return grown;
+  }
+
+  std::vector<PzPolygon>& polygons_;
+  const std::vector<bool>& edges_;
+  std::vector<size_t> seam_;
+};
+
+}  // namespace
 
 PzPolygonList PzPolygonList::FromPointList(const PzPointList& points) {
   PzPolygonList list;
@@ -26,17 +78,17 @@ bool PzPolygonList::Contains(PzFPoint point, bool first_part_only) const {
 
 void PzPolygonList::MergeOverlapping(bool edge) {
   std::vector<PzPolygon> polygons = TakeParts();
-  for (size_t kept = 0; kept < polygons.size(); ++kept) {
-    for (size_t next = kept + 1; next < polygons.size(); ++next) {
-      if (!polygons[kept].Bounds().Intersects(polygons[next].Bounds())) continue;
-      IgnoreError(polygons[kept].MergeWith(polygons[next], edge));
-      if (!polygons[next].empty()) continue;
-      // The outline has grown, and may now reach a polygon that it has passed.
-      polygons.erase(polygons.begin() + next);
-      next = kept;
-    }
-  }
-  SetParts(std::move(polygons));
+  const std::vector<bool> edges(polygons.size(), edge);
+  *this = Merged(std::move(polygons), edges);
+}
+
+PzPolygonList PzPolygonList::Merged(std::vector<PzPolygon> polygons,
+                                    const std::vector<bool>& edges) {
+  if (!polygons.empty()) Merger(polygons, edges).MergeRun(0, polygons.size());
+  std::erase_if(polygons, [](const PzPolygon& polygon) { return polygon.empty(); });
+  PzPolygonList merged;
+  merged.SetParts(std::move(polygons));
+  return merged;
 }
 
 }  // namespace pz

@@ -21,8 +21,12 @@ class PzPolygonList : public PzPartChain<PzPolygon> {
   bool Contains(PzFPoint point, bool first_part_only = false) const;
 
   // Replaces polygons that overlap by their common outline; see PzPolygon::MergeWith. A pair whose
-  // outline does not close stays as two.
+  // outline does not close stays as two. Takes about n log n when polygons that are near each other
+  // in the chain are near each other in the plane, as along a line.
   void MergeOverlapping(bool edge);
+  // The same for loose polygons. `edges` holds for each the flag of the crossings at which it
+  // joins an earlier one.
+  static PzPolygonList Merged(std::vector<PzPolygon> polygons, const std::vector<bool>& edges);
 };
 
 }  // namespace pz

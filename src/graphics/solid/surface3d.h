@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "foundation/geometry/point_list.h"
+#include "graphics/solid/facet_store.h"
 #include "graphics/solid/surface3d_base.h"
 
 namespace pz {
@@ -40,7 +42,6 @@ class PzDs3d : public PzDs3dBase {
  public:
   // Both outlive the surface. The constructor does not use the target.
   PzDs3d(PzTx& text_driver, PzDsTx& target);
-  ~PzDs3d() override;
 
   PzDsTx& GetTargetSurface() const { return target_; }
   // Also tells the target the resolution.
@@ -52,7 +53,30 @@ class PzDs3d : public PzDs3dBase {
   TextMode GetRequestedTextMode() const { return requested_text_mode_; }
 
   // The operations of PzDsTx draw in the chart plane, or in the x-y plane of the placement.
-  // OVERRIDES
+  using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
+  bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
+  bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
+  bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
+  bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+            bool closed) override;
+  bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) override;
+  // A plane that is seen at an angle shows no picture and is not clipped.
+  bool DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) override;
+  PzError PushClip(const PzFRect& rect) override;
+  void PopClip() override;
+
+  // The target and its units, as long as the plane is seen head-on and at the target's own
+  // resolution; else this surface and twips.
+  PzDsTx& GetDrawSurface() override;
+  PzIPoint MapPoint(PzIPoint point) const override;
+  PzIPoint GetOrigin() const override { return target_.GetOrigin(); }
+  void OffsetOrigin(PzIPoint delta) override { target_.OffsetOrigin(delta); }
+  void ResetOrigin() override { target_.ResetOrigin(); }
+
+  // Selects the font on the target as well.
+  PzError SetFont(const PzFont& font) override;
+  int32_t TextWidth(std::string_view text, TextLengthType type = {}) override;
 
   // Lines in space, unshaded.
   bool Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
@@ -86,7 +110,8 @@ class PzDs3d : public PzDs3dBase {
                 float sweep, int step, SweepCaps caps);
   // Pushes clockwise polygons from z = 0 to `depth` and draws the walls farthest first, then with
   // `caps` the end faces. A polygon's own brush, pen and pick target replace the call's, and a
-  // vertex with its edge flag draws an edge. Clears the current object.
+  // vertex with its edge flag draws an edge. The tags point to a PzBrush, a PzPen and a
+  // PzPickTarget, whose pick id is the brush. Clears the current object.
   bool Extrude3(const PzPolygonList& polygons, float depth, const PzBrush& brush, const PzPen& pen,
                 bool caps);
 
@@ -97,9 +122,66 @@ class PzDs3d : public PzDs3dBase {
   PzPen GetEdgePen(const PzPen& pen) const;
 
  private:
+  // How the plane of the 2D operations is seen.
+  enum class Aspect {
+    kPlane,    // It is the chart plane.
+    kFlat,     // It lies in space, head-on.
+    kSpatial,  // At an angle.
+    kTurnedAway,
+  };
+  class Prism;
+  class Revolution;
+
+  Aspect GetAspect() const;
+  bool IsHeadOn() const { return GetAspect() <= Aspect::kFlat; }
+  // Whether everything along z falls on one point.
+  bool HidesDepth() const;
+  bool DrawsDirectly() const;
+  // Whether the pen is too wide for the target to draw its dashes, joins and caps.
+  bool PenNeedsOutline(const PzPen& pen) const;
+  // The same for rectangles and ellipses, whose solid outlines the target draws well at any width.
+  bool FigureNeedsOutline(const PzPen& pen) const;
+
+  PzFPoint MapPlanePoint(PzFPoint point) const;
+  PzFRect MapPlaneRect(const PzFRect& rect) const;
+  PzEllipse MapEllipse(const PzEllipse& ellipse) const;
+  // These fill `device_points_` and answer it.
+  template <class Chain>
+  const PzPointList& MapPlaneList(const Chain& parts);
+  const PzPointList& ProjectList(const PzPoint3List& points);
+  const PzPointList& ProjectList(std::span<const PzFPoint3> points);
+
+  int32_t FigureShade(std::span<const PzFPoint> corners) const;
+  // Draws `figure_`, with the outline as bright as the fill.
+  bool DrawShadedFigure(const PzBrush& brush, const PzPen& pen, bool closed, int32_t shade);
+  bool DrawShadedRectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen,
+                           std::optional<int32_t> shade = {});
+  bool DrawCurvedOutline(PzArc arc, std::optional<ArcKind> kind, const PzBrush& brush,
+                         const PzPen& pen);
+  bool FillShaded(const PzPointList& device_points, const PzBrush& brush, const PzPen& pen,
+                  int32_t shade);
+  bool DrawLines3(std::span<const PzFPoint3> points, const PzPen& pen);
+
+  bool DrawPlacedText(std::string_view text, PzFPoint point, PzTextAlign align, float angle);
+  bool DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x);
+
+  int32_t ExtrusionEndShade(float z) const;
+  bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
+                        const PzPen& pen);
+  bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);
+  const PzBrush& BeginPolygon(const PzPolygon& polygon, const PzBrush& brush);
+
   PzDsTx& target_;
   TextMode requested_text_mode_ = TextMode::kDevice;
   TextMode text_mode_ = TextMode::kDevice;
+  std::vector<bool> clips_;  // For each PushClip in force, whether it reached the target.
+
+  // Kept between calls, so that drawing stops allocating once they have grown.
+  PzPointList figure_;
+  PzPointList device_points_;
+  std::array<std::vector<PzFPoint3>, 2> rings_;
+  std::array<PzPointList, 2> rims_;
+  PzFacetStore walls_;
 };
 
 }  // namespace pz

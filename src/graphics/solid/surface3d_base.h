@@ -89,7 +89,8 @@ class PzDs3dBase : public PzDsTx {
   };
 
   explicit PzDs3dBase(PzTx& text_driver);
-  ~PzDs3dBase() override;
+  // Leaves a shared view without this surface's placements.
+  ~PzDs3dBase() override { PopAllTransforms(); }
 
   // Null without a placement; valid until the next push.
   const PzTransformEntry* GetPlacement() const {
@@ -102,7 +103,7 @@ class PzDs3dBase : public PzDsTx {
   void UpdateFaceShades();
 
   std::shared_ptr<PzView3dXform> view_;
-  PzRef<PzLight3> lights_;
+  PzEmbedded<PzLight3> lights_;
   std::array<int32_t, 6> face_shades_{};
   std::vector<PzTransformEntry> placements_;
 };

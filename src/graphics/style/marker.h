@@ -4,6 +4,7 @@
 
 #include "foundation/archive/embedded.h"
 #include "foundation/geometry/point3.h"
+#include "foundation/values/host_flag.h"
 #include "graphics/picture/picture.h"
 #include "graphics/style/color.h"
 #include "graphics/style/pen.h"
@@ -37,9 +38,6 @@ enum class MarkerStyle : int16_t {
 
 // The symbol at a data point: a shape, or a picture in its place.
 struct PzMarker {
-  PzMarker();
-
-  bool IsShown() const { return shown != 0; }
   // Half of `factor` times the size, in units of which an inch has `resolution`.
   int32_t HalfSize(double factor, int32_t resolution) const;
 
@@ -52,16 +50,16 @@ struct PzMarker {
   PzMarkerRec GetRecord() const;
   // Also takes the pen's colour as the fill colour, and drops the picture.
   void SetRecord(const PzMarkerRec& record);
-  // Both answer the picture's error after doing all the rest.
-  PzError GetRecordEx(PzMarkerRecEx& record) const;
+  PzMarkerRecEx GetRecordEx() const;
+  // Answers the picture's error after setting all the rest.
   PzError SetRecordEx(const PzMarkerRecEx& record);
 
   void Members(PzArchive& archive);
 
   MarkerStyle style = MarkerStyle::kCross;
-  PzPen pen;
-  float size = 200;   // Width and height in twips.
-  int16_t shown = 0;  // The host's own word.
+  PzPen pen{PenStyle::kSolid, kBlack, 20};
+  float size = 200;  // Width and height in twips.
+  PzHostFlag shown;
   PzColor fill_color;
   PzEmbedded<PzPicture> picture;
 };

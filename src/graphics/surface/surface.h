@@ -17,6 +17,18 @@ enum class TextLevel { kBaseline, kBottom, kMiddle, kCellAscent, kTop };
 struct PzTextAlign {
   TextAnchor anchor = TextAnchor::kStart;
   TextLevel level = TextLevel::kBaseline;
+
+  // From the given point to the start of the baseline, with y up.
+  PzFPoint BaselineOffset(float width, const PzFontMetrics& metrics) const {
+    PzFPoint offset;
+    if (anchor == TextAnchor::kMiddle) offset.x = -width / 2;
+    if (anchor == TextAnchor::kEnd) offset.x = -width;
+    if (level == TextLevel::kBottom) offset.y = metrics.descent;
+    if (level == TextLevel::kMiddle) offset.y = -metrics.cell_ascent / 2.f;
+    if (level == TextLevel::kCellAscent) offset.y = -metrics.cell_ascent;
+    if (level == TextLevel::kTop) offset.y = -metrics.ascent;
+    return offset;
+  }
 };
 
 // Means what its target says; null is no id, and is never copied or released.

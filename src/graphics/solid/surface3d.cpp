@@ -1,0 +1,332 @@
+// The 3D surface's state, its plane figures, and its lines, facets and boxes.
+#include "graphics/solid/surface3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/geometry/polygon_list.h"
+#include "foundation/locale/units.h"
+#include "graphics/solid/point3_list.h"
+#include "graphics/surface/dash_walker.h"
+
+namespace pz {
+namespace {
+
+constexpr int kSpatialArcStep = 10;  // Degrees.
+
+PzBrush Shaded(const PzBrush& brush, int32_t shade) {
+  PzBrush shaded;
+  shaded.SetShaded(brush, shade);
+  return shaded;
+}
+
+bool ShowsFacet(const PzBrush& brush, const PzPen& pen, int32_t shade) {
+  return shade >= 0 && (brush.IsVisible() || pen.IsVisible());
+}
+
+void AddClockwise(PzPointList& list, const PzFRect& rect) {
+  list.NewPart() = {rect.min, {rect.min.x, rect.max.y}, rect.max, {rect.max.x, rect.min.y}};
+}
+
+void AddAnticlockwise(PzPointList& list, const PzFRect& rect) {
+  list.NewPart() = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
+template <class Chain, class Map>
+const PzPointList& MapParts(const Chain& parts, PzPointList& mapped, Map map) {
+  mapped.Clear();
+  for (const auto& part : parts) {
+    if (!part.empty()) mapped.NewPart(part.size());
+    for (const auto& point : part) mapped.Add(map(point));
+  }
+  return mapped;
+}
+
+}  // namespace
+
+PzDs3d::PzDs3d(PzTx& text_driver, PzDsTx& target) : PzDs3dBase(text_driver), target_(target) {}
+
+void PzDs3d::SetDeviceMapping(PzFPoint origin, PzFPoint offset, PzFPoint resolution,
+                              bool recompute) {
+  PzDs3dBase::SetDeviceMapping(origin, offset, resolution, recompute);
+  target_.SetTargetResolution(ToIPoint(resolution));
+  SetTextMode(requested_text_mode_);
+}
+
+PzDs3d::Aspect PzDs3d::GetAspect() const {
+  if (!Is3dMode()) return Aspect::kPlane;
+  if (const PzTransformEntry* placement = GetPlacement()) {
+    if (placement->flat) return Aspect::kFlat;
+    return placement->plane_shade < 0 ? Aspect::kTurnedAway : Aspect::kSpatial;
+  }
+  const Projection projection = GetViewXform().projection;
+  const bool flat = projection == Projection::kOblique || projection == Projection::kFront;
+  return flat ? Aspect::kFlat : Aspect::kSpatial;
+}
+
+bool PzDs3d::HidesDepth() const {
+  return !Is3dMode() || (IsHeadOn() && GetViewXform().projection == Projection::kFront);
+}
+
+bool PzDs3d::DrawsDirectly() const {
+  return IsHeadOn() && target_.GetTargetResolution() == target_.GetResolution();
+}
+
+PzDsTx& PzDs3d::GetDrawSurface() { return DrawsDirectly() ? target_ : *this; }
+
+PzIPoint PzDs3d::MapPoint(PzIPoint point) const {
+  if (!DrawsDirectly()) return point;
+  const PzFPoint mapped = MapPlanePoint(ToFPoint(point));
+  return {FloorToInt(mapped.x), FloorToInt(mapped.y)};
+}
+
+PzFPoint PzDs3d::MapPlanePoint(PzFPoint point) const {
+  return ProjectPointView(PzFPoint3::FromFPoint(point));
+}
+
+PzFRect PzDs3d::MapPlaneRect(const PzFRect& rect) const {
+  return PzFRect{MapPlanePoint(rect.min), MapPlanePoint(rect.max)}.Normalized();
+}
+
+// The radii are twips even under a placement that scales.
+PzEllipse PzDs3d::MapEllipse(const PzEllipse& ellipse) const {
+  const PzFPoint resolution = ToFPoint(target_.GetTargetResolution());
+  return {MapPlanePoint(ellipse.center),
+          {ellipse.radii.x * resolution.x / kTwipsPerInch,
+           ellipse.radii.y * resolution.y / kTwipsPerInch}};
+}
+
+template <class Chain>
+const PzPointList& PzDs3d::MapPlaneList(const Chain& parts) {
+  return MapParts(parts, device_points_, [&](PzFPoint point) { return MapPlanePoint(point); });
+}
+
+const PzPointList& PzDs3d::ProjectList(const PzPoint3List& points) {
+  return MapParts(points, device_points_, [&](const PzFPoint3& p) { return ProjectPoint(p); });
+}
+
+const PzPointList& PzDs3d::ProjectList(std::span<const PzFPoint3> points) {
+  device_points_.Clear();
+  for (const PzFPoint3& point : points) device_points_.Add(ProjectPoint(point));
+  return device_points_;
+}
+
+PzError PzDs3d::PushClip(const PzFRect& rect) {
+  clips_.reserve(clips_.size() + 1);
+  const bool clipping = IsHeadOn();
+  if (clipping) PZ_TRY(target_.PushClip(MapPlaneRect(rect)));
+  clips_.push_back(clipping);
+  return PzError::kOk;
+}
+
+void PzDs3d::PopClip() {
+  if (clips_.empty() || clips_.back()) target_.PopClip();
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+bool PzDs3d::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
+  return !IsHeadOn() ||
+         target_.DrawPicture(picture, placement, ToIRect(MapPlaneRect(ToFRect(rect))));
+}
+
+bool PzDs3d::PenNeedsOutline(const PzPen& pen) const {
+  // A pick finds a line this narrow by its distance alone.
+  constexpr float kWidestPickedAsLine = 100;
+  constexpr float kWidestThinInPixels = 2;
+  if (!pen.IsVisible() || (GetPickMode() != 0 && pen.width <= kWidestPickedAsLine)) return false;
+  const PzIPoint resolution = target_.GetTargetResolution();
+  return pen.width * std::min(resolution.x, resolution.y) / kTwipsPerInch > kWidestThinInPixels;
+}
+
+bool PzDs3d::FigureNeedsOutline(const PzPen& pen) const {
+  return (pen.style != PenStyle::kSolid || GetPickMode() != 0) && PenNeedsOutline(pen);
+}
+
+int32_t PzDs3d::FigureShade(std::span<const PzFPoint> corners) const {
+  if (const PzTransformEntry* placement = GetPlacement()) return placement->plane_shade;
+  if (corners.size() < 3) return kFacingAway;
+  const auto lifted = [&](size_t index) { return PzFPoint3::FromFPoint(corners[index]); };
+  return ShadeFacet(lifted(0), lifted(1), lifted(2));
+}
+
+bool PzDs3d::DrawShadedFigure(const PzBrush& brush, const PzPen& pen, bool closed, int32_t shade) {
+  if (!ShowsFacet(brush, pen, shade)) return true;
+  PzPen shaded_pen;
+  shaded_pen.SetShaded(pen, shade);
+  MapParts(figure_, device_points_,
+           [&](PzFPoint point) { return ProjectPoint(PzFPoint3::FromFPoint(point)); });
+  return target_.Poly(device_points_, closed ? Shaded(brush, shade) : PzDefaultBrush, shaded_pen,
+                      closed);
+}
+
+bool PzDs3d::DrawShadedRectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen,
+                                 std::optional<int32_t> shade) {
+  figure_.Clear();
+  AddClockwise(figure_, rect);
+  if (!shade) shade = FigureShade(figure_.First());
+  // A hairline in the colour of the fill closes the gaps between neighbouring faces.
+  const bool seamed = brush.style == BrushStyle::kSolid && !pen.IsVisible();
+  if (!DrawShadedFigure(brush, seamed ? PzPen(brush.foreground) : PzDefaultPen, true, *shade)) {
+    return false;
+  }
+  if (!pen.IsVisible()) return true;
+
+  // The outline is a ring inside the rectangle; the opposite turn leaves its middle open.
+  const float inset =
+      std::min({pen.width, std::abs(rect.Width()) / 2, std::abs(rect.Height()) / 2});
+  AddAnticlockwise(figure_, rect.Inflated({-inset, -inset}));
+  return DrawShadedFigure(PzBrush(pen.color), PzPen(pen.color), true, *shade);
+}
+
+bool PzDs3d::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  figure_.Reset(from);
+  figure_.Add(to);
+  return Polyline(figure_, pen);
+}
+
+bool PzDs3d::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
+  if (!IsHeadOn()) return DrawShadedRectangle(rect, brush, pen);
+  if (!FigureNeedsOutline(pen)) return target_.Rectangle(MapPlaneRect(rect), brush, pen);
+  if (brush.IsVisible() && !Rectangle(rect, brush, PzDefaultPen)) return false;
+  figure_.Clear();
+  AddAnticlockwise(figure_, rect.Inflated({-pen.width, -pen.width}));
+  return Polygon(figure_, PzDefaultBrush, pen);
+}
+
+bool PzDs3d::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  if (IsHeadOn() && !FigureNeedsOutline(pen)) {
+    return target_.Ellipse(MapEllipse(ellipse), brush, pen);
+  }
+  if (IsHeadOn() && brush.IsVisible() && !Ellipse(ellipse, brush, PzDefaultPen)) return false;
+  return DrawCurvedOutline({ellipse}, std::nullopt, brush, pen);
+}
+
+bool PzDs3d::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
+  if (IsHeadOn() && !FigureNeedsOutline(pen)) {
+    return target_.Arc({MapEllipse(arc), arc.start, arc.sweep}, kind, brush, pen);
+  }
+  if (IsHeadOn() && brush.IsVisible() && !Arc(arc, kind, brush, PzDefaultPen)) return false;
+  return DrawCurvedOutline(arc, kind, brush, pen);
+}
+
+// Draws an arc, or without `kind` its whole ellipse, as a polygon. Head-on that is only the wide
+// outline, which keeps within the fill when there is one.
+bool PzDs3d::DrawCurvedOutline(PzArc arc, std::optional<ArcKind> kind, const PzBrush& brush,
+                               const PzPen& pen) {
+  const bool head_on = IsHeadOn();
+  if (head_on && brush.IsVisible()) arc.radii = arc.radii - PzFPoint{pen.width, pen.width};
+  if (head_on && !(arc.radii.x > 0 && arc.radii.y > 0)) return true;
+
+  const int step = head_on ? 0 : kSpatialArcStep;
+  figure_.Clear();
+  if (Failed(kind ? arc.AppendPoints(*kind, figure_, step)
+                  : arc.PzEllipse::AppendPoints(figure_, step))) {
+    return true;  // A sweep without end shows nothing.
+  }
+  const bool closed = kind != ArcKind::kOpen;
+  return head_on ? Poly(figure_, PzDefaultBrush, pen, closed)
+                 : DrawShadedFigure(brush, pen, closed, FigureShade(figure_.First()));
+}
+
+bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen, bool closed) {
+  const Aspect aspect = GetAspect();
+  if (aspect == Aspect::kTurnedAway) return true;
+  if (PenNeedsOutline(pen)) {
+    const bool filled = !brush.IsVisible() || Polygon(points, brush, PzDefaultPen);
+    return PzDashWalker(pen).Draw(PzPolygonList::FromPointList(points), closed, *this) && filled;
+  }
+  if (aspect != Aspect::kSpatial || !GetPlacement()) {
+    return target_.Poly(MapPlaneList(points), brush, pen, closed);
+  }
+  const int32_t shade = GetPlacement()->plane_shade;
+  PzPen shaded_pen;
+  shaded_pen.SetShaded(pen, shade);
+  return target_.Poly(MapPlaneList(points), Shaded(brush, shade), shaded_pen, closed);
+}
+
+bool PzDs3d::Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
+  return !pen.IsVisible() || target_.Line(ProjectPoint(from), ProjectPoint(to), pen);
+}
+
+bool PzDs3d::Polyline3(const PzPoint3List& points, const PzPen& pen) {
+  return !pen.IsVisible() || target_.Polyline(ProjectList(points), pen);
+}
+
+bool PzDs3d::DrawLines3(std::span<const PzFPoint3> points, const PzPen& pen) {
+  return !pen.IsVisible() || target_.Polyline(ProjectList(points), pen);
+}
+
+bool PzDs3d::StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
+                             const PzPen& edge_pen) {
+  const bool flat =
+      !Is3dMode() || (IsHeadOn() && GetViewXform().projection != Projection::kOblique);
+  if (flat && !PenNeedsOutline(pen)) return target_.Polyline(MapPlaneList(lines), pen);
+  PzDashWalker walker(pen);
+  if (flat || depth == 0) return walker.Draw(lines, /*closed=*/false, *this);
+  return Extrude3(walker.Collect(lines, /*closed=*/false), depth, PzBrush(pen.color), edge_pen,
+                  /*caps=*/pen.width != 0);
+}
+
+PzPen PzDs3d::GetEdgePen(const PzPen& pen) const {
+  PzPen edge_pen;
+  edge_pen.SetShaded(pen, GetLightModel().GetEdgeShade());
+  return edge_pen;
+}
+
+bool PzDs3d::FillShaded(const PzPointList& device_points, const PzBrush& brush, const PzPen& pen,
+                        int32_t shade) {
+  return target_.Polygon(device_points, Shaded(brush, shade), GetEdgePen(pen));
+}
+
+bool PzDs3d::DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
+                       int32_t shade) {
+  return !ShowsFacet(brush, pen, shade) || FillShaded(ProjectList(corners), brush, pen, shade);
+}
+
+bool PzDs3d::Polygon3Shaded(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen,
+                            int32_t shade) {
+  return !ShowsFacet(brush, pen, shade) || FillShaded(ProjectList(points), brush, pen, shade);
+}
+
+bool PzDs3d::Polygon3(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen,
+                      Face face) {
+  return Polygon3Shaded(points, brush, pen, FacetShade(points, face));
+}
+
+bool PzDs3d::Polygon3Lit(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen) {
+  return Polygon3(points, brush, pen, Face::kLit);
+}
+
+bool PzDs3d::Box3(const PzFBox3& box, const PzBrush& brush, const PzPen& pen) {
+  if (HidesDepth()) {
+    const PzFRect front{ProjectPointView(box.min), ProjectPointView(box.max)};
+    return target_.Rectangle(front.Normalized(), brush, pen);
+  }
+  const auto [x1, y1, z1] = box.min;
+  const auto [x2, y2, z2] = box.max;
+  const struct {
+    Face face;
+    PzFPoint3 corners[4];
+  } sides[] = {
+      {Face::kLeft, {{x1, y1, z1}, {x1, y1, z2}, {x1, y2, z2}, {x1, y2, z1}}},
+      {Face::kBottom, {{x1, y1, z1}, {x2, y1, z1}, {x2, y1, z2}, {x1, y1, z2}}},
+      {Face::kFront, {{x1, y1, z1}, {x1, y2, z1}, {x2, y2, z1}, {x2, y1, z1}}},
+      {Face::kRight, {{x2, y1, z1}, {x2, y2, z1}, {x2, y2, z2}, {x2, y1, z2}}},
+      {Face::kTop, {{x1, y2, z1}, {x1, y2, z2}, {x2, y2, z2}, {x2, y2, z1}}},
+      {Face::kBack, {{x1, y1, z2}, {x2, y1, z2}, {x2, y2, z2}, {x1, y2, z2}}},
+  };
+  const bool upright = !GetPlacement() || GetPlacement()->flat;
+  bool drawn = true;
+  for (const auto& [face, corners] : sides) {
+    const int32_t shade =
+        FacetShade(corners[0], corners[1], corners[2], upright ? face : Face::kLit);
+    drawn &= DrawFacet(corners, brush, pen, shade);
+  }
+  return drawn;
+}
+
+bool PzDs3d::UnitBox3(const PzBrush& brush, const PzPen& pen) {
+  return Box3({{0, 0, 0}, {1, 1, 1}}, brush, pen);
+}
+
+}  // namespace pz

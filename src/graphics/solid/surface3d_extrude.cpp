@@ -1,0 +1,75 @@
+// Extruded polygons: ribbons, areas and walls.
+#include "foundation/geometry/polygon_list.h"
+#include "graphics/solid/surface3d.h"
+
+namespace pz {
+namespace {
+
+const PzPen& PenOf(const PzPolygon& polygon, const PzPen& usual) {
+  return polygon.tags.pen ? *static_cast<const PzPen*>(polygon.tags.pen) : usual;
+}
+
+}  // namespace
+
+bool PzDs3d::Extrude3(const PzPolygonList& polygons, float depth, const PzBrush& brush,
+                      const PzPen& pen, bool caps) {
+  walls_.BuildWalls(*this, polygons, depth);
+  if (GetPickMode() == 0) walls_.BuildOrder(GetViewXform().model_to_eye);
+  const bool drawn = DrawWalls(depth, brush, pen, caps) &&
+                     (!caps || (DrawExtrusionEnd(polygons, 0, brush, pen) &&
+                                DrawExtrusionEnd(polygons, depth, brush, pen)));
+  ClearCurrentObject();
+  return drawn;
+}
+
+// Names the polygon's owner for a pick, and answers its brush.
+const PzBrush& PzDs3d::BeginPolygon(const PzPolygon& polygon, const PzBrush& brush) {
+  const PzPolygonTags& tags = polygon.tags;
+  const PzBrush& own = tags.brush ? *static_cast<const PzBrush*>(tags.brush) : brush;
+  if (tags.owner) {
+    SetCurrentObject(static_cast<PzPickTarget*>(tags.owner), const_cast<PzBrush*>(&own));
+  }
+  return own;
+}
+
+int32_t PzDs3d::ExtrusionEndShade(float z) const {
+  return ShadeFacet({1, 0, z}, {0, 0, z}, {0, 1, z}, /*reversed=*/z != 0);
+}
+
+bool PzDs3d::DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps) {
+  // An end face that shows draws the edges along it.
+  const bool front_edges = !caps || ExtrusionEndShade(0) < 0;
+  const bool back_edges = !caps || ExtrusionEndShade(depth) < 0;
+  for (const uint32_t index : walls_.GetOrder()) {
+    const PzWallFacet& wall = walls_[index];
+    const std::vector<PzFPoint>& corners = ProjectList(wall.Corners(depth)).First();
+    if (!FillShaded(device_points_, BeginPolygon(*wall.polygon, brush), PzDefaultPen, wall.shade)) {
+      return false;
+    }
+    const PzPen edge_pen = GetEdgePen(PenOf(*wall.polygon, pen));
+    if (!pen.IsVisible() || !edge_pen.IsVisible()) continue;
+    const bool edges[] = {front_edges, wall.from.edge, back_edges, wall.to.edge};
+    for (size_t i = 0; i < corners.size(); ++i) {
+      if (edges[i] && !target_.Line(corners[i], corners[(i + 1) % corners.size()], edge_pen)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool PzDs3d::DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
+                              const PzPen& pen) {
+  const int32_t shade = ExtrusionEndShade(z);
+  if (shade < 0) return true;
+  std::vector<PzFPoint3>& corners = rings_[0];
+  for (const PzPolygon& polygon : polygons) {
+    if (polygon.empty()) continue;
+    corners.clear();
+    for (const PzFPoint point : polygon) corners.push_back(PzFPoint3::FromFPoint(point, z));
+    if (!DrawFacet(corners, BeginPolygon(polygon, brush), PenOf(polygon, pen), shade)) return false;
+  }
+  return true;
+}
+
+}  // namespace pz

@@ -1,0 +1,133 @@
+// Text on the 3D surface: the target's own where it stands upright, else filled glyph outlines.
+#include "foundation/locale/char_cursor.h"
+#include "foundation/locale/units.h"
+#include "graphics/solid/surface3d.h"
+#include "graphics/style/font.h"
+
+namespace pz {
+namespace {
+
+// Goes on from the list's last point.
+void AddQuadraticCurve(PzPointList& points, PzFPoint control, PzFPoint end) {
+  constexpr int kSegments = 3;
+  const PzFPoint start = points.Current().back();
+  for (int i = 1; i <= kSegments; ++i) {
+    const float t = static_cast<float>(i) / kSegments;
+    points.Add(start * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + end * (t * t));
+  }
+}
+
+// For as long as this lives, placements lie in the chart plane and not in the 3D scene.
+class ScopedPlaneView {
+ public:
+  explicit ScopedPlaneView(PzView3dXform& view) : view_(view), saved_(view) {
+    view.orientation.SetIdentity();
+    view.perspective.SetIdentity();
+    view.eye_to_device = view.plane_to_device;
+  }
+  ScopedPlaneView(const ScopedPlaneView&) = delete;
+  ~ScopedPlaneView() { view_ = saved_; }
+
+ private:
+  PzView3dXform& view_;
+  const PzView3dXform saved_;
+};
+
+}  // namespace
+
+void PzDs3d::SetTextMode(TextMode mode) {
+  const PzIPoint resolution = target_.GetTargetResolution();
+  requested_text_mode_ = mode;
+  text_mode_ = resolution.x == resolution.y ? mode : TextMode::kOutline;
+}
+
+PzError PzDs3d::SetFont(const PzFont& font) {
+  const PzError error = PzDsTx::SetFont(font);
+  if (!Failed(error)) return target_.SetFont(font);
+  SetError(error);
+  if (error != PzError::kCannotMakeFont) return error;
+  PzFont substitute;
+  substitute.CopyWithDefaultFace(font);
+  return target_.SetFont(substitute);
+}
+
+int32_t PzDs3d::TextWidth(std::string_view text, TextLengthType type) {
+  if (type == TextLengthType::kScreen || text_mode_ == TextMode::kOutline || target_.IsMetafile()) {
+    return PzDsTx::TextWidth(text);
+  }
+  const double width = target_.TextWidth(text, TextLengthType::kPrinter);
+  return TruncateToInt(width * kTwipsPerInch / target_.GetResolution().y);
+}
+
+bool PzDs3d::TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) {
+  if (IsHeadOn() && angle == 0 && text_mode_ == TextMode::kDevice) {
+    return target_.TextOut(text, ToIPoint(MapPlanePoint(point)), align, 0);
+  }
+  if (GetAspect() == Aspect::kTurnedAway) return true;
+  std::optional<ScopedPlaneView> plane_view;
+  if (!Is3dMode()) plane_view.emplace(GetViewXform());
+  return DrawPlacedText(text, point, align, angle);
+}
+
+bool PzDs3d::DrawPlacedText(std::string_view text, PzFPoint point, PzTextAlign align, float angle) {
+  const PzTx& driver = GetTextDriver();
+  const float scale = driver.GetScale();
+  const float width = TextWidth(text);
+  const PzFPoint offset = align.BaselineOffset(width, GetFontMetrics());
+  const PzScopedTransform placement(
+      *this, Translation(PzFPoint3::FromFPoint(point)) * RotationZ(-angle) *
+                 Translation(PzFPoint3::FromFPoint(offset)) * Scaling({scale, scale, scale}));
+
+  const bool upright = GetPlacement()->flat && text_mode_ == TextMode::kDevice;
+  if (!(upright ? target_.TextOut(text, ToIPoint(ProjectPoint({})), {}, 0) : Text3(text))) {
+    return false;
+  }
+
+  const PzFont& font = GetFont();
+  const auto draw_bar = [&](PzIPoint metrics) {
+    const auto [level, half_thickness] = ToFPoint(metrics);
+    const PzFRect bar{{0, level - half_thickness}, {width / scale, level + half_thickness}};
+    return !(scale > 0) || DrawShadedRectangle(bar, PzBrush(font.color), PzDefaultPen, kFullShade);
+  };
+  return (!font.IsStruckOut() || draw_bar(driver.GetStrikeoutMetrics())) &&
+         (!font.IsUnderlined() || draw_bar(driver.GetUnderlineMetrics()));
+}
+
+bool PzDs3d::Text3(std::string_view text) {
+  PzTx& driver = GetTextDriver();
+  int32_t pen_x = 0;
+  for (PzCharCursor cursor(text); cursor.Current() != 0;) {
+    const unsigned code = cursor.Current();
+    const PzGlyphOutline* glyph = driver.GetGlyphOutline(code);
+    if (!glyph || !DrawGlyphOutline(*glyph, pen_x)) return false;
+    pen_x += glyph->Advance();
+    pen_x += driver.GetKerning(code, cursor.Next());
+  }
+  return true;
+}
+
+// Curves are flattened after their points are projected.
+bool PzDs3d::DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x) {
+  const auto project = [&](PzFPoint point) { return ProjectPoint({pen_x + point.x, point.y, 0}); };
+  device_points_.Clear();
+  for (const PzGlyphPolygon& contour : glyph.polygons) {
+    if (!contour.curves.empty()) device_points_.StartPart(project(contour.start));
+    for (const auto& [type, points] : contour.curves) {
+      if (type == GlyphCurveType::kLines) {
+        for (const PzFPoint point : points) device_points_.Add(project(point));
+        continue;
+      }
+      // Between two control points the spline passes through their middle.
+      for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const PzFPoint control = project(points[i]);
+        const PzFPoint next = project(points[i + 1]);
+        AddQuadraticCurve(device_points_, control,
+                          i + 2 < points.size() ? (control + next) * 0.5 : next);
+      }
+    }
+  }
+  return device_points_.IsEmpty() ||
+         target_.Polygon(device_points_, PzBrush(GetFont().color), PzDefaultPen);
+}
+
+}  // namespace pz

@@ -1,0 +1,176 @@
+// Pie slices, prisms, cylinders and cones.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "foundation/geometry/angles.h"
+#include "graphics/solid/surface3d.h"
+
+namespace pz {
+
+// The unit wedge: a ring of radius 1 at z = 0 and one of the top ratio at z = 1. It is convex or
+// open towards its cuts, so culling and a fixed order of the parts hide what must be hidden.
+class PzDs3d::Prism {
+ public:
+  Prism(PzDs3d& surface, const PzBrush& brush, const PzPen& pen, float sweep,
+        const WedgeStyle& style)
+      : surface_(surface),
+        brush_(brush),
+        pen_(pen),
+        edge_pen_(surface.GetEdgePen(pen)),
+        style_(style),
+        sweep_(std::clamp(sweep, 0.f, kFullTurn)),
+        bottom_{surface.rings_[0], surface.rims_[0], {0, 0, 0}},
+        top_{surface.rings_[1], surface.rims_[1], {0, 0, 1}} {
+    bottom_.shade = surface.ShadeFacet({1, 1, 0}, {1, 0, 0}, {0, 0, 0});
+    top_.shade = surface.ShadeFacet({0, 0, 1}, {1, 0, 1}, {1, 1, 1});
+    BuildRings();
+  }
+
+  bool Draw() {
+    const size_t last = bottom_.ring.size() - 1;
+    const PzFPoint3 start_cut[] = {top_.center, bottom_.center, bottom_.ring[0], top_.ring[0]};
+    const PzFPoint3 end_cut[] = {bottom_.ring[last], bottom_.center, top_.center, top_.ring[last]};
+    const bool cuts_drawn = (style_.caps.start ? DrawCut(start_cut) : DrawSeam(0, /*side=*/1)) &&
+                            (style_.caps.end ? DrawCut(end_cut) : DrawSeam(last, /*side=*/last));
+    if (!cuts_drawn || last == 0) return cuts_drawn;
+    for (size_t side = 1; side <= last; ++side) {
+      if (!DrawSide(side)) return false;
+    }
+    return DrawRingFace(bottom_) && (!HasTop() || DrawRingFace(top_));
+  }
+
+ private:
+  struct End {
+    std::vector<PzFPoint3>& ring;
+    PzPointList& rim;  // In device units, along the current run of visible sides.
+    PzFPoint3 center;
+    int32_t shade = kFacingAway;
+  };
+
+  bool HasTop() const { return style_.top_ratio > 0; }
+
+  void BuildRings() {
+    const int step = PzArcSteps(1, std::max(style_.step, 0));
+    for (End* end : {&bottom_, &top_}) {
+      end->ring.clear();
+      end->rim.Clear();
+    }
+    for (float next = 0;; next += step) {
+      const float angle = std::min(next, sweep_);
+      const PzFPoint3 point{PzCosDeg(angle), PzSinDeg(angle), 0};
+      bottom_.ring.push_back(point);
+      top_.ring.push_back(point * style_.top_ratio + top_.center);
+      if (next >= sweep_) return;
+    }
+  }
+
+  // Side i lies between the points i - 1 and i of the rings.
+  int32_t SideShade(size_t side) const {
+    return surface_.ShadeFacet(bottom_.ring[side - 1], bottom_.ring[side], top_.ring[side]);
+  }
+
+  // Covers the gap to a neighbouring solid where no edge is drawn.
+  PzPen SeamPen(int32_t shade) const {
+    PzPen pen;
+    pen.SetShaded(PzPen(brush_.foreground), shade);
+    return pen;
+  }
+
+  bool DrawCut(std::span<const PzFPoint3> corners) {
+    return surface_.DrawFacet(corners, brush_, pen_,
+                              surface_.ShadeFacet(corners[0], corners[1], corners[2]));
+  }
+
+  bool DrawUpright(size_t point, const PzPen& pen) {
+    return surface_.Line3(bottom_.ring[point], top_.ring[point], pen);
+  }
+
+  bool DrawSeam(size_t point, size_t side) {
+    const int32_t shade = bottom_.ring.size() > 1 ? SideShade(side) : kFacingAway;
+    return shade <= 0 || DrawUpright(point, SeamPen(shade));
+  }
+
+  bool DrawSide(size_t side) {
+    const int32_t shade = SideShade(side);
+    if (shade < 0) return CloseRim(bottom_) && (!HasTop() || CloseRim(top_));
+    const PzFPoint3 corners[] = {bottom_.ring[side - 1], bottom_.ring[side], top_.ring[side],
+                                 top_.ring[side - 1]};
+    if (!surface_.DrawFacet(corners, brush_, PzDefaultPen, shade)) return false;
+    if (!edge_pen_.IsVisible()) return true;
+
+    for (End* end : {&bottom_, &top_}) {
+      if (end->rim.IsEmpty()) end->rim.Add(surface_.ProjectPoint(end->ring[side - 1]));
+      end->rim.Add(surface_.ProjectPoint(end->ring[side]));
+    }
+    const bool before = side == 1 && (style_.all_edges || style_.caps.start);
+    const bool after = style_.all_edges || (side + 1 == bottom_.ring.size() && style_.caps.end);
+    return (!before || DrawUpright(0, edge_pen_)) && (!after || DrawUpright(side, edge_pen_));
+  }
+
+  // A face that shows draws its own rim; that of a hidden one is the silhouette.
+  bool CloseRim(End& end) {
+    const bool drawn =
+        end.shade >= 0 || end.rim.IsEmpty() || surface_.target_.Polyline(end.rim, edge_pen_);
+    end.rim.Clear();
+    return drawn;
+  }
+
+  bool DrawRingFace(End& end) {
+    if (end.shade < 0) return CloseRim(end);
+    if (sweep_ == kFullTurn) return surface_.DrawFacet(end.ring, brush_, pen_, end.shade);
+    end.ring.push_back(end.center);
+    if (!surface_.DrawFacet(end.ring, brush_, PzDefaultPen, end.shade)) return false;
+    end.ring.pop_back();
+    if (!edge_pen_.IsVisible()) return true;
+    const PzPen seam_pen = SeamPen(end.shade);
+    return surface_.DrawLines3(end.ring, edge_pen_) &&
+           surface_.Line3(end.center, end.ring.front(), style_.caps.start ? edge_pen_ : seam_pen) &&
+           surface_.Line3(end.ring.back(), end.center, style_.caps.end ? edge_pen_ : seam_pen);
+  }
+
+  PzDs3d& surface_;
+  const PzBrush& brush_;
+  const PzPen& pen_;
+  const PzPen edge_pen_;
+  const WedgeStyle& style_;
+  const float sweep_;
+  End bottom_;
+  End top_;
+};
+
+bool PzDs3d::Prism3(const PzBrush& brush, const PzPen& pen, float sweep, const WedgeStyle& style) {
+  return !std::isfinite(sweep) || Prism(*this, brush, pen, sweep, style).Draw();
+}
+
+bool PzDs3d::Wedge3(const PzArc& arc, float depth, const PzBrush& brush, const PzPen& pen,
+                    const WedgeStyle& style) {
+  float start = arc.start;
+  float sweep = arc.sweep;
+  if (!std::isfinite(start) || !std::isfinite(sweep)) return true;
+  if (!Is3dMode() || (HidesDepth() && style.top_ratio == 1)) {
+    return Arc(arc, ArcKind::kPie, brush, pen);
+  }
+
+  WedgeStyle unit = style;
+  unit.top_ratio = std::abs(style.top_ratio);
+  unit.step = PzArcSteps(std::max(arc.radii.x, arc.radii.y), std::max(style.step, 0));
+  PzMatrix4 placement = Translation(PzFPoint3::FromFPoint(arc.center));
+  if (style.top_ratio < 0) {
+    placement.Multiply(Translation({0, 0, depth})).Multiply(RotationX(kHalfTurn));
+    start = -start;
+    sweep = -sweep;
+  }
+  if (sweep < 0) {
+    start += sweep;
+    sweep = -sweep;
+    std::swap(unit.caps.start, unit.caps.end);
+  }
+  if (sweep >= kFullTurn) unit.caps = {};
+
+  const PzScopedTransform placed(*this, placement * Scaling({arc.radii.x, arc.radii.y, depth}) *
+                                            RotationZ(-PzNormalizeAngle(start)));
+  return Prism3(brush, pen, sweep, unit);
+}
+
+}  // namespace pz

@@ -1,0 +1,154 @@
+#include "graphics/surface/dash_walker.h"
+
+#include <cmath>
+#include <span>
+
+#include "foundation/geometry/point_list.h"
+#include "graphics/surface/stroker.h"
+#include "graphics/surface/surface.h"
+
+namespace pz {
+namespace {
+
+// A line longer than this many widths is drawn solid: its dashes could not be told apart, and
+// making them would not end.
+constexpr double kLongestDashedLine = 250000;
+
+// Dashes and gaps by turns, in half widths, apart from these two.
+constexpr int kDot = 0;
+constexpr int kOneUnit = 1;
+
+struct Pattern {
+  size_t period;
+  int flat[6];
+  int capped[6];  // A cap adds half a width at each end of a dash.
+};
+
+std::span<const int> PatternOf(const PzPen& pen) {
+  // From PenStyle::kDash on.
+  static constexpr Pattern kPatterns[] = {
+      {2, {6, 2}, {4, 4}},
+      {2, {kDot, 4}, {kDot, 4}},
+      {4, {6, 3, kDot, 3}, {4, 4, kDot, 4}},
+      {6, {6, 3, kDot, 4, kDot, 3}, {4, 4, kDot, 4, kDot, 4}},
+      {2, {2, 2}, {kOneUnit, 4}},
+      {4, {6, 2, 2, 2}, {4, 4, kOneUnit, 4}},
+      {6, {6, 2, 2, 2, 2, 2}, {4, 4, kOneUnit, 4, kOneUnit, 4}},
+  };
+  const Pattern& row = kPatterns[static_cast<int>(pen.style) - static_cast<int>(PenStyle::kDash)];
+  return {pen.cap == PenCap::kFlat ? row.flat : row.capped, row.period};
+}
+
+double Distance(PzFPoint a, PzFPoint b) { return std::hypot(double{a.x} - b.x, double{a.y} - b.y); }
+
+double LengthOf(const PzPolygon& line, bool closed) {
+  double length = closed ? Distance(line[line.size() - 1], line[0]) : 0;
+  for (size_t i = 1; i < line.size(); ++i) length += Distance(line[i - 1], line[i]);
+  return length;
+}
+
+// A place on a line that moves along it.
+class LineCursor {
+ public:
+  LineCursor(const PzPolygon& line, bool closed) : line_(line), end_(line.size() + closed) {}
+
+  bool AtEnd() const { return next_ >= end_; }
+  PzFPoint Point() const { return point_; }
+
+  // Moves on by `length`, or to the end, and adds the way to `trail`.
+  void Advance(double length, PzPolygon& trail) {
+    trail.push_back(point_);
+    for (; !AtEnd(); ++next_, covered_ = 0) {
+      const PzFPoint from = line_[next_ - 1];
+      const PzFPoint to = line_[next_ % line_.size()];
+      const double edge = Distance(from, to);
+      const bool stops = edge > 0 && covered_ + length <= edge;
+      point_ = stops ? from + (to - from) * ((covered_ + length) / edge) : to;
+      trail.push_back(point_);
+      if (stops) {
+        covered_ += length;
+        return;
+      }
+      length -= edge - covered_;
+    }
+  }
+
+ private:
+  const PzPolygon& line_;
+  const size_t end_;
+  size_t next_ = 1;
+  double covered_ = 0;  // Of the edge that leads to `next_`.
+  PzFPoint point_ = line_[0];
+};
+
+}  // namespace
+
+PzDashWalker::PzDashWalker(const PzPen& pen) : pen_(pen) {
+  constexpr float kHairlineMiterLimit = 100;
+  const bool usable = std::isfinite(pen.width) && (pen.IsDashed() ? pen.width >= 1 : pen.width > 0);
+  if (usable || !pen.IsVisible()) return;
+  pen_ = PzPen(PenStyle::kSolid, pen.color, 1);
+  pen_.limit = kHairlineMiterLimit;
+}
+
+bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface) const {
+  const PzBrush ink(pen_.color);
+  const PzFPoint radii{pen_.width / 2, pen_.width / 2};
+  bool drawn = true;
+  PzPointList points;
+  PzStroker stroker(pen_, [&](const PzPolygon& piece, bool) {
+    points.First().assign(piece.begin(), piece.end());
+    drawn = drawn && surface.Polygon(points, ink, PzDefaultPen);
+  });
+  Walk(lines, closed, stroker, [&](PzFPoint center) {
+    drawn = drawn && surface.Ellipse({center, radii}, ink, PzDefaultPen);
+  });
+  return drawn;
+}
+
+PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) const {
+  std::vector<PzPolygon> pieces;
+  std::vector<bool> edges;
+  PzStroker stroker(pen_, [&](const PzPolygon& piece, bool edge) {
+    pieces.push_back(piece);
+    edges.push_back(edge);
+  });
+  Walk(lines, closed, stroker, [&](PzFPoint center) { stroker.Dot(center); });
+  return PzPolygonList::Merged(std::move(pieces), edges);
+}
+
+void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stroker,
+                        const DotSink& dot) const {
+  if (!pen_.IsVisible()) return;
+  PzPolygon line;
+  for (const PzPolygon& given : lines) {
+    line.clear();
+    for (const PzPolygonVertex& vertex : given) {
+      if (std::isfinite(vertex.x) && std::isfinite(vertex.y)) line.push_back(vertex);
+    }
+    if (line.size() < 2) continue;
+    if (pen_.IsDashed() && LengthOf(line, closed) <= kLongestDashedLine * pen_.width) {
+      WalkDashes(line, closed, stroker, dot);
+    } else {
+      stroker.Stroke(line, closed);
+    }
+  }
+}
+
+void PzDashWalker::WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker,
+                              const DotSink& dot) const {
+  const std::span<const int> pattern = PatternOf(pen_);
+  LineCursor cursor(line, closed);
+  PzPolygon dash;
+  for (size_t i = 0; !cursor.AtEnd(); i = (i + 1) % pattern.size()) {
+    if (pattern[i] == kDot) {
+      dot(cursor.Point());
+      continue;
+    }
+    dash.clear();
+    cursor.Advance(pattern[i] == kOneUnit ? 1 : pattern[i] * double{pen_.width} / 2, dash);
+    if (i % 2 == 0) stroker.Stroke(dash, /*closed=*/false);
+  }
+}
+
+}  // namespace pz
