@@ -1,10 +1,15 @@
-# Every file of resources/, for the DLL and for each test program.
-file(GLOB resource_scripts CONFIGURE_DEPENDS resources/*.rc)
+# Every file of resources/, for the DLL and for each test program. They are compiled as one script,
+# because the linker crashes when it has to merge string tables that share a block of ids.
+file(GLOB resource_scripts RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS resources/*.rc)
+list(TRANSFORM resource_scripts REPLACE "(.+)" "#include \"\\1\"\n")
+string(JOIN "" resource_includes ${resource_scripts})
+set(resource_script ${PROJECT_BINARY_DIR}/resources.rc)
+file(CONFIGURE OUTPUT ${resource_script} CONTENT "${resource_includes}")
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS resources/*)
-add_library(pz_resources OBJECT ${resource_scripts})
+add_library(pz_resources OBJECT ${resource_script})
 target_include_directories(pz_resources PRIVATE . resources)
 target_sources(pz_resources INTERFACE $<TARGET_OBJECTS:pz_resources>)
-set_source_files_properties(${resource_scripts} PROPERTIES OBJECT_DEPENDS "${resource_files}")
+set_source_files_properties(${resource_script} PROPERTIES OBJECT_DEPENDS "${resource_files}")
 
 add_library(pz_headers INTERFACE)
 target_include_directories(pz_headers INTERFACE src include .)
