@@ -127,7 +127,7 @@ class PzSeries final : public PzStored<PzSeries, PzObject>, public PzObserverLin
   // An outline is solid or absent.
   void SetPointPen(int point, const PzPen& pen);
   void SetPointMarker(int point, const PzMarker& marker);
-  void SetMarkersAndLines(int point, int16_t marker_shown);
+  void SetMarkersAndLines(int point, PzHostFlag marker_shown);
   void SetPointPicture(int point, PzRef<PzPicture> picture);
   void ResetCustomPoint(int point);
 

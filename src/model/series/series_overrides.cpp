@@ -104,7 +104,7 @@ void PzSeries::SetPointMarker(int point, const PzMarker& marker) {
   Changed(SeriesChange::kAppearance);
 }
 
-void PzSeries::SetMarkersAndLines(int point, int16_t marker_shown) {
+void PzSeries::SetMarkersAndLines(int point, PzHostFlag marker_shown) {
   EditElement(point).marker.shown = marker_shown;
   Changed(SeriesChange::kAppearance);
 }
