@@ -1,5 +1,8 @@
 #include "foundation/geometry/polygon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/archive/archive.h"
 #include "foundation/geometry/ring.h"
 #include "foundation/geometry/segment.h"
@@ -67,6 +70,45 @@ PzPolygon WalkOutline(const PzPolygon* ring, const PzPolygon* other, size_t inde
     if ((*ring)[index].Point() == start) return outline;
   }
   return {};
+}
+
+// Positive for a ring that turns anticlockwise.
+double AreaOf(const PzPolygon& ring) {
+  double twice = 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const auto [from, to] = Edge(ring, i);
+    twice += (double{from.x} - to.x) * (double{from.y} + to.y);
+  }
+  return twice / 2;
+}
+
+// Whether the outline holds the ring, judged just inside the longest edge from each crossing to the
+// next. A walk loses such stretches when it starts on a hole, or when rounding hides a crossing.
+bool Encloses(const PzPolygon& outline, const PzPolygon& ring, const Crossings& crossings) {
+  constexpr float kInset = 0.02f;
+  const float inwards = AreaOf(ring) > 0 ? kInset : -kInset;
+  float longest = 0;
+  PzFPoint probe;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const PzFRect edge = Edge(ring, i);
+    const auto [x, y] = edge.Size();
+    if (const float length = std::abs(x) + std::abs(y); length > longest) {
+      longest = length;
+      probe = edge.Center() + PzFPoint{-y, x} * (inwards / length);
+    }
+    if (i + 1 < ring.size() && !Holds(crossings, edge.max)) continue;
+    if (longest > 0 && !outline.Contains(probe) && ring.Contains(probe)) return false;
+    longest = 0;
+  }
+  return true;
+}
+
+// The leftmost vertex lies on no hole.
+PzPolygon WalkFromTheLeft(const PzPolygon& a, const PzPolygon& b, const Crossings& crossings) {
+  const auto in_a = std::ranges::min_element(a, {}, &PzFPoint::x);
+  const auto in_b = std::ranges::min_element(b, {}, &PzFPoint::x);
+  return in_a->x <= in_b->x ? WalkOutline(&a, &b, in_a - a.begin(), crossings)
+                            : WalkOutline(&b, &a, in_b - b.begin(), crossings);
 }
 
 }  // namespace
@@ -139,9 +181,16 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge) {
 
   const std::optional<size_t> own = FirstOutside(*this, other, crossings);
   if (const auto start = own ? own : FirstOutside(other, *this, crossings)) {
+    const auto holds_both = [&](const PzPolygon& outline) {
+      return !outline.empty() && Encloses(outline, *this, crossings) &&
+             Encloses(outline, other, crossings);
+    };
     PzPolygon outline = own ? WalkOutline(this, &other, *start, crossings)
                             : WalkOutline(&other, this, *start, crossings);
-    if (outline.empty()) return PzError::kNotDone;
+    if (!holds_both(outline)) {
+      outline = WalkFromTheLeft(*this, other, crossings);
+      if (!holds_both(outline)) return PzError::kNotDone;
+    }
     TakeVertices(outline);
   }
   other.clear();

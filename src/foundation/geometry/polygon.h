@@ -60,7 +60,7 @@ class PzPolygon {
 
   // Makes this ring the outline of both, which must turn the same way, and empties the other,
   // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with the crossings
-  // left in both rings, when the outline does not close.
+  // left in both rings, when no outline closes around both.
   PzError MergeWith(PzPolygon& other, bool edge);
 
   PzPolygonTags tags;

@@ -76,6 +76,12 @@ void PzPickSurface::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
 }
 
+bool PzPickSurface::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  outline_.Reset(from);
+  outline_.Add(to);
+  return Polyline(outline_, pen);
+}
+
 bool PzPickSurface::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
   if (!IsListening() || !rect.Intersects(LocalArea())) return true;
   if (brush.IsVisible()) {

@@ -33,9 +33,10 @@ class PzPickSurface final : public PzDsTx {
   bool IsDevice() const override { return imitated_.IsDevice(); }
   PzIPoint GetResolution() const override { return imitated_.GetResolution(); }
 
-  using PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
+  using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override;
+  bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;

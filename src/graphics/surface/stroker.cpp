@@ -80,8 +80,15 @@ bool PzStroker::TurnsClockwise(const Segment& a, const Segment& b) {
 }
 
 void PzStroker::Join(Segment& a, Segment& b, bool vertex_edge) const {
-  const bool mitred = pen_.join == PenJoin::kMiter && Miter(a, b);
-  a.end.joined = b.start.joined = !mitred;
+  // A join polygon for so slight a turn would be a sliver that merging cannot place.
+  const bool straight = PzPointsWithin(a.end.left, b.start.left, kTouching) &&
+                        PzPointsWithin(a.end.right, b.start.right, kTouching);
+  if (straight) {
+    a.end.left = b.start.left;
+    a.end.right = b.start.right;
+  }
+  const bool mitred = pen_.join == PenJoin::kMiter && (straight || Miter(a, b));
+  a.end.joined = b.start.joined = !mitred && !straight;
   a.end.edge = b.start.edge = mitred ? vertex_edge : pen_.join != PenJoin::kRound;
 }
 
@@ -94,13 +101,7 @@ bool PzStroker::Miter(Segment& a, Segment& b) const {
   };
   const std::optional<PzFPoint> left = meeting(&End::left);
   const std::optional<PzFPoint> right = meeting(&End::right);
-  const bool straight = PzPointsWithin(a.end.left, b.start.left, kTouching) &&
-                        PzPointsWithin(a.end.right, b.start.right, kTouching);
-  if (straight || !left || !right) {
-    a.end.left = b.start.left;
-    a.end.right = b.start.right;
-    return true;
-  }
+  if (!left || !right) return false;
   if (std::hypot(left->x - right->x, left->y - right->y) > pen_.width * pen_.limit) return false;
   if (TurnsClockwise(a, b)) {
     a.end.left = b.start.left = *left;
@@ -126,7 +127,6 @@ void PzStroker::EmitJoin(const Segment& a, const Segment& b) {
   const PzFPoint center = a.end.center;
   const PzFPoint from = clockwise ? a.end.left : b.start.right;
   const PzFPoint to = clockwise ? b.start.left : a.end.right;
-  if (from == to) return;
   if (pen_.join == PenJoin::kRound) {
     AddArc(center, from, to);
     piece_.push_back({center, false});
