@@ -1,0 +1,344 @@
+#include "graphics/solid/surface3d.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "foundation/geometry/polygon_list.h"
+#include "graphics/pick/pick_surface.h"
+#include "graphics/solid/point3_list.h"
+#include "support/allocations.h"
+#include "support/graphics/scene.h"
+
+namespace pz::test {
+namespace {
+
+constexpr PzBrush kFill(PzColor{200, 200, 200});
+constexpr PzPen kEdge(PzColor{100, 100, 100});
+constexpr PzArc kDisc{{{0, 0}, {500, 500}}};
+
+using Points = std::vector<PzFPoint>;
+
+PzPolygonList PolygonOf(std::initializer_list<PzFPoint> points) {
+  return PzPolygonList::FromPointList(points);
+}
+
+std::vector<int> FillsOf(const Scene& scene) {
+  std::vector<int> reds;
+  for (const Drawn& call : scene.target.All(Shape::kPolygon)) {
+    reds.push_back(call.brush.foreground.red);
+  }
+  return reds;
+}
+
+TEST(Surface3d, MapsPlaneFiguresToTheDevice) {
+  Scene scene(144);
+  scene.surface.SetView({0, 1000}, {5, 5}, {144, 144});
+  scene.surface.Rectangle(PzFRect{{100, 200}, {300, 600}}, kFill, kEdge);
+  scene.surface.Ellipse({{500, 500}, {100, 200}}, kFill, kEdge);
+  scene.surface.TextOut("a", PzFPoint{109, 1000}, {}, 0);
+  scene.surface.Box3({{100, 200, 0}, {300, 600, 50}}, kFill, kEdge);
+  ASSERT_EQ(scene.target.drawn.size(), 4u);
+  EXPECT_EQ(ToIRect(scene.target.drawn[0].Bounds()), (PzIRect{{15, 45}, {35, 85}}));
+  EXPECT_EQ(ToIRect(scene.target.drawn[1].Bounds()), (PzIRect{{45, 35}, {65, 75}}));
+  EXPECT_EQ(scene.target.drawn[2].points, (Points{{15, 5}}));
+  EXPECT_EQ(scene.target.drawn[3].points, scene.target.drawn[0].points);
+  EXPECT_EQ(&scene.surface.GetDrawSurface(), &scene.target);
+  EXPECT_EQ(scene.surface.MapPoint({-59, 1000}), (PzIPoint{-1, 5}));
+}
+
+TEST(Surface3d, StrokesOnlyPensThatTheTargetWouldDrawBadly) {
+  const struct {
+    PenStyle style;
+    float width;
+    bool rectangle_stroked, line_stroked;
+  } kCases[] = {{PenStyle::kSolid, 30, false, false},
+                {PenStyle::kSolid, 200, false, true},
+                {PenStyle::kDash, 10, false, false},
+                {PenStyle::kDash, 200, true, true},
+                {PenStyle{77}, 200, false, false}};
+  for (const auto& [style, width, rectangle_stroked, line_stroked] : kCases) {
+    const PzPen pen(style, kBlack, width);
+    Scene scene(96);
+    scene.surface.Rectangle(PzFRect{{0, 0}, {3000, 3000}}, kFill, pen);
+    EXPECT_EQ(scene.target.drawn.size() > 1, rectangle_stroked) << width;
+    scene.surface.Line(PzFPoint{0, 0}, PzFPoint{3000, 0}, pen);
+    EXPECT_EQ(scene.target.drawn.back().shape == Shape::kPolygon, line_stroked) << width;
+  }
+}
+
+TEST(Surface3d, LeavesAWideArcOpen) {
+  for (const ArcKind kind : {ArcKind::kOpen, ArcKind::kChord}) {
+    Scene scene;
+    scene.surface.Arc({kDisc, 0, 180}, kind, PzDefaultBrush, {PenStyle::kNative, kBlack, 40});
+    EXPECT_TRUE(scene.BrushAt({10, -495}).IsVisible());
+    EXPECT_EQ(scene.BrushAt({0, 5}).IsVisible(), kind == ArcKind::kChord);
+  }
+}
+
+TEST(Surface3d, ShadesAPlaneInSpaceAndSkipsOneTurnedAway) {
+  Scene scene;
+  scene.Look(Projection::kFront);
+  const auto draw = [&](float tilt) {
+    scene.target.drawn.clear();
+    const PzScopedTransform placement(scene.surface, RotationX(tilt));
+    const PzScopedClip clip(scene.surface, PzFRect{{0, 0}, {10, 10}});
+    scene.surface.Rectangle(PzFRect{{0, 0}, {400, 400}}, kFill, PzDefaultPen);
+    scene.surface.Ellipse(kDisc, kFill, kEdge);
+    scene.surface.Polygon({{0, 0}, {0, 9}, {9, 0}}, kFill, kEdge);
+  };
+  draw(60);  // 0.15 + cos 60 of the light.
+  ASSERT_EQ(scene.target.drawn.size(), 3u);
+  for (const int red : FillsOf(scene)) EXPECT_NEAR(red, 130, 1);
+  EXPECT_NEAR(scene.target.drawn[0].Bounds().Height(), 200, 1);
+  EXPECT_NEAR(scene.target.drawn[1].pen.color.red, 65, 1);
+  draw(120);
+  EXPECT_TRUE(scene.target.drawn.empty());
+}
+
+TEST(Surface3d, OutlinesARectangleInSpaceWithARingThatWindsToZeroInside) {
+  Scene scene;
+  scene.Look(Projection::kFront);
+  const PzScopedTransform placement(scene.surface, RotationX(60));
+  scene.surface.Rectangle(PzFRect{{0, 0}, {400, 400}}, PzDefaultBrush,
+                          {PenStyle::kSolid, kBlack, 50});
+  ASSERT_EQ(scene.target.drawn.size(), 1u);
+  const Points& ring = scene.target.drawn[0].points;
+  ASSERT_EQ(ring.size(), 8u);
+  const auto area = [&](size_t first) {
+    const PzFPoint a = ring[first + 1] - ring[first];
+    const PzFPoint b = ring[first + 3] - ring[first];
+    return a.x * b.y - a.y * b.x;
+  };
+  EXPECT_NEAR(area(4) / area(0), -9.0 / 16, 1e-3);
+}
+
+TEST(Surface3d, SharesItsViewAndRestoresItAfterPlacements) {
+  Scene scene;
+  scene.Look(Projection::kPerspective);
+  const PzFPoint seen = scene.surface.ProjectPoint({100, 200, 300});
+  {
+    PzDs3d other(scene.target.text_driver, scene.target);
+    other.ShareViewOf(scene.surface);
+    EXPECT_EQ(other.ProjectPoint({100, 200, 300}), seen);
+    other.PushTransform(Translation({100, 200, 300}), Face::kLit);
+    EXPECT_NEAR(scene.surface.ProjectPoint({}).x, seen.x, 0.01);
+  }
+  scene.surface.PopTransform();
+  EXPECT_EQ(scene.surface.ProjectPoint({100, 200, 300}), seen);
+}
+
+TEST(Surface3d, DrawsTurnedTextAsOutlinesWithItsBars) {
+  Scene scene;
+  EXPECT_EQ(scene.surface.SetFont(PzFont("A", 50, 0, PZCH_EFFECT_UNDERLINE)), PzError::kOk);
+  EXPECT_TRUE(scene.surface.TextOut("a b", PzFPoint{100, 0}, {TextAnchor::kEnd}, 90));
+  const PzFRect kExpected[] = {
+      {{-600, 1050}, {100, 1450}}, {{-600, 50}, {100, 450}}, {{175, 0}, {225, 1500}}};
+  ASSERT_EQ(scene.target.drawn.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const PzFRect bounds = scene.target.drawn[i].Bounds();
+    EXPECT_TRUE(PzPointsWithin(bounds.min, kExpected[i].min, {1, 1})) << bounds;
+    EXPECT_TRUE(PzPointsWithin(bounds.max, kExpected[i].max, {1, 1})) << bounds;
+  }
+  EXPECT_EQ(scene.surface.GetViewXform().orientation, PzMatrix4());
+}
+
+TEST(Surface3d, KeepsBarelyTurnedTextAtItsPoint) {
+  Scene scene;
+  scene.Look(Projection::kFront);
+  scene.surface.SetPlaneMode(true);
+  scene.surface.TextOut("a", PzFPoint{700.5, -300.5}, {}, 1);
+  EXPECT_EQ(scene.target.drawn.at(0).points, (Points{{700, 300}}));
+}
+
+TEST(Surface3d, ShowsTheLitFrontFacesOfABox) {
+  Scene scene;
+  scene.surface.Box3(scene.Look(Projection::kParallel, 40, 0), kFill, kEdge);
+  // 0.15 and the sine of 40 degrees on the left, and the cosine on the front.
+  EXPECT_EQ(FillsOf(scene), (std::vector{159, 183}));
+  EXPECT_EQ(scene.target.drawn[0].pen.color.red, 50);
+
+  scene.target.drawn.clear();
+  scene.surface.SetLightModel(*MakeRef<PzLight3>(1.f, 0.5f, false));
+  scene.surface.Box3(scene.Look(Projection::kPerspective), kFill, kEdge);
+  EXPECT_EQ(FillsOf(scene), (std::vector{200, 200, 200}));
+  EXPECT_FALSE(scene.target.drawn[0].pen.IsVisible());
+
+  scene.target.fail = true;
+  EXPECT_FALSE(scene.surface.UnitBox3(kFill, kEdge));
+}
+
+TEST(Surface3d, BreaksWedgesIntoTheFacetsThatAreSeen) {
+  const struct {
+    float start, sweep;
+    WedgeStyle style;
+    size_t facets;
+  } kCases[] = {
+      {0, 360, {1, 90}, 2 + 1},
+      {0, 400, {1, 30, {true, true}}, 6 + 1},
+      {0, 360, {0, 90}, 2},
+      {60, 60, {1, 30, {true, true}}, 2 + 1},  // From behind: both cuts and no side.
+      {120, -60, {-1, 30, {true, false}}, 1 + 1},
+      {60, 0, {1, 30}, 0},
+      {0, 360, {1, -5}, 20 + 1},  // 9 degrees at this radius.
+      {NAN, 90, {}, 0},
+      {0, INFINITY, {}, 0},
+  };
+  for (const auto& [start, sweep, style, facets] : kCases) {
+    Scene scene;
+    scene.Look(Projection::kParallel, 0, style.top_ratio == 0 ? 10 : 30);
+    const float foot = style.top_ratio == 0 ? -1 : 1;
+    const PzScopedTransform lying(scene.surface, RotationX(90 * foot));
+    EXPECT_TRUE(scene.surface.Wedge3({kDisc, start, sweep}, 900, kFill, kEdge, style));
+    EXPECT_EQ(scene.target.All(Shape::kPolygon).size(), facets) << start << " + " << sweep;
+  }
+}
+
+TEST(Surface3d, RevolvesAProfileOverItsSweepOnly) {
+  const struct {
+    float start, sweep;
+    std::string covered;  // The middle of each eighth of the turn.
+  } kCases[] = {{45, 90, ".##....."},   {315, 90, "#......#"}, {90, -90, "##......"},
+                {-45, 315, "######.#"}, {10, 500, "########"}, {NAN, 90, "........"}};
+  for (const auto& [start, sweep, expected] : kCases) {
+    for (const float hole : {0.f, 300.f}) {
+      Scene scene;
+      scene.Look(Projection::kFront);
+      const PzPolygonList profile = PolygonOf({{hole, 0}, {hole, 99}, {900, 99}, {900, 0}});
+      EXPECT_TRUE(scene.surface.Revolve3(profile, kFill, kEdge, start, sweep, 0, {true, true}));
+      std::string covered;
+      for (int eighth = 0; eighth < 8; ++eighth) {
+        const PzFPoint point = kDisc.PointAt(22.5 + 45 * eighth);
+        covered += scene.BrushAt({point.x, -point.y}).IsVisible() ? '#' : '.';
+      }
+      EXPECT_EQ(covered, expected) << start << " around " << hole;
+    }
+  }
+}
+
+TEST(Surface3d, RevolvesALineWithoutCutFaces) {
+  Scene scene;
+  scene.Look(Projection::kFront);
+  scene.surface.Revolve3(PolygonOf({{300, 0}, {900, 0}}), kFill, kEdge, 0, 90, 45, {true, true});
+  EXPECT_EQ(scene.target.All(Shape::kPolygon).size(), 2u);
+}
+
+TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
+  for (const bool caps : {false, true}) {
+    Scene scene;
+    scene.Look(Projection::kParallel);
+    PzPolygonList square = PolygonOf({{0, 0}, {0, 500}, {500, 500}, {500, 0}});
+    square.First()[1].edge = false;  // Between the two walls that are seen.
+    scene.surface.Extrude3(square, 300, kFill, kEdge, caps);
+    EXPECT_EQ(scene.target.All(Shape::kPolygon).size(), caps ? 3u : 2u);
+    EXPECT_EQ(scene.target.All(Shape::kLine).size(), caps ? 4u : 6u);
+  }
+}
+
+// Triangles in a grid, each with a brush that tells it.
+struct Pillars {
+  Pillars() {
+    std::minstd_rand random(1);
+    for (int16_t i = 0; i < 64; ++i) {
+      const PzFPoint corner{(i * 5 % 8 - 4) * 250.f, (i / 8 - 4) * 250.f};
+      const auto along = [&] { return 10.f + random() % 200; };
+      brushes[i] = kFill;
+      brushes[i].pattern = i + 1;
+      polygons.AppendPart(PolygonOf({corner + PzFPoint{0, along()}, corner + PzFPoint{along(), 220},
+                                     corner + PzFPoint{along(), 0}}),
+                          true, true, {&brushes[i]});
+    }
+  }
+
+  PzBrush brushes[64];
+  PzPolygonList polygons;
+};
+
+TEST(Surface3d, PaintsNearerWallsOverFartherOnes) {
+  constexpr float kDepth = 900;
+  const Pillars pillars;
+  const PzView3d kViews[] = {{Projection::kPerspective, 60, 20}, {Projection::kPerspective, 8, 3},
+                             {Projection::kOblique, 40, 20},     {Projection::kParallel, 70, 30},
+                             {Projection::kParallel, 200, -40},  {Projection::kTop}};
+  for (const PzView3d& view : kViews) {
+    Scene scene;
+    scene.Look(view.projection, view.rotation, view.elevation);
+    scene.surface.Extrude3(pillars.polygons, kDepth, kFill, PzDefaultPen, false);
+
+    // The same walls one by one, in the eye's space, for a depth test.
+    PzFacetStore store;
+    store.BuildWalls(scene.surface, pillars.polygons, kDepth);
+    const PzView3dXform& xform = scene.surface.GetViewXform();
+    std::vector<PzPoint3List> walls(store.GetOrder().size());
+    std::vector<PzPointList> outlines(walls.size());
+    for (size_t i = 0; i < walls.size(); ++i) {
+      for (const PzFPoint3& corner : store[i].Corners(kDepth)) {
+        walls[i].Add(xform.model_to_eye.TransformPoint3(corner));
+        outlines[i].Add(walls[i].First().back().XY());
+      }
+    }
+
+    int covered = 0;
+    int wrong = 0;
+    for (int sample = 0; sample < 30 * 30; ++sample) {
+      const PzFPoint point{sample % 30 * 71.3f - 1050, sample / 30 * 71.3f - 1050};
+      float nearest = INFINITY;
+      int expected = 0;
+      for (size_t i = 0; i < walls.size(); ++i) {
+        if (!outlines[i].Contains(point) || walls[i].PointOnPlane(point)->z > nearest) continue;
+        nearest = walls[i].PointOnPlane(point)->z;
+        expected = static_cast<const PzBrush*>(store[i].polygon->tags.brush)->pattern;
+      }
+      covered += expected != 0;
+      wrong += scene.BrushAt(xform.eye_to_device.TransformPoint2(point).XY()).pattern != expected;
+    }
+    EXPECT_GT(covered, 100) << view.rotation;
+    EXPECT_EQ(wrong, 0) << view.rotation;
+  }
+}
+
+TEST(Surface3d, PaintsWallsThatHideEachOtherInARing) {
+  Scene scene;
+  scene.Look(Projection::kPerspective, 0, 0);
+  PzPolygonList pinwheel;
+  for (const float turn : {0, 90, 180, 270}) {
+    pinwheel.StartPart(RotationZ(turn).TransformPoint2({-500, 300}).XY());
+    pinwheel.Add(RotationZ(turn).TransformPoint2({700, 700}).XY());
+  }
+  scene.surface.Extrude3(pinwheel, 500, kFill, PzDefaultPen, false);
+  std::vector<Points> walls;
+  for (const Drawn& call : scene.target.drawn) {
+    EXPECT_EQ(std::ranges::count(walls, call.points), 0);
+    walls.push_back(call.points);
+  }
+  EXPECT_EQ(walls.size(), 4u);
+}
+
+TEST(Surface3d, StopsAllocatingOnceItHasDrawnEachSolid) {
+  const RecordingSurface device;
+  FixedTextDriver text_driver;
+  PzPickSurface silent(text_driver, device);
+  PzDs3d surface(text_driver, silent);
+  PzFBox3 box{{0, 0, 0}, {1, 1, 1}};
+  PzFBox3 with_margins;
+  surface.SetView({}, {}, {96, 96});
+  surface.FitView({}, {{0, 0}, {4000, 4000}}, 1, {}, box, with_margins);
+  const Pillars pillars;
+  const PzPolygonList profile = PolygonOf({{300, 0}, {300, 99}, {900, 99}, {900, 0}});
+  const auto draw = [&] {
+    surface.Box3(box, kFill, kEdge);
+    surface.Wedge3({kDisc, 10, 300}, 200, kFill, kEdge, {0.5, 0, {true, true}});
+    surface.Revolve3(profile, kFill, kEdge, 0, 300, 0, {true, true});
+    surface.Extrude3(pillars.polygons, 100, kFill, kEdge, true);
+  };
+  draw();
+  draw();  // The two rings may have changed places.
+  const AllocationWatch watch;
+  draw();
+  EXPECT_EQ(watch.Calls(), 0);
+}
+
+}  // namespace
+}  // namespace pz::test
