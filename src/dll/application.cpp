@@ -5,6 +5,8 @@
 #include "foundation/locale/environment.h"
 #include "foundation/locale/units.h"
 #include "foundation/values/date_time.h"
+#include "graphics/gdi/gdi_resources.h"
+#include "graphics/text/text_format.h"
 #include "win/resources.h"
 
 namespace pz {
@@ -14,7 +16,9 @@ void CPzChartApp::StartUp(HINSTANCE module) {
   PzEnvironment::Current();
   PzUnits::Current();
   PzFormatKeywords::Current();
+  PzTextFormatInitDefault();
   PzDateTime::LoadNameTables();
+  PzGdiResourcesInit();
 }
 
 void CPzChartApp::Exit(ExitReason) { PzSystemResourcesDestroy(); }

@@ -1,0 +1,128 @@
+#include "graphics/gdi/gdi_canvas.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/locale/units.h"
+
+namespace pz {
+
+LONG PenWidth(double twips_by_resolution) {
+  // GDI builds a region for a wide line, in time that grows with the width.
+  constexpr int32_t kMaxWidth = 2048;
+  return std::clamp(RoundToInt(std::trunc(twips_by_resolution) / kTwipsPerInch), 0, kMaxWidth);
+}
+
+bool PzGdiCanvas::Attach(HDC dc) {
+  if (!dc || !SaveDC(dc)) return false;
+  dc_ = dc;
+  SelectOwnTools();
+  return true;
+}
+
+HDC PzGdiCanvas::Detach() {
+  if (!dc_) return nullptr;
+  while (clip_depth_ > 0) PopClip();
+  RestoreDC(dc_, -1);
+  return std::exchange(dc_, nullptr);
+}
+
+void PzGdiCanvas::DropTools() {
+  if (dc_) SelectStockTools();
+  brush_ = {};
+  pen_ = {};
+  font_ = {};
+}
+
+void PzGdiCanvas::SelectOwnTools() {
+  if (brush_.handle) SelectObject(dc_, brush_.handle.Get());
+  if (pen_.handle) SelectObject(dc_, pen_.handle.Get());
+  if (font_.handle) SelectObject(dc_, font_.handle.Get());
+}
+
+void PzGdiCanvas::SelectStockTools() {
+  for (const int tool : {NULL_BRUSH, NULL_PEN, SYSTEM_FONT})
+    SelectObject(dc_, GetStockObject(tool));
+}
+
+template <class Owned, class Description>
+bool PzGdiCanvas::Replace(Tool<Owned, Description>& tool, const Description& description,
+                          Owned handle) {
+  if (!handle || !SelectObject(dc_, handle.Get())) return false;
+  tool = {std::move(handle), description};
+  return true;
+}
+
+bool PzGdiCanvas::Select(const LOGBRUSH& brush) {
+  const LOGBRUSH& now = brush_.description;
+  return (brush_.handle && brush.lbStyle == now.lbStyle && brush.lbColor == now.lbColor &&
+          brush.lbHatch == now.lbHatch) ||
+         Replace(brush_, brush, PzOwnedBrush(CreateBrushIndirect(&brush)));
+}
+
+bool PzGdiCanvas::Select(const LOGPEN& pen) {
+  return (pen_.handle && std::memcmp(&pen, &pen_.description, sizeof pen) == 0) ||
+         Replace(pen_, pen, PzOwnedPen(CreatePenIndirect(&pen)));
+}
+
+bool PzGdiCanvas::Select(const LOGFONTA& font) {
+  return (font_.handle && std::memcmp(&font, &font_.description, sizeof font) == 0) ||
+         Replace(font_, font, PzOwnedFont(CreateFontIndirectA(&font)));
+}
+
+PzGdiCanvas::ClipResult PzGdiCanvas::PushClip(const PzIRect& rect) {
+  // A saved state must not hold tools that are deleted before it is restored.
+  SelectStockTools();
+  const bool saved = SaveDC(dc_);
+  SelectOwnTools();
+  if (!saved) return ClipResult::kNotSaved;
+  ++clip_depth_;
+  if (IntersectClipRect(dc_, rect.min.x, rect.min.y, rect.max.x + 1, rect.max.y + 1) != ERROR) {
+    return ClipResult::kPushed;
+  }
+  PopClip();
+  return ClipResult::kNotClipped;
+}
+
+void PzGdiCanvas::PopClip() {
+  if (clip_depth_ == 0) return;
+  --clip_depth_;
+  RestoreDC(dc_, -1);
+  SelectOwnTools();
+}
+
+bool PzGdiCanvas::Rectangle(const PzIRect& rect) {
+  // GDI leaves out the second corner, and one more pixel without a pen.
+  const int extra = pen_.description.lopnStyle == PS_NULL ? 2 : 1;
+  return ::Rectangle(dc_, rect.min.x, rect.min.y, rect.max.x + extra, rect.max.y + extra);
+}
+
+bool PzGdiCanvas::Ellipse(const PzIRect& box) {
+  return ::Ellipse(dc_, box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+bool PzGdiCanvas::Line(PzIPoint from, PzIPoint to) {
+  return MoveToEx(dc_, from.x, from.y, nullptr) && LineTo(dc_, to.x, to.y);
+}
+
+bool PzGdiCanvas::Text(std::string_view text, PzIPoint point, PzTextAlign align, COLORREF color) {
+  const UINT across = align.anchor == TextAnchor::kStart    ? TA_LEFT
+                      : align.anchor == TextAnchor::kMiddle ? TA_CENTER
+                                                            : TA_RIGHT;
+  const UINT down = align.level == TextLevel::kBottom ? TA_BOTTOM
+                    : align.level == TextLevel::kTop  ? TA_TOP
+                                                      : TA_BASELINE;
+  SetTextAlign(dc_, across | down);
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextColor(dc_, color);
+  return text.empty() ||
+         TextOutA(dc_, point.x, point.y, text.data(), static_cast<int>(text.size()));
+}
+
+PzIPoint PzGdiCanvas::TextExtent(std::string_view text) const {
+  SIZE size{};
+  if (dc_) GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &size);
+  return {static_cast<int32_t>(size.cx), static_cast<int32_t>(size.cy)};
+}
+
+}  // namespace pz

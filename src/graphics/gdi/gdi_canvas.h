@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/geometry/rect.h"
+#include "graphics/surface/surface.h"
+#include "win/owned_handle.h"
+
+namespace pz {
+
+// What the two GDI surfaces share: a borrowed device context, the brush, pen and font selected into
+// it, and a stack of clip rectangles. Each tool is made again only when its description changes,
+// and the tools survive detaching. Coordinates are the device's.
+class PzGdiCanvas {
+ public:
+  PzGdiCanvas() = default;
+  PzGdiCanvas(const PzGdiCanvas&) = delete;
+  ~PzGdiCanvas() { Detach(); }
+
+  HDC Dc() const { return dc_; }
+  // Saves the device context's state; false, and still detached, when it cannot.
+  bool Attach(HDC dc);
+  // Pops what clips are left and restores that state. Answers the device context, if there was one.
+  HDC Detach();
+  void DropTools();
+
+  // The old tool stays when the new one cannot be made or selected.
+  bool Select(const LOGBRUSH& brush);
+  bool Select(const LOGPEN& pen);
+  bool Select(const LOGFONTA& font);
+
+  enum class ClipResult { kPushed, kNotSaved, kNotClipped };
+  ClipResult PushClip(const PzIRect& rect);
+  void PopClip();
+
+  // Includes the second corner, whether or not the selected pen draws.
+  bool Rectangle(const PzIRect& rect);
+  bool Ellipse(const PzIRect& box);
+  bool Line(PzIPoint from, PzIPoint to);
+  bool Text(std::string_view text, PzIPoint point, PzTextAlign align, COLORREF color);
+  PzIPoint TextExtent(std::string_view text) const;
+
+ private:
+  template <class Owned, class Description>
+  struct Tool {
+    Owned handle;
+    Description description{};
+  };
+
+  template <class Owned, class Description>
+  bool Replace(Tool<Owned, Description>& tool, const Description& description, Owned handle);
+  void SelectOwnTools();
+  void SelectStockTools();
+
+  HDC dc_ = nullptr;
+  int clip_depth_ = 0;
+  Tool<PzOwnedBrush, LOGBRUSH> brush_;
+  Tool<PzOwnedPen, LOGPEN> pen_;
+  Tool<PzOwnedFont, LOGFONTA> font_;
+};
+
+// A pen's width in pixels, from twips times pixels per inch.
+LONG PenWidth(double twips_by_resolution);
+
+}  // namespace pz

@@ -1,0 +1,253 @@
+#include "graphics/gdi/gdi_surface.h"
+
+#include <cmath>
+
+#include "foundation/geometry/angles.h"
+#include "foundation/geometry/point_list.h"
+#include "graphics/gdi/font_description.h"
+#include "graphics/gdi/gdi_resources.h"
+#include "graphics/gdi/picture_drawing.h"
+#include "graphics/style/enum_code.h"
+#include "win/system_text.h"
+
+namespace pz {
+namespace {
+
+// Far outside any page. GDI's time and memory grow with the size of a figure, seen or not.
+constexpr int32_t kMaxCoordinate = 1 << 17;
+constexpr int kFineResolution = 144;
+
+// By PenStyle.
+constexpr UINT kPenStyles[] = {PS_NULL,       PS_INSIDEFRAME, PS_DASH, PS_DOT,
+                               PS_DASHDOT,    PS_DASHDOTDOT,  PS_DOT,  PS_DASHDOT,
+                               PS_DASHDOTDOT, PS_INSIDEFRAME};
+
+}  // namespace
+
+PzError PzDsGdi2::SetHDC(HDC dc, OutputMode mode, bool no_palette) {
+  if (GetHDC()) {
+    WriteDebugText("PzDsGdi2::SetHDC called when hdc != NULL");
+    return PzError::kNotDone;
+  }
+  mode_ = mode;
+  if (mode != OutputMode::kScreen) ResetDeviceObjects();
+  if (!canvas_.Attach(dc)) return Fail(PzError::kDevice);
+
+  resolution_ = mode == OutputMode::kMetafile ? PzGetMetafileResolution() : DeviceResolution(dc);
+  target_resolution_ = resolution_;
+  SetDrawMode(RasterMode::kCopy);
+  SetPolyFillMode(dc, WINDING);
+  if (!font_.GetFaceName()) font_ = PzDefaultFont();
+  if (!SelectTools(PzDefaultBrush, PzDefaultPen) || !SelectFont(font_)) {
+    ReleaseHDC();
+    return Fail(PzError::kDevice);
+  }
+  uses_palette_ = !no_palette && PzGetPalette();
+  if (uses_palette_) {
+    SelectPalette(dc, PzGetPalette(), /*bForceBkgd=*/TRUE);
+    RealizePalette(dc);
+  }
+  return PzError::kOk;
+}
+
+PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
+  PZ_TRY(SetHDC(dc.Get(), mode, no_palette));
+  owned_dc_ = std::move(dc);
+  return PzError::kOk;
+}
+
+HDC PzDsGdi2::ReleaseHDC() {
+  const HDC dc = canvas_.Detach();
+  if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
+  if (mode_ != OutputMode::kScreen) ResetDeviceObjects();
+  return dc;
+}
+
+PzIPoint PzDsGdi2::ToDevice(PzFPoint point) const {
+  const auto convert = [](float coordinate) {
+    return std::clamp(FloorToInt(coordinate), -kMaxCoordinate, kMaxCoordinate);
+  };
+  return PzIPoint{convert(point.x), convert(point.y)} + PzDs::GetOrigin();
+}
+
+COLORREF PzDsGdi2::ToColorRef(PzColor color) const {
+  return PzColorToColorRef(color, uses_palette_);
+}
+
+bool PzDsGdi2::Checked(bool selected) {
+  if (!selected) SetError(PzError::kDevice);
+  return selected;
+}
+
+bool PzDsGdi2::SelectBrush(const PzBrush& brush) {
+  if (!brush.IsVisible()) return Checked(canvas_.Select(LOGBRUSH{BS_NULL}));
+  const COLORREF foreground = ToColorRef(brush.foreground);
+  if (brush.style == BrushStyle::kSolid)
+    return Checked(canvas_.Select(LOGBRUSH{BS_SOLID, foreground}));
+  if (!Checked(brush.pattern >= 0)) return false;
+
+  // GDI paints a bitmap's set bits, and the gaps of a hatch, in its background colour.
+  const COLORREF background = ToColorRef(brush.background);
+  SetBkColor(GetHDC(), foreground);
+  SetBkMode(GetHDC(), OPAQUE);
+  if (brush.style == BrushStyle::kHatch) {
+    const auto hatch = static_cast<ULONG_PTR>(brush.pattern % PzBrush::kHatchCount);
+    return Checked(canvas_.Select(LOGBRUSH{BS_HATCHED, background, hatch}));
+  }
+  SetTextColor(GetHDC(), background);
+  const HBITMAP bitmap =
+      PzGetPatternBitmap(brush.pattern % PzBrush::kPatternCount, resolution_.x >= kFineResolution);
+  return Checked(bitmap &&
+                 canvas_.Select(LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(bitmap)}));
+}
+
+bool PzDsGdi2::SelectPen(const PzPen& pen) {
+  if (!pen.IsVisible()) return Checked(canvas_.Select(LOGPEN{PS_NULL}));
+  POINT width{1, 1};
+  if (pen.IsSolid()) {
+    width = {PenWidth(double{pen.width} * target_resolution_.x),
+             PenWidth(double{pen.width} * target_resolution_.y)};
+  } else {
+    SetBkMode(GetHDC(), TRANSPARENT);  // Or the gaps would take the last pattern's colour.
+  }
+  return Checked(
+      canvas_.Select(LOGPEN{kPenStyles[CodeOf(pen.style)], width, ToColorRef(pen.color)}));
+}
+
+bool PzDsGdi2::SelectFont(const PzFont& font) {
+  if (!font.GetFaceName()) return true;
+  LOGFONTA description = DescribeFont(font);
+  description.lfHeight = FontHeight(double{font.size} * target_resolution_.y);
+  return canvas_.Select(description);
+}
+
+PzError PzDsGdi2::SetFont(const PzFont& font) {
+  if (!GetHDC()) return PzError::kOk;
+  if (!SelectFont(font)) return Fail(PzError::kCannotMakeFont);
+  font_ = font;
+  return PzError::kOk;
+}
+
+void PzDsGdi2::SetTargetResolution(PzIPoint resolution) {
+  if (std::exchange(target_resolution_, resolution) != resolution) IgnoreError(SetFont(font_));
+}
+
+int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
+  return font_.GetFaceName() ? canvas_.TextExtent(text).x : 0;
+}
+
+PzError PzDsGdi2::PushClip(const PzFRect& rect) {
+  return DeviceResult(GetHDC() &&
+                      canvas_.PushClip(ToDevice(rect)) == PzGdiCanvas::ClipResult::kPushed);
+}
+
+bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  if (!HasWork(PzDefaultBrush, pen)) return true;
+  if (!SelectPen(pen)) return false;
+  const PzIPoint end = ToDevice(to);
+  canvas_.Line(ToDevice(from), end);
+  SetPixel(GetHDC(), end.x, end.y, ToColorRef(pen.color));
+  return true;
+}
+
+bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
+  if (!HasWork(brush, pen)) return true;
+  if (!SelectTools(brush, pen)) return false;
+  canvas_.Rectangle(ToDevice(rect));
+  return true;
+}
+
+bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  if (!HasWork(brush, pen)) return true;
+  if (!SelectTools(brush, pen)) return false;
+  canvas_.Ellipse(ToDevice(PzFRect{ellipse.center, ellipse.center}.Inflated(ellipse.radii)));
+  return true;
+}
+
+bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
+  const PzIRect box =
+      ToDevice(PzFRect{arc.center - arc.radii, arc.center + arc.radii + PzFPoint{1, 1}});
+  PzIPoint start = ToDevice(arc.PointAt(-arc.start));
+  PzIPoint end = ToDevice(arc.PointAt(-(arc.start + arc.sweep)));
+  if (arc.sweep < 0) std::swap(start, end);  // GDI always turns anticlockwise.
+  // Between equal points GDI draws the whole ellipse.
+  const bool too_thin = start == end && std::fabs(arc.sweep) <= kHalfTurn;
+  if (!HasWork(brush, pen) || box.Width() == 0 || box.Height() == 0 || too_thin) return true;
+  if (!(kind == ArcKind::kOpen ? SelectPen(pen) : SelectTools(brush, pen))) return false;
+
+  const auto draw = kind == ArcKind::kOpen ? ::Arc : kind == ArcKind::kPie ? ::Pie : ::Chord;
+  draw(GetHDC(), box.min.x, box.min.y, box.max.x, box.max.y, start.x, start.y, end.x, end.y);
+  return true;
+}
+
+// Drops repeated points, and then parts of a single point, with which GDI refuses a whole polygon.
+void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
+  points_.clear();
+  counts_.clear();
+  for (const auto& part : points) {
+    const size_t first = points_.size();
+    const auto add = [&](PzFPoint point) {
+      const auto [x, y] = ToDevice(point);
+      if (points_.size() == first || points_.back().x != x || points_.back().y != y) {
+        points_.push_back({x, y});
+      }
+    };
+    std::ranges::for_each(part, add);
+    if (closed && !part.empty()) add(part.front());
+    if (points_.size() > first + 1) {
+      counts_.push_back(static_cast<INT>(points_.size() - first));
+    } else {
+      points_.resize(first);
+    }
+  }
+}
+
+bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+                    bool closed) {
+  if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
+  ConvertParts(points, closed);
+  if (counts_.empty()) return true;
+  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
+
+  if (closed && counts_.size() > 1) {
+    PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
+    return true;
+  }
+  const POINT* part = points_.data();
+  for (const INT count : counts_) {
+    (closed ? ::Polygon : ::Polyline)(GetHDC(), part, count);
+    part += count;
+  }
+  return true;
+}
+
+bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float) {
+  if (GetHDC() && font_.GetFaceName()) {
+    canvas_.Text(text, ToDevice(point), align, ToColorRef(font_.color));
+  }
+  return true;
+}
+
+bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
+  if (GetHDC() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
+    IgnoreError(PzDrawPicture(GetHDC(), resolution_, picture, placement, ToDevice(ToFRect(rect))));
+  }
+  return true;
+}
+
+bool PzDsGdi2::SetDrawMode(RasterMode mode) {
+  constexpr int kOperations[] = {R2_COPYPEN, R2_NOT, R2_NOTXORPEN};
+  if (!GetHDC()) return true;
+  SetROP2(GetHDC(), kOperations[CodeOf(mode)]);
+  draw_mode_ = mode;
+  return true;
+}
+
+bool PzDsGdi2::DrawFocusRect(const PzIRect& rect) {
+  const auto [min, max] = rect.Moved(GetOrigin());
+  const RECT frame{min.x, min.y, max.x, max.y};
+  if (GetHDC()) ::DrawFocusRect(GetHDC(), &frame);
+  return true;
+}
+
+}  // namespace pz

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "graphics/gdi/gdi_canvas.h"
+#include "graphics/style/font.h"
+
+namespace pz {
+
+// A host may pass any number; those not named act as kPrinter.
+enum class OutputMode : int16_t { kScreen = 1, kPrinter = 2, kMetafile = 3 };
+
+// Draws on a Win32 device context, in its own units: a coordinate is floored and moved by the
+// origin. While detached it draws nothing and fails nothing.
+class PzDsGdi2 final : public PzDsInteractive {
+ public:
+  PzDsGdi2() : PzDsInteractive(PzDefaultTextDriver()) {}
+
+  // Borrows the device context until `ReleaseHDC`, which gives it back as it was. kNotDone while
+  // another is attached, kDevice when it cannot be used.
+  PzError SetHDC(HDC dc, OutputMode mode, bool no_palette);
+  // The same for a device context that is deleted with the surface.
+  PzError AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette);
+  HDC ReleaseHDC();
+  HDC GetHDC() const { return canvas_.Dc(); }
+
+  void ResetDeviceObjects() override { canvas_.DropTools(); }
+  const PzFont& GetFont() const override { return font_; }
+  PzError SetFont(const PzFont& font) override;
+  // Layout measures with a text driver; this surface has no metrics of its own.
+  PzFontMetrics GetFontMetrics() const override { return {}; }
+  int32_t TextWidth(std::string_view text, TextLengthType = {}) override;
+
+  bool IsDevice() const override { return true; }
+  bool IsMetafile() const override { return GetHDC() && mode_ == OutputMode::kMetafile; }
+  PzIPoint GetResolution() const override { return resolution_; }
+  PzIPoint GetTargetResolution() const override { return target_resolution_; }
+  void SetTargetResolution(PzIPoint resolution) override;
+
+  using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
+  PzError PushClip(const PzFRect& rect) override;
+  void PopClip() override { canvas_.PopClip(); }
+  // Includes its last pixel.
+  bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
+  bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
+  // Its angles turn anticlockwise as seen.
+  bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
+  bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+            bool closed) override;
+  bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) override;
+  // Never fails. A metafile is not drawn into a metafile.
+  bool DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) override;
+  bool SetDrawMode(RasterMode mode) override;
+  bool DrawFocusRect(const PzIRect& rect) override;
+
+ private:
+  PzIPoint ToDevice(PzFPoint point) const;
+  PzIRect ToDevice(const PzFRect& rect) const { return {ToDevice(rect.min), ToDevice(rect.max)}; }
+  COLORREF ToColorRef(PzColor color) const;
+
+  bool HasWork(const PzBrush& brush, const PzPen& pen) const {
+    return GetHDC() && (brush.IsVisible() || pen.IsVisible());
+  }
+  // Each records kDevice when it fails.
+  bool SelectBrush(const PzBrush& brush);
+  bool SelectPen(const PzPen& pen);
+  bool SelectTools(const PzBrush& brush, const PzPen& pen) {
+    return SelectPen(pen) && SelectBrush(brush);
+  }
+  bool Checked(bool selected);
+  bool SelectFont(const PzFont& font);
+  void ConvertParts(const PzPointList& points, bool closed);
+
+  PzOwnedDc owned_dc_;
+  PzGdiCanvas canvas_;
+  OutputMode mode_ = OutputMode::kScreen;
+  bool uses_palette_ = false;
+  PzIPoint resolution_;
+  PzIPoint target_resolution_;
+  PzFont font_;
+  // Kept between calls of `Poly`, so that it need not allocate.
+  std::vector<POINT> points_;
+  std::vector<INT> counts_;
+};
+
+}  // namespace pz
