@@ -1,5 +1,6 @@
 #include "graphics/gdi/gdi_resources.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/application/system_resources.h"
