@@ -103,9 +103,11 @@ class PzDs3d::Prism {
       if (end->rim.IsEmpty()) end->rim.Add(surface_.ProjectPoint(end->ring[side - 1]));
       end->rim.Add(surface_.ProjectPoint(end->ring[side]));
     }
-    const bool before = side == 1 && (style_.all_edges || style_.caps.start);
+    // The fill has covered part of the edge that the side before it drew.
+    const bool before = style_.all_edges || (side == 1 && style_.caps.start);
     const bool after = style_.all_edges || (side + 1 == bottom_.ring.size() && style_.caps.end);
-    return (!before || DrawUpright(0, edge_pen_)) && (!after || DrawUpright(side, edge_pen_));
+    return (!before || DrawUpright(side - 1, edge_pen_)) &&
+           (!after || DrawUpright(side, edge_pen_));
   }
 
   // A face that shows draws its own rim; that of a hidden one is the silhouette.
