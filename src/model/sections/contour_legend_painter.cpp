@@ -42,7 +42,7 @@ void PzCLineLegendPainter::PrepareText(PzLegendPass& pass) {
   for (PzTextBlock* block : {&text_block_, static_cast<PzTextBlock*>(&value_block_)}) {
     block->SetFont(pass.legend.GetFont());
     block->SetHorizontalAlignment(HorizontalAlignment::kLeft);
-    block->SetTextLengthType(static_cast<TextLengthType>(pass.chart.GetTextLengthType()));
+    block->SetTextLengthType(pass.chart.GetTextLengthType());
   }
   int error_position = 0;
   IgnoreError(

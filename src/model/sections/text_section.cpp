@@ -50,7 +50,7 @@ PzFPoint PzChartText::MeasureLinesIn(PzDs3d& surface, PzFPoint room) {
 PzError PzChartText::Measure(PzDs3d& surface, PzFPoint available, PzChartContext& chart,
                              PzFPoint& size) {
   block_->SetAutoSize(true);
-  block_->SetTextLengthType(static_cast<TextLengthType>(chart.GetTextLengthType()));
+  block_->SetTextLengthType(chart.GetTextLengthType());
   IgnoreError(block_->Layout(surface));
   size = ToFPoint(block_->GetRect().Size());
 
