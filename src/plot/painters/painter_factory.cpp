@@ -1,0 +1,30 @@
+#include "plot/painters/painter_factory.h"
+
+#include "plot/painters/horizontal_plots.h"
+
+namespace pz {
+
+PzRef<PzPlotPainter> PzCreatePlotPainter(ChartType type) {
+  switch (type) {
+    using enum ChartType;
+    case kBar2d:
+    case kLine2d:
+    case kArea2d:
+    case kStep2d:
+    case kCombination2d: return MakeRef<PzXLabeled2dPlot>();
+    case kHiLo: return MakeRef<PzHiLo2dPlot>();
+    case kBar3d:
+    case kLine3d:
+    case kArea3d:
+    case kStep3d:
+    case kCombination3d: return MakeRef<PzXLabeled3dPlot>();
+    case kClusteredBar3d: return MakeRef<PzZClustBar3dPlot>();
+    case kHorizontalBar2d: return MakeRef<PzHorzBar2dPlot>();
+    case kHorizontalBar3d: return MakeRef<PzHorzBar3dPlot>();
+    case kGantt2d: return MakeRef<PzGantt2dPlot>();
+    case kGantt3d: return MakeRef<PzGantt3dPlot>();
+    default: return nullptr;
+  }
+}
+
+}  // namespace pz
