@@ -11,9 +11,18 @@
 #define PZCHART_H
 
 #include "pzchart/base.h"
+#include "pzchart/chart.h"
+#include "pzchart/data.h"
+#include "pzchart/drawing.h"
+#include "pzchart/events.h"
+#include "pzchart/files.h"
 #include "pzchart/geometry.h"
 #include "pzchart/library.h"
 #include "pzchart/link_records.h"
+#include "pzchart/links.h"
+#include "pzchart/parts.h"
+#include "pzchart/printing.h"
 #include "pzchart/styles.h"
+#include "pzchart/window.h"
 
 #endif

@@ -19,6 +19,17 @@
 /* Names one chart. 0 is never a chart. */
 typedef uint32_t PzChHandle;
 
+/* A truth value. Any word but 0 is taken as true; a setting gives back the word that it was given.
+ */
+typedef int16_t PzChFlag;
+enum { PZCH_FALSE = 0, PZCH_TRUE = -1 };
+
+/* Windows' HWND, HDC, HMETAFILE and HGLOBAL, named here so that its header is not needed. */
+typedef struct HWND__* PzChWindow;
+typedef struct HDC__* PzChDc;
+typedef struct HMETAFILE__* PzChMetafile;
+typedef void* PzChGlobal;
+
 /* PZCH_OK or one of the PZCH_E_ codes. */
 typedef int32_t PzChResult;
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/collections/list.h"
+#include "model/data/data_link.h"
+#include "model/sections/legend.h"
+#include "model/sections/plot.h"
+#include "model/sections/text_section.h"
+#include "model/series/series.h"
+
+namespace pz {
+
+// Hosts and files may hold any number; those not named paint directly.
+enum class DrawMode : int16_t { kDirect, kBuffered };
+
+// The settings of a chart that need no more than storing.
+struct PzChartOptions {
+  PzHostFlag allow_dynamic_rotation{PzHostFlag::kTrue};
+  PzHostFlag allow_selections{PzHostFlag::kTrue};
+  PzHostFlag allow_series_selection{PzHostFlag::kTrue};
+  PzHostFlag allow_user_changes{PzHostFlag::kTrue};
+  PzHostFlag repaint{PzHostFlag::kTrue};
+  TextLengthType text_length_type = TextLengthType::kScreen;
+  DrawMode draw_mode = DrawMode::kDirect;
+};
+
+// All that a chart file holds. A load or a copy builds a new one aside, so that the chart stays as
+// it was when that fails. Copying this shares the parts.
+struct PzChartContents {
+  // With parts of its own, but for the grid and the link. Nothing when one cannot be copied.
+  std::optional<PzChartContents> Duplicate() const;
+  void Members(PzArchive& archive);
+
+  // In the order of the layout.
+  std::array<PzChartSection*, 4> Sections() const {
+    return {title.Get(), footnote.Get(), legend.Get(), plot.Get()};
+  }
+
+  ChartType type = ChartType::kBar2d;
+  PzRef<PzDataGrid> grid;
+  bool series_in_rows = false;
+  PzRef<PzChSsLink> link;
+  PzArrayOf<PzSeries> series;  // By data column.
+
+  PzFRect frame;
+  PzEmbedded<PzBackdrop> backdrop;
+  PzRef<PzChartTitle> title;
+  PzRef<PzChartFootnote> footnote;
+  PzRef<PzChartLegend> legend;
+  PzRef<PzChartPlot> plot;
+  float rotation_base = 0;  // Degrees; what the plot's view lacks of the rotation.
+  PzChartOptions options;
+
+  // Only files have a use for these two.
+  PzRef<PzList> spare_list = MakeRef<PzList>(PzValue::ClassRecord());
+  int16_t reserved = 1;
+};
+
+}  // namespace pz
