@@ -30,8 +30,8 @@ void PlotChart::Stack() {
   Reorder();
 }
 
-void PlotChart::HidePointLabels() {
-  for (PzSeries& each : series) each.SetPointLabelPlacement(kAllPoints, LabelLocation::kNone);
+void PlotChart::LabelPoints(LabelLocation location) {
+  for (PzSeries& each : series) each.SetPointLabelPlacement(kAllPoints, location);
 }
 
 void PlotChart::SetManualScale(AxisId id, double minimum, double maximum) {

@@ -15,16 +15,16 @@ class PlotChart : public FakeChart {
                      ChartType type = ChartType::kBar2d);
 
   void SetChartType(ChartType type);
-  // These two are for every series.
+  // These three are for every series.
   void SetSeriesType(SeriesType type);
   void Stack();
-  void HidePointLabels();
+  void LabelPoints(LabelLocation location);
   void SetManualScale(AxisId id, double minimum, double maximum);
 
   PzAxis& Axis(AxisId id) { return plot->GetAxis(id); }
   PzChartPlotPainter& Painter() { return static_cast<PzChartPlotPainter&>(*plot->GetPainter()); }
 
-  // After a layout: between the device and the values and categories of a flat plot,
+  // After a layout: the value, or the category, that a flat plot shows at a point of the device,
   double ValueAt(PzFPoint device_point, AxisId id = AxisId::kY);
   // and the selection handles of a series.
   std::vector<PzFPoint> Handles(int column, int point = kAllPoints);
