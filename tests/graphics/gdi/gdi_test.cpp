@@ -1,0 +1,279 @@
+#include <cmath>
+
+#include "foundation/geometry/point_list.h"
+#include "graphics/gdi/basic_surface.h"
+#include "graphics/gdi/bitmap.h"
+#include "graphics/gdi/gdi_resources.h"
+#include "graphics/gdi/picture_exchange.h"
+#include "graphics/solid/surface3d.h"
+#include "graphics/text/text_block.h"
+#include "support/foundation/archiving.h"
+#include "support/graphics/canvas.h"
+#include "support/graphics/sample_pictures.h"
+#include "support/local_text.h"
+
+namespace pz {
+namespace {
+
+using namespace test;
+using enum PzError;
+
+// How many records of a kind a drawing leaves in a metafile.
+int CountRecords(WORD function, auto draw) {
+  PzDsGdi2 surface;
+  EXPECT_EQ(surface.SetHDC(CreateMetaFileA(nullptr), OutputMode::kMetafile, true), kOk);
+  draw(surface);
+  const PzOwnedMetafile metafile(CloseMetaFile(surface.ReleaseHDC()));
+  const std::vector<std::byte> bytes = MetafileRecords(metafile.Get());
+  int count = 0;
+  for (size_t at = sizeof(METAHEADER); at < bytes.size();) {
+    const auto* record = reinterpret_cast<const WORD*>(&bytes[at]);
+    count += record[2] == function;
+    at += MAKELONG(record[0], record[1]) * sizeof(WORD);
+  }
+  return count;
+}
+
+TEST(GdiSurface, IncludesTheLastPixelAndHonoursOriginAndClip) {
+  Canvas canvas(40, 40);
+  canvas.surface.OffsetOrigin({2, 3});
+  canvas.surface.Rectangle(PzFRect{{0.9f, 0}, {4, 4.9f}}, PzBrush(kRed), PzDefaultPen);
+  EXPECT_EQ(canvas.InkBounds(), (PzIRect{{2, 3}, {6, 7}}));
+  canvas.surface.Line(PzIPoint{10, 0}, PzIPoint{19, 0}, PzPen(kBlack));
+  EXPECT_EQ(canvas.Count(kBlack), 10);
+  {
+    const PzScopedClip clip(canvas.surface, PzIRect{{20, 20}, {22, 22}});
+    canvas.surface.Polygon({{-1e30f, -1e30f}, {1e30f, -1e30f}, {0, INFINITY}}, PzBrush(kBlue),
+                           PzDefaultPen);
+  }
+  EXPECT_EQ(canvas.Count(kBlue), 9);
+  canvas.surface.Line(PzIPoint{0, 10}, PzIPoint{4, 10}, PzPen(kBlue));
+  EXPECT_EQ(canvas.Count(kBlue), 14);
+}
+
+TEST(GdiSurface, PaintsPatternsAndRefusesANegativeOne) {
+  Canvas canvas(8, 8);
+  PzBrush brush(kRed);
+  brush.background = kBlue;
+  const auto fill = [&](BrushStyle style, int16_t pattern) {
+    brush.style = style;
+    brush.pattern = pattern;
+    return canvas.surface.Rectangle(PzIRect{{0, 0}, {7, 7}}, brush, PzDefaultPen);
+  };
+  EXPECT_TRUE(fill(BrushStyle::kPattern, 18));
+  EXPECT_EQ(canvas.Count(kRed), 4);
+  EXPECT_EQ(canvas.Pixel(4, 4), kRed);
+  EXPECT_TRUE(fill(BrushStyle::kHatch, 0));
+  EXPECT_TRUE(fill(static_cast<BrushStyle>(77), 0));
+  EXPECT_EQ(canvas.Count(kBlue), 8);
+  EXPECT_FALSE(fill(BrushStyle::kPattern, -1));
+  EXPECT_EQ(canvas.surface.GetError(), kDevice);
+}
+
+TEST(GdiSurface, MakesEachToolOnce) {
+  const auto draw = [](PzDsGdi2& surface) {
+    for (int i = 0; i < 2; ++i) {
+      surface.Line(PzIPoint{0, 0}, PzIPoint{9, 9}, PzPen(PenStyle::kDash, kRed, 20));
+      EXPECT_EQ(surface.SetFont(PzFont("Arial", 9, 0, 0, i ? kRed : kBlue)), kOk);
+      surface.TextOut("a", PzIPoint{}, {}, 0);
+    }
+  };
+  const auto nothing = [](PzDsGdi2&) {};
+  for (const WORD kind : {META_CREATEPENINDIRECT, META_CREATEFONTINDIRECT}) {
+    EXPECT_EQ(CountRecords(kind, draw), CountRecords(kind, nothing) + 1);
+  }
+}
+
+TEST(GdiSurface, GivesTheDeviceContextBackAsItWasAndLeavesNoObject) {
+  const PzOwnedDc dc(CreateCompatibleDC(nullptr));
+  const HGDIOBJ pen = GetCurrentObject(dc.Get(), OBJ_PEN);
+  std::vector<HGDIOBJ> used;
+  {
+    PzDsGdi2 surface;
+    EXPECT_EQ(surface.SetHDC(nullptr, OutputMode::kScreen, false), kDevice);
+    ASSERT_EQ(surface.SetHDC(dc.Get(), OutputMode::kScreen, false), kOk);
+    EXPECT_EQ(surface.SetHDC(dc.Get(), OutputMode::kScreen, false), kNotDone);
+    for (const PzColor color : {kRed, kBlue}) {
+      surface.Ellipse({{5, 5}, {3, 3}}, PzBrush(color), PzPen(color));
+      EXPECT_EQ(surface.SetFont(PzFont(std::string(48, 'x'), 9 + color.red)), kOk);
+      EXPECT_EQ(surface.PushClip(PzIRect{{0, 0}, {5, 5}}), kOk);
+      for (const UINT kind : {OBJ_PEN, OBJ_BRUSH, OBJ_FONT})
+        used.push_back(GetCurrentObject(dc.Get(), kind));
+    }
+  }
+  EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_PEN), pen);
+  EXPECT_EQ(SaveDC(dc.Get()), 1);
+  for (const HGDIOBJ object : used) EXPECT_EQ(GetObjectType(object), 0u);
+}
+
+TEST(GdiTextDriver, MeasuresInTwipsAndGivesOutlines) {
+  Canvas canvas(1, 1);
+  PzTxGdi2& driver = canvas.text_driver;
+  EXPECT_EQ(driver.TextWidth("a"), 0);
+  ASSERT_EQ(driver.SetFont(PzFont("Liberation Mono", 12)), kOk);
+  EXPECT_EQ(driver.GetScale(), 0.1171875f);
+  EXPECT_EQ(driver.TextWidth("iW iW"), 720);  // This face is 0.6 em wide.
+  EXPECT_EQ(driver.GetGlyphOutline('B')->polygons.size(), 3u);
+  EXPECT_EQ(driver.GetGlyphOutline(' ')->Advance(), driver.GetGlyphOutline('B')->Advance());
+
+  ASSERT_EQ(driver.SetFont(PzFont("Liberation Sans", 100)), kOk);
+  EXPECT_LT(driver.TextWidth("AV"), driver.TextWidth("A") + driver.TextWidth("V") - 10);
+  for (const PzFont& font :
+       {PzFont("UndefinedDefaultName", 12), PzFont("Arial", 12), PzFont("No such face", 12)}) {
+    ASSERT_EQ(driver.SetFont(font), kOk);
+    EXPECT_NEAR(driver.TextWidth(Local("图表")), 480, 10) << font.GetFaceName()->Text();
+  }
+}
+
+TEST(Bitmap, IsPaintedOffScreenAndCopied) {
+  Canvas window(10, 10);
+  const auto memory = PzBitmap::CreateMemorySurface(window.surface, true);
+  PzBitmap bitmap;
+  EXPECT_EQ(bitmap.Select(*memory), kDevice);
+  ASSERT_EQ(bitmap.Create(window.surface, {4, 4}), kOk);
+  ASSERT_EQ(bitmap.Select(*memory), kOk);
+  memory->Rectangle(PzIRect{{0, 0}, {9, 9}}, PzBrush(kRed), PzDefaultPen);
+  EXPECT_EQ(PzBitBlt(window.surface, {{0, 0}, {4, 4}}, *memory, {}), kOk);
+  EXPECT_EQ(bitmap.Deselect(*memory), kOk);
+  EXPECT_EQ(window.Count(kRed), 16);
+  EXPECT_EQ(GetPaletteEntries(PzGetPaletteHandle(), 0, 0, nullptr), 113u);
+}
+
+TEST(BasicSurface, ScrollsAllButTheFrozenPane) {
+  PzPaneMapper mapper;
+  EXPECT_EQ(mapper.DeviceToLogical({5, 5}), PzIPoint());
+  mapper = {{96, 96}, {100, 0}, {{20, 0}, {}}, {{20, 0}, {}}};
+  EXPECT_EQ(mapper.LogicalToDevice({1440, 30'000'000}), (PzIPoint{-4, 2'000'000}));
+  EXPECT_EQ(mapper.LogicalToDevice({150, 0}).x, 10);
+  EXPECT_EQ(mapper.DeviceToLogical({20, 0}).x, 1800);
+
+  Canvas canvas(40, 40);
+  PzDsGdiBasic surface;
+  EXPECT_EQ(surface.Attach(nullptr), kCannotMakeTool);
+  ASSERT_EQ(surface.Attach(canvas.Dc()), kOk);
+  surface.Mapper().scroll_offset = {100, 0};
+  EXPECT_TRUE(surface.Rectangle({{1650, 0}, {1800, 150}}, PzBrush(kRed), PzDefaultPen));
+  EXPECT_EQ(canvas.InkBounds(), (PzIRect{{10, 0}, {20, 10}}));
+}
+
+// Everything that 2D drawing can do, in cells of 90 by 60 pixels.
+class Sheet {
+ public:
+  static constexpr PzIPoint kSize{1090, 550};
+
+  Sheet(PzDsGdi2& device, PzTx& text_driver) : device_(device), view_(text_driver, device) {
+    view_.SetView({0, kSize.y * kTwips}, {0, 0}, {96, 96});
+    Brushes();
+    Figures();
+    Backdrops();
+    Pictures();
+    Texts();
+  }
+
+ private:
+  static constexpr int kTwips = 15;
+
+  PzIRect Cell() {
+    const PzIPoint corner{cells_ % 12 * 90 + 8, cells_ / 12 * 60 + 8};
+    ++cells_;
+    return {corner, corner + PzIPoint{80, 50}};
+  }
+
+  void Brushes() {
+    PzBrush brush(kBlue);
+    brush.background = {255, 240, 160};
+    for (int16_t i = 0; i < PzBrush::kPatternCount + PzBrush::kHatchCount; ++i) {
+      brush.style = i < PzBrush::kPatternCount ? BrushStyle::kPattern : BrushStyle::kHatch;
+      brush.pattern = i;
+      device_.Rectangle(Cell(), brush, PzPen(kBlack));
+    }
+  }
+
+  void Figures() {
+    for (int style = 1; style <= 8; ++style) {
+      const PzFRect cell = ToFRect(Cell());
+      device_.Polyline({cell.min, {cell.Center().x, cell.max.y}, {cell.max.x, cell.min.y}},
+                       PzPen(static_cast<PenStyle>(style), kRed, 45));
+    }
+    for (const ArcKind kind : {ArcKind::kChord, ArcKind::kOpen, ArcKind::kPie}) {
+      device_.Arc({{ToFRect(Cell()).Center(), {38, 24}}, 0, 120}, kind, PzBrush(kBlue),
+                  PzPen(kBlack));
+    }
+    device_.Ellipse({ToFRect(Cell()).Center(), {38, 24}}, PzBrush(kRed), PzPen(kBlack));
+  }
+
+  void Backdrops() {
+    for (int i = 0; i < 12; ++i) {
+      PzBackdrop backdrop;
+      backdrop.fill->Reset(FillStyle::kGradient, static_cast<GradientStyle>(i % 4));
+      backdrop.frame.style = static_cast<FrameStyle>(i / 4 == 1 ? i % 4 + 1 : 0);
+      backdrop.shadow.style = static_cast<ShadowStyle>(i / 4 == 2);
+      backdrop.shadow.offset = {i % 2 ? -80.f : 80, i % 4 > 1 ? -80.f : 80};
+      EXPECT_EQ(backdrop.Draw(device_, Cell()), kOk);
+    }
+  }
+
+  void Pictures() {
+    for (const PzRef<PzPict>& picture :
+         {PzRef<PzPict>(SampleBitmap()), PzRef<PzPict>(SampleMetafile())}) {
+      for (int placement = 0; placement < 7; ++placement) {
+        const PzIRect cell = Cell();
+        device_.DrawPicture(*picture, static_cast<PicturePlacement>(placement), cell);
+        device_.Rectangle(cell, PzDefaultBrush, PzPen(kBlack));
+      }
+    }
+  }
+
+  void Texts() {
+    for (int i = 0; i < 8; ++i) {
+      PzTextBlock block(40);
+      block.SetText(Local("图表 Chart 标题 wraps"));
+      block.SetFont(i < 4 ? PzFont()
+                          : PzFont("Arial", 11, i % 4, i % 3 * PZCH_EFFECT_STRIKE_OUT, kBlue));
+      block.SetTextLayout({static_cast<HorizontalAlignment>(i / 4 * 2),
+                           static_cast<VerticalAlignment>(i / 4 * 2),
+                           static_cast<TextOrientation>(i % 4), /*word_wrap=*/1});
+      block.SetBackdrop(MakeRef<PzBackdrop>());
+      block.GetBackdrop()->frame.style = FrameStyle::kSingle;
+      block.SetRect(PzIRect{{}, {1800, 2400}}.Moved({120 + i * 2000, 120}));
+      EXPECT_EQ(block.Draw(view_), kOk);
+    }
+  }
+
+  PzDsGdi2& device_;
+  PzDs3d view_;
+  int cells_ = 0;
+};
+
+// Leaves its pictures in the build folder, for a person to look at.
+TEST(GdiSheet, LooksTheSameOnABitmapAndThroughAMetafile) {
+  Canvas direct(Sheet::kSize.x, Sheet::kSize.y);
+  Sheet(direct.surface, direct.text_driver);
+  direct.Save("sheet_2d");
+
+  const PzIPoint usual = PzGetMetafileResolution();
+  EXPECT_FALSE(PzSetMetafileResolution({0, 96}));
+  ASSERT_TRUE(PzSetMetafileResolution({96, 96}));
+  PzDsGdi2 recorder;
+  ASSERT_EQ(recorder.SetHDC(CreateMetaFileA(nullptr), OutputMode::kMetafile, true), kOk);
+  PzSetMetafileResolution(usual);
+  Sheet(recorder, direct.text_driver);
+  const PzOwnedMetafile handle(CloseMetaFile(recorder.ReleaseHDC()));
+  PzPictWMF metafile;
+  ASSERT_EQ(metafile.SetPlaceable(MetafileRecords(handle.Get()), {{}, Sheet::kSize}), kOk);
+  EXPECT_EQ(metafile.SaveFile("sheet_2d.wmf"), kOk);
+
+  Canvas played(Sheet::kSize.x, Sheet::kSize.y);
+  played.surface.DrawPicture(metafile, PicturePlacement::kStretch,
+                             {{}, Sheet::kSize - PzIPoint{1, 1}});
+  played.Save("sheet_2d_played");
+  // The rows above the pictures; a metafile is not drawn into a metafile.
+  int different = 0;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < Sheet::kSize.x; ++x) different += direct.Pixel(x, y) != played.Pixel(x, y);
+  }
+  EXPECT_EQ(different, 0);
+}
+
+}  // namespace
+}  // namespace pz
