@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "foundation/locale/units.h"
+#include "graphics/gdi/picture_exchange.h"
+#include "win/gdi_scopes.h"
 
 namespace pz {
 
@@ -58,6 +60,16 @@ bool PzGdiCanvas::Select(const LOGBRUSH& brush) {
   return (brush_.handle && brush.lbStyle == now.lbStyle && brush.lbColor == now.lbColor &&
           brush.lbHatch == now.lbHatch) ||
          Replace(brush_, brush, PzOwnedBrush(CreateBrushIndirect(&brush)));
+}
+
+bool PzGdiCanvas::SelectColoredPattern(HBITMAP pattern, PzColor set_bits, PzColor clear_bits) {
+  std::vector<std::byte> dib = PzDibFromBitmap(PzWindowDc().Get(), pattern);
+  if (dib.empty()) return false;
+  const RGBQUAD colors[] = {{clear_bits.blue, clear_bits.green, clear_bits.red},
+                            {set_bits.blue, set_bits.green, set_bits.red}};
+  std::memcpy(&dib[sizeof(BITMAPINFOHEADER)], colors, sizeof colors);
+  return Replace(brush_, LOGBRUSH{BS_DIBPATTERNPT},
+                 PzOwnedBrush(CreateDIBPatternBrushPt(dib.data(), DIB_RGB_COLORS)));
 }
 
 bool PzGdiCanvas::Select(const LOGPEN& pen) {

@@ -28,6 +28,8 @@ class PzGdiCanvas {
   bool Select(const LOGBRUSH& brush);
   bool Select(const LOGPEN& pen);
   bool Select(const LOGFONTA& font);
+  // A brush of a monochrome bitmap that carries its two colours itself, as metafiles need it.
+  bool SelectColoredPattern(HBITMAP pattern, PzColor set_bits, PzColor clear_bits);
 
   enum class ClipResult { kPushed, kNotSaved, kNotClipped };
   ClipResult PushClip(const PzIRect& rect);

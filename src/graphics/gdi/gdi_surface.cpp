@@ -97,6 +97,8 @@ bool PzDsGdi2::SelectBrush(const PzBrush& brush) {
   SetTextColor(GetHDC(), background);
   const HBITMAP bitmap =
       PzGetPatternBitmap(brush.pattern % PzBrush::kPatternCount, resolution_.x >= kFineResolution);
+  if (IsMetafile())
+    return Checked(canvas_.SelectColoredPattern(bitmap, brush.foreground, brush.background));
   return Checked(bitmap &&
                  canvas_.Select(LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(bitmap)}));
 }

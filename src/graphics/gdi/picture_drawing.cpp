@@ -92,11 +92,11 @@ bool DrawBitmap(HDC dc, PzIPoint resolution, const PzPictBMP& bitmap, PicturePla
   SetStretchBltMode(dc, COLORONCOLOR);  // The default mode blackens a picture that it shrinks.
   const Tiling tiling = BitmapTiling(bitmap, resolution, placement, rect);
   const PzIPoint size = bitmap.GetSize();
+  const std::vector<std::byte> info = bitmap.InfoForDrawing();
   return DrawTiles(tiling, [&](PzIPoint corner) {
     return StretchDIBits(dc, corner.x, corner.y, tiling.size.x, tiling.size.y, 0, 0, size.x, size.y,
-                         bitmap.Pixels().data(),
-                         reinterpret_cast<const BITMAPINFO*>(bitmap.Dib().data()), DIB_RGB_COLORS,
-                         SRCCOPY) != 0;
+                         bitmap.Pixels().data(), reinterpret_cast<const BITMAPINFO*>(info.data()),
+                         DIB_RGB_COLORS, SRCCOPY) != 0;
   });
 }
 

@@ -42,30 +42,47 @@ std::optional<uint64_t> PixelBytes(const BITMAPINFOHEADER& info) {
   }
 }
 
+BITMAPINFOHEADER InfoOf(std::span<const std::byte> dib) {
+  PzMemoryReader reader(dib);
+  return PzTypedStream(reader).Read<BITMAPINFOHEADER>();
+}
+
+uint64_t PixelOffset(const BITMAPINFOHEADER& info, size_t entry_size) {
+  const size_t masks = info.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+  return sizeof info + masks + ColorEntries(info) * entry_size;
+}
+
 }  // namespace
+
+bool IsSoundDib(std::span<const std::byte> dib, size_t entry_size) {
+  const BITMAPINFOHEADER info = InfoOf(dib);
+  if (info.biSize != sizeof info || info.biWidth <= 0 || info.biHeight == 0 ||
+      info.biHeight == INT32_MIN) {
+    return false;
+  }
+  const std::optional<uint64_t> pixels = PixelBytes(info);
+  const uint64_t offset = PixelOffset(info, entry_size);
+  return pixels && offset <= dib.size() && *pixels <= dib.size() - offset;
+}
 
 PzError PzPictBMP::SetDib(std::span<const std::byte> dib) {
   *this = PzPictBMP();
-  PzMemoryReader reader(dib);
-  const auto info = PzTypedStream(reader).Read<BITMAPINFOHEADER>();
-  if (info.biSize != sizeof info || info.biWidth <= 0 || info.biHeight == 0 ||
-      info.biHeight == INT32_MIN) {
-    return PzError::kUnrecognisedData;
-  }
-  const std::optional<uint64_t> pixels = PixelBytes(info);
-  if (!pixels) return PzError::kUnrecognisedData;
-  const bool has_masks = info.biCompression == BI_BITFIELDS;
-  const uint64_t offset =
-      sizeof info + (ColorEntries(info) + (has_masks ? 3 : 0)) * sizeof(RGBQUAD);
-  if (offset > dib.size() || *pixels > dib.size() - offset) return PzError::kUnrecognisedData;
-
+  if (!IsSoundDib(dib, sizeof(RGBQUAD))) return PzError::kUnrecognisedData;
+  const BITMAPINFOHEADER info = InfoOf(dib);
   dib_.assign(dib.begin(), dib.end());
-  pixel_offset_ = static_cast<size_t>(offset);
-  if (info.biBitCount < kTrueColorBits && !has_masks) {
+  pixel_offset_ = static_cast<size_t>(PixelOffset(info, sizeof(RGBQUAD)));
+  if (info.biBitCount < kTrueColorBits && info.biCompression != BI_BITFIELDS) {
     palette_entries_ = static_cast<size_t>(ColorEntries(info));
   }
   size_ = {static_cast<int32_t>(info.biWidth), static_cast<int32_t>(std::abs(info.biHeight))};
   return PzError::kOk;
+}
+
+std::vector<std::byte> PzPictBMP::InfoForDrawing() const {
+  std::vector<std::byte> info(dib_.begin(), dib_.begin() + pixel_offset_);
+  auto& header = reinterpret_cast<BITMAPINFOHEADER&>(info.front());
+  header.biSizeImage = static_cast<DWORD>(*PixelBytes(header));
+  return info;
 }
 
 std::span<const std::byte> PzPictBMP::PaletteEntries() const {

@@ -15,6 +15,9 @@ class PzPictBMP final : public PzStored<PzPictBMP, PzPict> {
   PzError SetDib(std::span<const std::byte> dib);
   std::span<const std::byte> Dib() const { return dib_; }
   std::span<const std::byte> Pixels() const { return Dib().subspan(pixel_offset_); }
+  // What stands before the pixels, with their true size filled in: a metafile records that many
+  // bytes.
+  std::vector<std::byte> InfoForDrawing() const;
   // Four bytes for each entry: blue, green, red, 0. Empty from 24 bits per pixel on.
   std::span<const std::byte> PaletteEntries() const;
 
@@ -33,5 +36,8 @@ class PzPictBMP final : public PzStored<PzPictBMP, PzPict> {
   size_t palette_entries_ = 0;
   PzIPoint size_;
 };
+
+// Whether drawing this packed DIB, whose colours take `entry_size` bytes each, stays inside it.
+bool IsSoundDib(std::span<const std::byte> dib, size_t entry_size);
 
 }  // namespace pz

@@ -5,6 +5,7 @@
 
 #include "foundation/archive/typed_stream.h"
 #include "foundation/locale/units.h"
+#include "graphics/picture/metafile_check.h"
 #include "win/win32.h"
 
 namespace pz {
@@ -12,35 +13,6 @@ namespace {
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr uint16_t kWrittenUnitsPerInch = 1000;
-
-// Zeros when the bytes end too soon.
-template <class T>
-T Peek(std::span<const std::byte> bytes) {
-  PzMemoryReader reader(bytes);
-  return PzTypedStream(reader).Read<T>();
-}
-
-// The size that the metafile's header claims, if it and every record lie within the bytes.
-std::optional<size_t> SoundSize(std::span<const std::byte> bytes) {
-  constexpr WORD kWithoutDibs = 0x100;
-  constexpr WORD kWithDibs = 0x300;
-  constexpr size_t kRecordHead = sizeof(DWORD) + sizeof(WORD);
-  const auto header = Peek<METAHEADER>(bytes);
-  const uint64_t size = uint64_t{header.mtSize} * sizeof(WORD);
-  if ((header.mtVersion != kWithoutDibs && header.mtVersion != kWithDibs) ||
-      header.mtHeaderSize * sizeof(WORD) != sizeof header || size < sizeof header ||
-      size > bytes.size()) {
-    return std::nullopt;
-  }
-  auto rest = bytes.first(static_cast<size_t>(size)).subspan(sizeof header);
-  while (!rest.empty()) {
-    const uint64_t length = uint64_t{Peek<DWORD>(rest)} * sizeof(WORD);
-    if (length < kRecordHead || length > rest.size()) return std::nullopt;
-    if (Peek<WORD>(rest.subspan(sizeof(DWORD))) == 0) break;  // The closing record.
-    rest = rest.subspan(static_cast<size_t>(length));
-  }
-  return static_cast<size_t>(size);
-}
 
 // 0 for a mode without a fixed scale.
 int UnitsPerInch(int32_t mapping_mode) {
@@ -59,7 +31,7 @@ int UnitsPerInch(int32_t mapping_mode) {
 PzError PzPictWMF::SetFromMetafilePict(std::span<const std::byte> records, int32_t mapping_mode,
                                        PzIPoint extent) {
   *this = PzPictWMF();
-  if (!SoundSize(records)) return PzError::kUnrecognisedData;
+  if (!SoundMetafileSize(records)) return PzError::kUnrecognisedData;
   records_.assign(records.begin(), records.end());
   mapping_mode_ = mapping_mode;
   extent_ = extent;
@@ -105,10 +77,11 @@ PzIPoint PzPictWMF::GetExtent(PzIPoint resolution) const {
 }
 
 PzError PzPictWMF::SetFileBytes(std::span<const std::byte> file) {
-  const auto header = Peek<PzPlaceableHeader>(file);
+  PzMemoryReader reader(file);
+  const auto header = PzTypedStream(reader).Read<PzPlaceableHeader>();
   const bool placeable = header.key == kPlaceableKey;
   if (placeable) file = file.subspan(sizeof header);
-  file = file.first(SoundSize(file).value_or(0));
+  file = file.first(SoundMetafileSize(file).value_or(0));
   return placeable ? SetWithHeader(file, header)
                    : SetFromMetafilePict(file, MM_ANISOTROPIC, {1, 1});
 }

@@ -267,10 +267,11 @@ TEST(GdiSheet, LooksTheSameOnABitmapAndThroughAMetafile) {
   played.surface.DrawPicture(metafile, PicturePlacement::kStretch,
                              {{}, Sheet::kSize - PzIPoint{1, 1}});
   played.Save("sheet_2d_played");
-  // The rows above the pictures; a metafile is not drawn into a metafile.
+  // Up to the metafile pictures, which are not drawn into a metafile.
   int different = 0;
-  for (int y = 0; y < 240; ++y) {
-    for (int x = 0; x < Sheet::kSize.x; ++x) different += direct.Pixel(x, y) != played.Pixel(x, y);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < (y < 240 ? Sheet::kSize.x : 630); ++x)
+      different += direct.Pixel(x, y) != played.Pixel(x, y);
   }
   EXPECT_EQ(different, 0);
 }

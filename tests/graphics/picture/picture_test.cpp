@@ -72,6 +72,13 @@ TEST(Pict, RefusesFilesThatAreCutOrLie) {
               kUnrecognisedData)
         << header;
   }
+  const Bytes triangle =
+      Hex("0100 0900 0003 16000000 0000 0A000000 0000 0A000000 2403 0300 000000000900000000000900 "
+          "03000000 0000");
+  EXPECT_EQ(PzPictWMF().SetFileBytes(triangle), kOk);
+  EXPECT_EQ(PzPictWMF().SetFileBytes(Patched(triangle, "2403 0300", "2403 0400")),
+            kUnrecognisedData);
+
   const Bytes boastful = Patched(Save(*SampleBitmap(2)), "'BM' 56000000", "'BM' FFFFFFFF");
   const AllocationWatch watch;
   EXPECT_EQ(Load(boastful, *MakeRef<PzPictBMP>()), kHostStream);
