@@ -124,6 +124,20 @@ void PzDataElement::DrawPointLabel(PzDs3d& surface, int point, PzFPoint base, Pz
   });
 }
 
+void PzDataElement::DrawPointLabelAround(PzDs3d& surface, int point, PzFPoint centre,
+                                         PzFPoint radii, const PzFRect& content) const {
+  DrawPointLabelAt(surface, point, centre, content, [&](PzFPoint half_size, float margin) {
+    const PzFPoint reach = radii + half_size + PzFPoint{margin, margin};
+    switch (series_->GetPointLabelPlacement(point)) {
+      case LabelLocation::kAbove: return centre + PzFPoint{0, reach.y};
+      case LabelLocation::kBelow: return centre - PzFPoint{0, reach.y};
+      case LabelLocation::kLeft: return centre - PzFPoint{reach.x, 0};
+      case LabelLocation::kRight: return centre + PzFPoint{reach.x, 0};
+      default: return centre;
+    }
+  });
+}
+
 void PzDataElement::DrawPointLabelAt(PzDs3d& surface, int point, PzFPoint target,
                                      const PzFRect& content,
                                      const std::function<PzFPoint(PzFPoint, float)>& locate) const {

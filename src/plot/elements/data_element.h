@@ -69,6 +69,9 @@ class PzDataElement : public PzChartElement {
   // Places the label on the way from `base` to `value`, which runs along x when `horizontal`.
   void DrawPointLabel(PzDs3d& surface, int point, PzFPoint base, PzFPoint value, bool horizontal,
                       const PzFRect& content) const;
+  // Places it above, below, left or right of an ellipse, or else in its middle.
+  void DrawPointLabelAround(PzDs3d& surface, int point, PzFPoint centre, PzFPoint radii,
+                            const PzFRect& content) const;
   // Draws the point's label, if it has one, with its middle where `locate(half_size, margin)` says
   // and its leader line to `target`.
   void DrawPointLabelAt(PzDs3d& surface, int point, PzFPoint target, const PzFRect& content,

@@ -58,11 +58,13 @@ bool BaseFacesViewer(const PzDs3d& surface, const PzBarShape& bar) {
   }
 }
 
-// Where an area that is stacked on the bar meets it.
+// Where an area that is stacked on the bar meets it, in the area's plane.
 PzFPoint GetOutlinePoint(const PzChartPlot& plot, const PzFBox3& box) {
-  const Dimension categories = plot.GetAxis(AxisId::kX).Geometry().orientation;
+  const PzAxisGeometry& x = plot.GetAxis(AxisId::kX).Geometry();
   const PzFPoint3 middle = (box.min + box.max) * 0.5f;
-  if (categories != Dimension::kY) return {CoordinateOf(middle, categories), box.max.y};
+  if (!x.IsVertical()) {
+    return {CoordinateOf(middle, x.orientation) * static_cast<float>(x.signs.value), box.max.y};
+  }
   return {plot.View().projection == Projection::kOblique ? box.max.x : box.min.z, middle.y};
 }
 

@@ -1,13 +1,29 @@
 #include "plot/methods/method_factory.h"
 
+#include "plot/methods/area_methods.h"
 #include "plot/methods/bar_method.h"
+#include "plot/methods/xy_methods.h"
 
 namespace pz {
 
 PzRef<PzChartMethod> PzCreateChartMethod(SeriesType type) {
   if (const PzBarKind* kind = FindBarKind(type)) return MakeRef<PzBarMethod>(type, *kind);
 
-  return MakeRef<PzChartMethod>(type);
+  switch (type) {
+    using enum SeriesType;
+    case kLine2d:
+    case kLine3d: return MakeRef<PzLineMethod>(type);
+    case kArea2d:
+    case kArea3d: return MakeRef<PzAreaMethod>(type);
+    case kStep2d:
+    case kStep3d: return MakeRef<PzStepMethod>(type);
+    case kXy: return MakeRef<PzXYMethod>(type);
+    case kPolar: return MakeRef<PzPolar2dMethod>(type);
+    case kRadarLine:
+    case kRadarArea: return MakeRef<PzRadarMethod>(type);
+    case kBubble: return MakeRef<PzBubble2dMethod>(type);
+    default: return MakeRef<PzChartMethod>(type);
+  }
 }
 
 }  // namespace pz

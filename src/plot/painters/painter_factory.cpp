@@ -1,6 +1,7 @@
 #include "plot/painters/painter_factory.h"
 
 #include "plot/painters/horizontal_plots.h"
+#include "plot/painters/xy_plots.h"
 
 namespace pz {
 
@@ -23,6 +24,10 @@ PzRef<PzPlotPainter> PzCreatePlotPainter(ChartType type) {
     case kHorizontalBar3d: return MakeRef<PzHorzBar3dPlot>();
     case kGantt2d: return MakeRef<PzGantt2dPlot>();
     case kGantt3d: return MakeRef<PzGantt3dPlot>();
+    case kXy: return MakeRef<PzXYPlot>();
+    case kPolar: return MakeRef<PzPolar2dPlot>();
+    case kRadar: return MakeRef<PzRadar2dPlot>();
+    case kBubble: return MakeRef<PzBubble2dPlot>();
     default: return nullptr;
   }
 }

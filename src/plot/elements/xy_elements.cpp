@@ -1,0 +1,64 @@
+#include "plot/elements/xy_elements.h"
+
+#include "graphics/solid/surface3d.h"
+
+namespace pz {
+
+void PzXY2dElement::DrawLabels(PzDs3d& surface, const PzFRect& content) const {
+  DrawPointLabelsAround(surface, content);
+  const PzScopedClip clip(surface, shape_.axis_rect);
+  if (!Failed(clip.Error())) DrawMarkers(surface);
+}
+
+void PzXY2dElement::DrawGuideLines(PzDs3d& surface) const {
+  const PzSeries& series = GetSeries();
+  const PzGuideLines& guides = series.Settings().guide_lines;
+  if (!guides.x) return;
+  ForEachPoint([&](int index, const PzLinePoint& point) {
+    const bool marked = series.GetPointMarker(index).shown ||
+                        series.GetPointLabelPlacement(index) != LabelLocation::kNone;
+    const PzFPoint end = marked ? point.marker : point.value;
+    surface.Line({end.x, shape_.baseline.y}, end, guides.pen);
+    surface.Line({shape_.baseline.x, end.y}, end, guides.pen);
+  });
+}
+
+bool PzBubble2dElement::PrecedesData(const PzDataElement& other) const {
+  const auto* bubble = dynamic_cast<const PzBubble2dElement*>(&other);
+  return bubble ? bubble_.radii.x > bubble->bubble_.radii.x : PzDataElement::PrecedesData(other);
+}
+
+void PzBubble2dElement::DrawBody(PzDs3d& surface) const {
+  const PzSeries& series = GetSeries();
+  const auto target = series.RegisterHitTarget(surface, StartPage::kFill, GetPoint());
+  surface.Ellipse(bubble_, series.GetPointBrush(GetPoint()), series.GetPointPen(GetPoint()));
+
+  const PzGuideLines& guides = series.Settings().guide_lines;
+  if (!guides.x) return;
+  const auto [x, y] = bubble_.center;
+  surface.Line(PzFPoint{baseline_.x, y}, PzFPoint{x - bubble_.radii.x, y}, guides.pen);
+  surface.Line(PzFPoint{x, baseline_.y}, PzFPoint{x, y - bubble_.radii.y}, guides.pen);
+}
+
+void PzBubble2dElement::DrawLabels(PzDs3d& surface, const PzFRect& content) const {
+  DrawPointLabelAround(surface, GetPoint(), bubble_.center, bubble_.radii, content);
+}
+
+void PzBubble2dElement::AppendHandlePoints(PzDs3d& surface, int, PzPointList& handles) const {
+  const auto [x, y] = bubble_.radii;
+  for (const PzFPoint rim : {PzFPoint{0, y}, PzFPoint{0, -y}, PzFPoint{x, 0}, PzFPoint{-x, 0}}) {
+    handles.Add(surface.ProjectPoint(PzFPoint3::FromFPoint(bubble_.center + rim)));
+  }
+}
+
+std::optional<int> PzBubble2dElement::HitTest(PzDs3d& surface, PzIPoint where,
+                                              int tolerance) const {
+  PzPointList handles;
+  AppendHandlePoints(surface, GetPoint(), handles);
+  for (const PzFPoint handle : handles.First()) {
+    if (IsWithin(handle, where, tolerance)) return GetPoint();
+  }
+  return std::nullopt;
+}
+
+}  // namespace pz
