@@ -10,18 +10,26 @@
 #ifndef PZCHART_H
 #define PZCHART_H
 
+#include "pzchart/axes.h"
 #include "pzchart/base.h"
 #include "pzchart/chart.h"
+#include "pzchart/contours.h"
 #include "pzchart/data.h"
 #include "pzchart/drawing.h"
 #include "pzchart/events.h"
 #include "pzchart/files.h"
 #include "pzchart/geometry.h"
 #include "pzchart/library.h"
+#include "pzchart/lights.h"
 #include "pzchart/link_records.h"
 #include "pzchart/links.h"
 #include "pzchart/parts.h"
+#include "pzchart/plot.h"
+#include "pzchart/points.h"
 #include "pzchart/printing.h"
+#include "pzchart/sections.h"
+#include "pzchart/series.h"
+#include "pzchart/services.h"
 #include "pzchart/styles.h"
 #include "pzchart/window.h"
 
