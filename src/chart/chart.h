@@ -54,48 +54,48 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   PzError Save(PzStream& stream) const;
   bool IsEqual(const PzObject& other) const override { return Compare(other) == 0; }
 
-  // 0 until the chart is registered.
+  // 0 until the chart is registered, and once it has been deleted.
   PzChHandle GetHandle() const { return handle_; }
   void SetHandle(PzChHandle handle) { handle_ = handle; }
 
   // The model.
 
-  const PzFRect& GetFrame() const override { return contents_.frame; }
-  ChartType GetChartType() const override { return contents_.type; }
+  const PzFRect& GetFrame() const override { return contents_->frame; }
+  ChartType GetChartType() const override { return contents_->type; }
   // Ignores a type that is not valid.
   void SetChartType(ChartType type);
-  PzChartOptions& Options() { return contents_.options; }
-  TextLengthType GetTextLengthType() const override { return contents_.options.text_length_type; }
+  PzChartOptions& Options() { return contents_->options; }
+  TextLengthType GetTextLengthType() const override { return contents_->options.text_length_type; }
   PzChPrintInformation& PrintSettings() { return print_settings_; }
-  const PzBackdrop& GetBackdrop() const { return *contents_.backdrop; }
+  const PzBackdrop& GetBackdrop() const { return *contents_->backdrop; }
   void SetBackdrop(const PzBackdrop& backdrop);
 
-  PzChartTitle& GetTitle() { return *contents_.title; }
-  PzChartFootnote& GetFootnote() { return *contents_.footnote; }
-  PzChartLegend& GetLegend() override { return *contents_.legend; }
-  PzChartPlot& GetPlot() override { return *contents_.plot; }
+  PzChartTitle& GetTitle() { return *contents_->title; }
+  PzChartFootnote& GetFootnote() { return *contents_->footnote; }
+  PzChartLegend& GetLegend() override { return *contents_->legend; }
+  PzChartPlot& GetPlot() override { return *contents_->plot; }
   // Null for a number that is no axis id.
   PzAxis* FindAxis(int id);
 
-  PzDataGrid& GetDataGrid() { return *contents_.grid; }
+  PzDataGrid& GetDataGrid() { return *contents_->grid; }
   PzChartDataSource* GetDataSource() override { return source_.Get(); }
   // As the host has asked; a chart type that cannot have them there still uses the columns.
-  bool AreSeriesInRows() const { return contents_.series_in_rows; }
+  bool AreSeriesInRows() const { return contents_->series_in_rows; }
   void SetSeriesInRows(bool in_rows);
-  const PzArrayOf<PzSeries>& GetSeriesArray() override { return contents_.series; }
+  const PzArrayOf<PzSeries>& GetSeriesArray() override { return contents_->series; }
   const PzSeriesOrder& GetSeriesOrder() override;
   void SetStacking(bool stacked);
 
   // The 3D view, in degrees. Each setter announces its change.
-  Projection GetProjection() const { return contents_.plot->Settings().projection; }
+  Projection GetProjection() const { return contents_->plot->Settings().projection; }
   void SetProjection(Projection projection);
-  float GetElevation() const { return contents_.plot->View().elevation; }
+  float GetElevation() const { return contents_->plot->View().elevation; }
   void SetElevation(float degrees) override;
   float GetRotation() const override;
   void SetRotation(float degrees) override;
 
   // May be null.
-  PzChSsLink* GetLink() const { return contents_.link.Get(); }
+  PzChSsLink* GetLink() const { return contents_->GetLink(); }
   // Replaces the link. The chart is left without one when the new one cannot connect.
   PzError SetLink(PzRef<PzDataSource> source, LinkKind kind);
   void DeleteLink();
@@ -164,7 +164,7 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   class ScopedFrame;
   class ScopedMapping;
 
-  void Members(PzArchive& archive) { archive.Value(contents_); }
+  void Members(PzArchive& archive) { archive.Value(*contents_); }
   PzError PaintContents(const PzIRect& update) override;
   void DrawFocusFrame() override;
   void OnSize(PzIPoint size) override;
@@ -172,12 +172,13 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   void OnNotify(const PzNotification& notification) override;
 
   // Building and replacing the model.
-  void Adopt(PzChartContents contents);
+  void Adopt(std::unique_ptr<PzChartContents> contents);
   void AttachContents();
   template <class Section>
   void AttachSection(PzRef<Section>& section);
   void AttachSeries(PzSeries& series, int data_column);
   void CreatePlotPainter(ChartType type);
+  void MakeDataSource();
   void RebuildDataSource();
   void SyncSeriesWithData();
   void UpdateSeriesNames(int first, int count);
@@ -186,7 +187,9 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   // What changes make stale.
   void OnGridChange(GridChange change, const PzGridPlace* place);
   void OnSectionChange(ChartChange change);
+  void HideSelection();
   void InvalidateLayout();
+  void ForgetElements();
   void InvalidateContent(PzChartSection& section);
   // Runs `change`, and raises one event after it, whatever it has notified.
   template <class Change>
@@ -194,20 +197,25 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   void FirePendingChange();
 
   // Layout and drawing.
+  static constexpr PzFPoint kPixelCentre{0.5f, 0.5f};
   void RescaleSections(const PzFRect& frame);
   void MapToWindow();
-  void MapToDevice(PzDs3d& surface, PzFPoint offset, PzFPoint resolution) const;
+  void MapToDevice(PzFPoint offset, PzFPoint resolution);
+  bool PrepareLayout();
   void LayoutSections(PzDs3d& surface);
   void PlaceSections(PzDs3d& surface);
+  void DrawSections(PzDs3d& surface);
   void RenderContents(PzDs3d& surface);
   PzError RenderOnto(PzDsGdi2& target, PzFPoint offset, PzFPoint resolution, TextMode text_mode,
                      bool feedback = false);
+  PzError RenderInFrame(PzDsGdi2& target, const PzFRect& frame, PzFPoint offset,
+                        PzFPoint resolution, bool feedback);
   PzError PaintBuffered(PzDsGdi2& display);
-  void Pick(int level, PzIPoint point, PzChartSection* section);
+  PzRef<PzChartItemSelection> Pick(PzIPoint point, PzChartSection* section);
 
   PzChHandle handle_ = 0;
   std::unique_ptr<PzChartDrivers> drivers_;
-  PzChartContents contents_;
+  std::unique_ptr<PzChartContents> contents_;
   PzChPrintInformation print_settings_;
 
   PzRef<PzGridDataSource> source_;

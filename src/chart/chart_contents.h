@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/collections/list.h"
 #include "model/data/data_link.h"
 #include "model/sections/legend.h"
@@ -23,13 +25,26 @@ struct PzChartOptions {
   DrawMode draw_mode = DrawMode::kDirect;
 };
 
+// The hold on a link that the charts which share their data have in common. When the last one lets
+// go, an update that is running stops.
+struct PzLinkLease final : PzCounted {
+  explicit PzLinkLease(PzRef<PzChSsLink> leased) : link(std::move(leased)) {}
+  ~PzLinkLease() override { link->Unlink(); }
+
+  const PzRef<PzChSsLink> link;
+};
+
 // All that a chart file holds. A load or a copy builds a new one aside, so that the chart stays as
-// it was when that fails. Copying this shares the parts.
+// it was when that fails.
 struct PzChartContents {
-  // With parts of its own, but for the grid and the link. Nothing when one cannot be copied.
-  std::optional<PzChartContents> Duplicate() const;
+  // With sections and series of its own; null when something cannot be copied. Without `share_data`
+  // it has its own grid too, and its own link, not yet connected, if that is one to store.
+  std::unique_ptr<PzChartContents> Duplicate(bool share_data) const;
   void Members(PzArchive& archive);
 
+  PzChSsLink* GetLink() const { return lease ? lease->link.Get() : nullptr; }
+  PzChSsLink* GetStoredLink() const;
+  void SetLink(PzRef<PzChSsLink> link);
   // In the order of the layout.
   std::array<PzChartSection*, 4> Sections() const {
     return {title.Get(), footnote.Get(), legend.Get(), plot.Get()};
@@ -38,7 +53,7 @@ struct PzChartContents {
   ChartType type = ChartType::kBar2d;
   PzRef<PzDataGrid> grid;
   bool series_in_rows = false;
-  PzRef<PzChSsLink> link;
+  PzRef<PzLinkLease> lease;
   PzArrayOf<PzSeries> series;  // By data column.
 
   PzFRect frame;

@@ -1,5 +1,6 @@
 #include "dll/application.h"
 
+#include "chart/chart_record.h"
 #include "foundation/application/system_resources.h"
 #include "foundation/format/format_keywords.h"
 #include "foundation/locale/environment.h"
@@ -21,6 +22,13 @@ void CPzChartApp::StartUp(HINSTANCE module) {
   PzGdiResourcesInit();
 }
 
-void CPzChartApp::Exit(ExitReason) { PzSystemResourcesDestroy(); }
+void CPzChartApp::Exit(ExitReason reason) {
+  if (reason == ExitReason::kLibraryFreed) {
+    PzChartDLL::DeleteAll();
+  } else {
+    PzChartDLL::AbandonAll();
+  }
+  PzSystemResourcesDestroy();
+}
 
 }  // namespace pz

@@ -8,7 +8,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+// An enumerator of the service manager has the name of one of our functions.
+#define IgnoreError ServiceIgnoreError
 #include <windows.h>
+#undef IgnoreError
 // These need the above.
 #include <commdlg.h>
 

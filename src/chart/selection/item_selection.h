@@ -60,8 +60,10 @@ class PzChartItemSelection : public PzCopyable<PzChartItemSelection, PzSelection
 
  private:
   int CompareMembers(const PzObject& other) const override;
-  // Whether the host lets the part be selected, or activated.
-  bool AskHost(bool activation);
+  // Whether the part, or the whole chart, has been deleted.
+  bool IsGone() const;
+  // Raises the event; false for a veto.
+  bool AskHost(int16_t event);
 };
 
 PzRef<PzChartItemSelection> PzCreatePartSelection(PzChart& chart, const PzChartPart& part);

@@ -16,15 +16,12 @@ class PzChartWindow {
   // A visible child of `parent`, or a pop-up without one, of no size. Null when it cannot be made.
   HWND Create(HWND parent);
   // Until this is called the system handles the window's messages.
-  void ConnectTo(PzChHandle chart) { chart_ = chart; }
+  void ConnectTo(PzChHandle chart);
   void Destroy();
 
  private:
-  static LRESULT CALLBACK ClassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-
-  HWND window_ = nullptr;  // Null again once its parent has taken it along.
+  HWND window_ = nullptr;
   PzChHandle chart_ = 0;
-  bool uses_class_ = false;
 };
 
 }  // namespace pz

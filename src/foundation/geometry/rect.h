@@ -17,6 +17,7 @@ struct PzRect {
   constexpr T Width() const { return max.x - min.x; }
   constexpr T Height() const { return max.y - min.y; }
   constexpr PzPoint<T> Size() const { return max - min; }
+  constexpr bool HasArea() const { return Width() > 0 && Height() > 0; }
   constexpr PzPoint<T> Center() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
   constexpr PzRect Moved(PzPoint<T> by) const { return {min + by, max + by}; }
   constexpr PzRect Inflated(PzPoint<T> by) const { return {min - by, max + by}; }

@@ -1,7 +1,8 @@
 #include "model/data/data_grid.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <ctime>
+#include <random>
 
 #include "foundation/values/numbers.h"
 #include "foundation/values/string.h"
@@ -29,6 +30,12 @@ bool StaysInside(int first, int last, int offset, int size) {
 
 bool Continues(const PzValue* label, const PzValue* next) {
   return !next || (label && label->Compare(*next) == 0);
+}
+
+// A generator of our own: the C library's may be the host's too.
+int64_t NextRandom() {
+  static std::minstd_rand generator(static_cast<uint32_t>(std::time(nullptr)));
+  return generator();
 }
 
 }  // namespace
@@ -278,7 +285,7 @@ PzError PzDataGrid::FillBlock(int first_row, int first_column, int rows, int col
   for (int row = first_row; row < std::min(first_row + rows, GetRowCount()); ++row) {
     for (int column = first_column; column < std::min(first_column + columns, GetColumnCount());
          ++column) {
-      const auto number = static_cast<int32_t>(low + std::rand() % (int64_t{high} - low));
+      const auto number = static_cast<int32_t>(low + NextRandom() % (int64_t{high} - low));
       PZ_TRY(SetData(row, column, MakeRef<PzInteger>(number)));
     }
   }

@@ -87,7 +87,7 @@ class PzDataGrid final : public PzStored<PzDataGrid, PzMatrix>, public PzObserve
                     int column_offset, int row_offset);
   void RemoveAll() override;
 
-  // Whole numbers from `low` to below `high`, row by row, from the C library's generator.
+  // Whole numbers from `low` to below `high`, row by row.
   PzError RandomFill(int low = kRandomLow, int high = kRandomHigh);
   PzError RandomFillLines(GridLine line, int first, int count, int low = kRandomLow,
                           int high = kRandomHigh);

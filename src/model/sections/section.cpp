@@ -59,8 +59,6 @@ PzFRect LargestPartOutside(const PzFRect& section, const PzFRect& area) {
                           [](const PzFRect& part) { return part.Width() * part.Height(); });
 }
 
-bool HasArea(const PzFRect& rect) { return rect.Width() > 0 && rect.Height() > 0; }
-
 PzFRect Shrunk(const PzFRect& rect, const PzFRect& insets) {
   return {rect.min + insets.min, rect.max - insets.max};
 }
@@ -197,7 +195,7 @@ PzError PzChartSection::Layout(PzDs3d& surface, PzFRect& remaining, PzChartConte
   if (!arranged_) {
     if (selection_) selection_->ClearOutline();
     const PzFRect content = GetContentRect(surface);
-    if (HasArea(content)) ArrangeContent(surface, content, chart);
+    if (content.HasArea()) ArrangeContent(surface, content, chart);
     arranged_ = true;
   }
   return PzError::kOk;
@@ -245,7 +243,7 @@ void PzChartSection::Draw(PzDs3d& surface, PzChartContext& chart) {
 void PzChartSection::DrawClippedContent(PzDs3d& surface, PzChartContext& chart) {
   const PzFRect content = GetContentRect(surface);
   const PzFRect inside_frame = Shrunk(location_.rect, GetBackdropInsets(surface));
-  if (!HasArea(content) || !HasArea(inside_frame)) return;
+  if (!content.HasArea() || !inside_frame.HasArea()) return;
   const PzScopedClip clip(surface, inside_frame);
   if (Failed(clip.Error())) return;
   PrepareSurface(surface);

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_METAFILE_DESCRIPTION 21166
