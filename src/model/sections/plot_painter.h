@@ -70,10 +70,9 @@ class PzPlotPainter : public PzCounted {
   }
 
   // Turning the view. The first writes the angles into the plot's view, whose rotation lacks
-  // `quadrant_base` degrees, and outlines the plot; the last ends the drag.
+  // `quadrant_base` degrees, and outlines the plot; the second ends the drag.
   virtual void DrawPlotHandles(PzDs3d&, PzChartPlot&, float /*rotation*/, float /*elevation*/,
                                float /*quadrant_base*/) {}
-  virtual void ErasePlotHandles(PzDs3d&, PzChartPlot&, float /*quadrant_base*/) {}
   virtual void SetViewAngles(PzChartContext&, float /*rotation*/, float /*elevation*/) {}
 };
 

@@ -172,10 +172,6 @@ void PzXLabeled3dPlot::DrawPlotHandles(PzDs3d& surface, PzChartPlot& plot, float
   DrawRotationFrame(surface, boxes_.full, quadrant_base);
 }
 
-void PzXLabeled3dPlot::ErasePlotHandles(PzDs3d& surface, PzChartPlot&, float quadrant_base) {
-  if (Is3d()) DrawRotationFrame(surface, boxes_.full, quadrant_base);
-}
-
 void PzXLabeled3dPlot::SetViewAngles(PzChartContext& chart, float rotation, float elevation) {
   chart.SetRotation(rotation);
   chart.SetElevation(elevation);

@@ -18,7 +18,6 @@ class PzXLabeled3dPlot : public PzXLabeled2dPlot {
   void AppendPlotOutline(PzDs3d& surface, PzChartPlot& plot, PzPointList& handles) override;
   void DrawPlotHandles(PzDs3d& surface, PzChartPlot& plot, float rotation, float elevation,
                        float quadrant_base) override;
-  void ErasePlotHandles(PzDs3d& surface, PzChartPlot& plot, float quadrant_base) override;
   void SetViewAngles(PzChartContext& chart, float rotation, float elevation) override;
 
  protected:

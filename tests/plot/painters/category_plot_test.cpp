@@ -173,7 +173,7 @@ TEST(CategoryPlot3d, HorizontalBarsTurnOnlyWithinAQuarter) {
   EXPECT_EQ(chart.GetRotation(), 40);
 }
 
-TEST(CategoryPlot3d, ErasingTheRotationFrameRepeatsItExactly) {
+TEST(CategoryPlot3d, TheRotationFrameDependsOnItsAnglesAlone) {
   PlotChart chart({{1}}, ChartType::kBar3d);
   chart.Layout();
   const auto strokes = [&] {
@@ -185,7 +185,7 @@ TEST(CategoryPlot3d, ErasingTheRotationFrameRepeatsItExactly) {
   EXPECT_EQ(chart.device.drawn.back().pen.style, kFeedbackPen.style);
   const auto drawn = strokes();
   EXPECT_EQ(drawn.size(), 3u + 4u);
-  chart.Painter().ErasePlotHandles(chart.surface, *chart.plot, 90);
+  chart.Painter().DrawPlotHandles(chart.surface, *chart.plot, 50, 20, 90);
   EXPECT_EQ(strokes(), drawn);
   chart.Painter().DrawPlotHandles(chart.surface, *chart.plot, 55, 20, 90);
   EXPECT_NE(strokes(), drawn);
