@@ -107,14 +107,27 @@ bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface
 }
 
 PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) const {
+  // Where a line is denser than it is wide, each piece overlaps ever more of the others. Merging
+  // them in batches keeps the time linear, at the price of a seam between two batches.
+  constexpr size_t kBatch = 256;
+  std::vector<PzPolygon> merged;
   std::vector<PzPolygon> pieces;
   std::vector<bool> edges;
+  const auto merge_batch = [&] {
+    PzPolygonList batch =
+        PzPolygonList::Merged(std::exchange(pieces, {}), std::exchange(edges, {}));
+    std::ranges::move(batch.TakeParts(), std::back_inserter(merged));
+  };
   PzStroker stroker(pen_, [&](const PzPolygon& piece, bool edge) {
     pieces.push_back(piece);
     edges.push_back(edge);
+    if (pieces.size() == kBatch) merge_batch();
   });
   Walk(lines, closed, stroker, [&](PzFPoint center) { stroker.Dot(center); });
-  return PzPolygonList::Merged(std::move(pieces), edges);
+  merge_batch();
+  PzPolygonList outlines;
+  outlines.SetParts(std::move(merged));
+  return outlines;
 }
 
 void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stroker,

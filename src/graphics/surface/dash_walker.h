@@ -19,7 +19,7 @@ class PzDashWalker {
 
   // Fills the shapes in the pen's colour; false when the surface fails.
   bool Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface) const;
-  // The outlines of the shapes, merged where they overlap.
+  // The outlines of the shapes, merged where they overlap. A long line comes in several.
   PzPolygonList Collect(const PzPolygonList& lines, bool closed) const;
 
  private:
