@@ -21,6 +21,22 @@ class PzWindowDc {
   HDC dc_;
 };
 
+// The device context for answering a paint message.
+class PzPaintDc {
+ public:
+  explicit PzPaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  PzPaintDc(const PzPaintDc&) = delete;
+  ~PzPaintDc() { EndPaint(window_, &paint_); }
+
+  HDC Get() const { return dc_; }
+  const RECT& Rect() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
 // Puts back everything about the device context, if it could be saved.
 class [[nodiscard]] PzSavedDc {
  public:

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "graphics/gdi/gdi_resources.h"
+#include "win/gdi_scopes.h"
 #include "win/system_text.h"
 
 namespace pz {
@@ -27,21 +28,6 @@ PzIRect RectOf(const RECT& rect) {
 }
 
 bool IsModifier(int key) { return key == VK_SHIFT || key == VK_CONTROL; }
-
-class ScopedPaint {
- public:
-  explicit ScopedPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
-  ScopedPaint(const ScopedPaint&) = delete;
-  ~ScopedPaint() { EndPaint(window_, &paint_); }
-
-  HDC Dc() const { return dc_; }
-  PzIRect Rect() const { return RectOf(paint_.rcPaint); }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-  HDC dc_;
-};
 
 }  // namespace
 
@@ -199,10 +185,10 @@ PzError PzWindow::Edit(PzError (PzSelection::*command)()) {
 }
 
 void PzWindow::OnPaint() {
-  const ScopedPaint paint(handle_);
-  if (!paint.Dc()) return;
-  const PzScopedValue painting(paint_dc_, paint.Dc());
-  if (Failed(PaintContents(paint.Rect()))) WriteDebugText("Paint failed\n");
+  const PzPaintDc paint(handle_);
+  if (!paint.Get()) return;
+  const PzScopedValue painting(paint_dc_, paint.Get());
+  if (Failed(PaintContents(RectOf(paint.Rect())))) WriteDebugText("Paint failed\n");
 }
 
 PzError PzWindow::PaintContents(const PzIRect&) {
