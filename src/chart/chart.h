@@ -146,6 +146,7 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   // The window's pixel of a point of the chart's plane.
   PzIPoint TwipsToDevice(PzFPoint point) const;
 
+  PzMouseManager* DefaultMouseManager() const override;
   bool IsActive() const override;
   PzDialogOwner AsDialogOwner() const { return {GetHwnd(), handle_}; }
   // The selection stays to be seen while the sheet has the focus.

@@ -112,10 +112,6 @@ void PzChart::LayoutSections(PzDs3d& surface) {
     PlaceSections(surface);
   }
   laid_out_ = true;
-  if (PzChartItemSelection* selection = GetPartSelection()) {
-    selection->ClearOutline();
-    selection->SyncFrame();
-  }
 }
 
 void PzChart::PlaceSections(PzDs3d& surface) {
@@ -160,6 +156,7 @@ PzError PzChart::PaintContents(const PzIRect& update) {
     if (!Options().repaint) return PzError::kOk;
     RenderContents(drivers_->Surface());
   }
+  if (const PzRef<PzSelection> pressed = GetPressedSelection()) pressed->RepaintDragFrame();
   return PzWindow::PaintContents(update);
 }
 
@@ -204,10 +201,8 @@ PzError PzChart::RenderOnto(PzDsGdi2& target, PzFPoint offset, PzFPoint resoluti
   if (!feedback) return PzError::kOk;
 
   // The handles lie elsewhere on this device than in the window.
-  if (GetSelection()) GetSelection()->ClearOutline();
-  const PzError error = PzWindow::PaintContents(ToIRect(GetFrame()));
-  if (GetSelection()) GetSelection()->ClearOutline();
-  return error;
+  const auto stand_in = SuspendSelection(CloneOf(GetSelection()));
+  return PzWindow::PaintContents(ToIRect(GetFrame()));
 }
 
 // Lays the chart out for `frame` and renders it. Its own layout is stale afterwards.

@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_drivers.h"
+#include "chart/mouse/select_managers.h"
 
 namespace pz {
 namespace {
@@ -79,6 +80,8 @@ PzRef<PzSelection> PzChart::HitTest(PzIPoint point) {
 void PzChart::OnKeyCommand(int key) {
   if (key != VK_ESCAPE || Options().allow_selections) PzWindow::OnKeyCommand(key);
 }
+
+PzMouseManager* PzChart::DefaultMouseManager() const { return &PzChSelectManager::Instance(); }
 
 bool PzChart::IsActive() const { return GetHwnd() && (HasFocus() || sheet_running_); }
 

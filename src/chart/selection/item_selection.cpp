@@ -149,8 +149,11 @@ void PzChartItemSelection::SyncFrame() {
 
 PzIRect PzChartItemSelection::GetDeviceRect(const PzDs3d& surface) const {
   const PzChartSection* item = GetItem();
-  if (!item) return {};
-  const PzFRect& rect = item->GetRect();
+  return item ? GetDeviceRect(surface, *item) : PzIRect{};
+}
+
+PzIRect PzChartItemSelection::GetDeviceRect(const PzDs3d& surface, const PzChartSection& section) {
+  const PzFRect& rect = section.GetRect();
   return ToIRect({surface.MapPoint2(rect.min), surface.MapPoint2(rect.max)}).Normalized();
 }
 
@@ -158,10 +161,6 @@ int PzChartItemSelection::CompareMembers(const PzObject& other) const {
   const auto& that = static_cast<const PzChartItemSelection&>(other);
   const auto order = std::tuple(GetWindow(), part_) <=> std::tuple(that.GetWindow(), that.part_);
   return order < 0 ? -1 : order > 0;
-}
-
-PzRef<PzChartItemSelection> PzCreatePartSelection(PzChart& chart, const PzChartPart& part) {
-  return MakeRef<PzChartItemSelection>(chart, part);
 }
 
 }  // namespace pz

@@ -39,6 +39,7 @@ class PzChartItemSelection : public PzCopyable<PzChartItemSelection, PzSelection
   // A veto is no error.
   PzError BeginEdit() override;
 
+  void SetStartPage(StartPage page) { start_page_ = page; }
   // Becomes the chart's hit.
   void OnHit(const PzHitRecord& hit) override;
   // Takes the item's present place as its frame.
@@ -52,7 +53,8 @@ class PzChartItemSelection : public PzCopyable<PzChartItemSelection, PzSelection
   PzSeries* GetSeries() const;
   PzAxis* GetAxis() const;
   // The item's rectangle in device units.
-  virtual PzIRect GetDeviceRect(const PzDs3d& surface) const;
+  PzIRect GetDeviceRect(const PzDs3d& surface) const;
+  static PzIRect GetDeviceRect(const PzDs3d& surface, const PzChartSection& section);
 
   PzChartPart part_;
   StartPage start_page_ = StartPage::kFirst;

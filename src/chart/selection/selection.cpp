@@ -11,21 +11,28 @@ int32_t ConstrainStep(int32_t step, int32_t low, int32_t high, int32_t min, int3
 }
 
 StdCursor CursorFor(HandleCode handle) {
-  using enum HandleCode;
-  switch (handle) {
-    case kTop:
-    case kBottom: return StdCursor::kSizeNs;
-    case kLeft:
-    case kRight: return StdCursor::kSizeWe;
-    case kTopLeft:
-    case kBottomRight: return StdCursor::kSizeNwse;
-    case kTopRight:
-    case kBottomLeft: return StdCursor::kSizeNesw;
-    default: return PzWindow::kDefaultCursor;
-  }
+  const auto [x, y] = SidesOf(handle);
+  if (x == 0) return y == 0 ? PzWindow::kDefaultCursor : StdCursor::kSizeNs;
+  if (y == 0) return StdCursor::kSizeWe;
+  return x == y ? StdCursor::kSizeNwse : StdCursor::kSizeNesw;
 }
 
 }  // namespace
+
+PzIPoint SidesOf(HandleCode handle) {
+  switch (handle) {
+    using enum HandleCode;
+    case kTop: return {0, -1};
+    case kBottom: return {0, 1};
+    case kRight: return {1, 0};
+    case kLeft: return {-1, 0};
+    case kBottomRight: return {1, 1};
+    case kBottomLeft: return {-1, 1};
+    case kTopRight: return {1, -1};
+    case kTopLeft: return {-1, -1};
+    default: return {};
+  }
+}
 
 PzSelection& PzSelection::operator=(const PzSelection& other) {
   editing_ = other.editing_;
@@ -76,6 +83,10 @@ PzIPoint PzSelection::ConstrainDelta(PzIPoint delta) const {
 void PzSelection::EraseFrame(void (PzSelection::*draw)(const PzIRect&, PzIPoint)) {
   if (frame_shown_) (this->*draw)(drag_.previous_frame, drag_.previous_point - drag_.press_point);
   frame_shown_ = false;
+}
+
+void PzSelection::RepaintDragFrame() {
+  if (frame_shown_) DrawDragFrame(drag_.frame, drag_.current_point - drag_.press_point);
 }
 
 PzError PzSelection::CommitResize(const PzIRect& frame, bool) {

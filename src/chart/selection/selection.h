@@ -25,6 +25,9 @@ enum class HandleCode {
   kMove,
 };
 
+// The edges that a handle moves: on each axis -1 for the low one, 1 for the high one, or 0.
+PzIPoint SidesOf(HandleCode handle);
+
 // The course of a press, as the mouse managers record it.
 struct PzDragState {
   uint32_t key_flags = 0;  // Of the last mouse message.
@@ -61,12 +64,15 @@ class PzSelection : public PzRecorded<PzSelection, PzModelSelection, PzObject> {
   // A button has gone down on it. One that does not press immediately waits for a double click.
   virtual PzError Press() { return Select(); }
   virtual bool PressesImmediately() const { return true; }
+  // What a press with Ctrl held takes in place of the finer parts within this one; may be null.
+  virtual PzRef<PzSelection> Refine() { return nullptr; }
   // A double click.
   virtual PzError Activate() { return BeginEdit(); }
   // Opens a property sheet, or an editor in place.
   virtual PzError BeginEdit() { return PzError::kOk; }
   virtual PzError FinishEdit();
 
+  bool IsShown() const { return shown_; }
   virtual void Show() { shown_ = true; }
   virtual void Hide();
   // A paint has wiped the feedback out.
@@ -94,6 +100,8 @@ class PzSelection : public PzRecorded<PzSelection, PzModelSelection, PzObject> {
   // Both draw the previous frame again, if one is shown.
   void EraseDragFrame() { EraseFrame(&PzSelection::DrawDragFrame); }
   void EraseResizeFrame() { EraseFrame(&PzSelection::DrawResizeFrame); }
+  // Within a paint, puts back what that has wiped out of the frame.
+  void RepaintDragFrame();
   virtual void CommitDrag() {}
   virtual PzError CommitResize(const PzIRect& frame, bool changed);
 

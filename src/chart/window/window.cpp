@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "chart/mouse/select_managers.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "win/gdi_scopes.h"
 #include "win/system_text.h"
@@ -172,6 +173,8 @@ void PzWindow::SetMouseManager(PzMouseManager* manager) {
   if (previous && previous != manager) previous->End(*this);
   if (manager) manager->Begin(*this);
 }
+
+PzMouseManager* PzWindow::DefaultMouseManager() const { return &PzSelectManager::Instance(); }
 
 void PzWindow::CancelPress() {
   SetMouseManager(nullptr);

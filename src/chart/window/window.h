@@ -75,7 +75,7 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   PzMouseManager* GetMouseManager() const { return manager_; }
   // Without a manager the mouse is ignored.
   void SetMouseManager(PzMouseManager* manager);
-  virtual PzMouseManager* DefaultMouseManager() const { return nullptr; }
+  virtual PzMouseManager* DefaultMouseManager() const;
   // Gives up a pending click or a drag, and goes back to the default manager.
   void CancelPress();
 
@@ -100,8 +100,10 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   virtual void OnKeyCommand(int key);
   virtual void OnCharTyped(char) {}
 
-  // Clears the selection, telling nobody, for as long as the answer lives.
-  auto SuspendSelection() { return PzScopedValue(selection_, nullptr); }
+  // Replaces the selection, telling nobody, for as long as the answer lives.
+  auto SuspendSelection(PzRef<PzSelection> stand_in = nullptr) {
+    return PzScopedValue(selection_, std::move(stand_in));
+  }
 
  private:
   friend PzStored;

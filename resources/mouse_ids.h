@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDC_ROTATE 20407
