@@ -36,8 +36,6 @@ class PzModelSelection : public PzObject {
  public:
   // The part is what a pick has found.
   virtual void OnHit(const PzHitRecord& hit) = 0;
-  // The part has moved, so its handles must be found again.
-  virtual void ClearOutline() = 0;
 };
 
 // For as long as this lives, a pick takes what is drawn for the part of `selection`, if any.

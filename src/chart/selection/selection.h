@@ -115,7 +115,6 @@ class PzSelection : public PzRecorded<PzSelection, PzModelSelection, PzObject> {
   virtual HBRUSH CtlColor(HDC dc, HWND control);
 
   void OnHit(const PzHitRecord&) override {}
-  void ClearOutline() override {}
 
  protected:
   bool editing_ = false;

@@ -149,7 +149,6 @@ void PzAxis::PlaceTitle() {
 
 void PzAxis::PlaceAndScale(PzDs3d& surface, const PzAxisPlacement& placement) {
   if (!painter_) return;
-  if (selections_.axis) selections_.axis->ClearOutline();
   geometry_.offset = placement.GetOffset();
   geometry_.origin = placement.GetOrigin();
   geometry_.line_frame = placement.GetLineFrame();

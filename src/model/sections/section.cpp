@@ -193,7 +193,6 @@ PzError PzChartSection::Layout(PzDs3d& surface, PzFRect& remaining, PzChartConte
     arranged_ = false;  // Even in the same rectangle: PrepareLayout has dropped the content.
   }
   if (!arranged_) {
-    if (selection_) selection_->ClearOutline();
     const PzFRect content = GetContentRect(surface);
     if (content.HasArea()) ArrangeContent(surface, content, chart);
     arranged_ = true;

@@ -281,7 +281,6 @@ void PzSeries::Prescan(PzChartContext& chart) {
 void PzSeries::Draw(PzDs3d& surface, PzChartContext& chart) {
   if (settings_.automatic_marker) UpdateAutomaticMarker();
   if (!method_) return;
-  ClearSelectionRegions();
   method_->BuildElements(surface, chart, *this, !group_.stacks_signed_values);
 }
 

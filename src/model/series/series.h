@@ -168,7 +168,6 @@ class PzSeries final : public PzStored<PzSeries, PzObject>, public PzObserverLin
   PzModelSelection* SetHitSelection(StartPage page, int point) const;
   // The first of the vertices nearest to where the chart is picked; kAllPoints when there are none.
   int FindHitVertex(std::span<const PzFPoint> vertices, const PzMatrix4& to_device) const;
-  void ClearSelectionRegions();
 
   bool IsEqual(const PzObject& other) const override { return Compare(other) == 0; }
   // By position, then order, then data column.

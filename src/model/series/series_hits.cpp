@@ -17,13 +17,6 @@ void PzSeries::CreateSelections(PzChartContext& chart, int data_column) {
                  chart.CreateSelection({PartKind::kPointLabel, data_column})};
 }
 
-void PzSeries::ClearSelectionRegions() {
-  const auto& [series, label, point, point_label] = selections_;
-  for (PzModelSelection* each : {series.Get(), label.Get(), point.Get(), point_label.Get()}) {
-    if (each) each->ClearOutline();
-  }
-}
-
 std::pair<PzModelSelection*, PzHitRecord> PzSeries::ChooseHit(StartPage page, int point) const {
   PzHitRecord hit{.page = page, .index = point};
   if (!chart_) return {nullptr, hit};

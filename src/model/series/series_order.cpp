@@ -48,19 +48,15 @@ void PzSeriesOrder::Build(const PzArrayOf<PzSeries>& series, int column_count) {
 void PzSeriesOrder::Collect(const PzArrayOf<PzSeries>& series, int column_count) {
   int further_columns = 0;  // Of the last series that had a turn.
   for (PzSeries& each : series) {
-    bool takes_part = false;
     if (further_columns > 0) {
       --further_columns;
-    } else {
-      const int columns = each.GetMethod() ? each.Traits().values_per_point : 0;
-      further_columns = columns - 1;
-      if (each.Traits().is_excluded) date_column_ = each.GetDataColumn();
-      takes_part = each.GetDataColumn() + columns <= column_count && !each.IsExcluded();
+      continue;
     }
-    if (takes_part) {
+    const int columns = each.GetMethod() ? each.Traits().values_per_point : 0;
+    further_columns = columns - 1;
+    if (each.Traits().is_excluded) date_column_ = each.GetDataColumn();
+    if (each.GetDataColumn() + columns <= column_count && !each.IsExcluded()) {
       series_.push_back(&each);
-    } else {
-      each.ClearSelectionRegions();
     }
   }
 }

@@ -18,11 +18,9 @@ class FakeSelection final : public PzModelSelection {
   explicit FakeSelection(const PzPartId& id) : part(id) {}
 
   void OnHit(const PzHitRecord& hit) override { last_hit = hit; }
-  void ClearOutline() override { ++outlines_cleared; }
 
   PzPartId part;
   std::optional<PzHitRecord> last_hit;
-  int outlines_cleared = 0;
 };
 
 // Keeps the codes of the notifications that it gets.
