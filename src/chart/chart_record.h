@@ -4,6 +4,7 @@
 
 #include "chart/chart.h"
 #include "chart/window/chart_window.h"
+#include "model/contour/surface_desc.h"
 #include "pzchart/window.h"
 
 namespace pz {
@@ -45,6 +46,9 @@ class PzChartDLL final : public PzRecorded<PzChartDLL, PzObject> {
   const EventSlot* GetEventSlot(int event) const;
   void SetEventSlot(int event, const EventSlot& slot);
 
+  // The copy of the contour levels that an editor works on; null until it takes one.
+  PzRef<PzSurfaceDesc>& ContourCopy() { return contour_copy_; }
+
  private:
   PzError Register();
   void Unregister();
@@ -53,6 +57,7 @@ class PzChartDLL final : public PzRecorded<PzChartDLL, PzObject> {
   PzChWindowProc default_proc_ = nullptr;
   std::array<EventSlot, PZCH_EVENT_COUNT> event_slots_;
   PzChartWindow own_window_;
+  PzRef<PzSurfaceDesc> contour_copy_;
 };
 
 }  // namespace pz
