@@ -1,0 +1,248 @@
+// Handles, windows, copies and events.
+
+#include "support/hosted_chart.h"
+
+namespace pz::test {
+namespace {
+
+TEST(Handles, StayInvalidOnceTheirChartIsDeleted) {
+  PzChHandle first, second, third;
+  ASSERT_EQ(PzChNew(&first, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChNew(&second, nullptr), PZCH_OK);
+  EXPECT_EQ(second, first + 0x10001);
+  EXPECT_EQ(PzChDelete(first), PZCH_OK);
+  ASSERT_EQ(PzChNew(&third, nullptr), PZCH_OK);
+  EXPECT_EQ(third, first + 2) << "the lowest free slot, and a new serial";
+  for (const PzChHandle bad : {first, second + 1, 0u, 0xffffffffu}) {
+    EXPECT_EQ(PzChLayout(bad), PZCH_E_BAD_HANDLE);
+    EXPECT_EQ(PzChGetHWND(bad), nullptr);
+  }
+  EXPECT_EQ(PzChNew(nullptr, nullptr), PZCH_E_INVALID_ARGUMENT);
+  PzChDelete(second);
+  PzChDelete(third);
+}
+
+TEST(ChartWindow, OnlyTheLibrarysOwnGoesWithTheChart) {
+  const HWND hosts = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 50, 50, 0, 0, 0, 0);
+  PzChHandle chart;
+  ASSERT_EQ(PzChCreateWindow(&chart, hosts), PZCH_OK);
+  const HWND own = PzChGetHWND(chart);
+  EXPECT_EQ(GetParent(own), hosts);
+  PzChSetHWND(chart, hosts);
+  PzChDelete(chart);
+  EXPECT_TRUE(IsWindow(hosts));
+  EXPECT_FALSE(IsWindow(own));
+  WNDCLASSA unused;
+  EXPECT_FALSE(GetClassInfoA(nullptr, "PzChWin", &unused));
+  DestroyWindow(hosts);
+}
+
+intptr_t PZCH_CALL AnswerExtra(PzChHandle, PzChWindow, uint32_t, uintptr_t, intptr_t,
+                               intptr_t extra) {
+  return extra;
+}
+
+TEST(ChartWindow, SharesMessagesWithTheHostAndFollowsItsSize) {
+  HostedChart chart;
+  PzChSetDefWndProc(chart, AnswerExtra);
+  const auto send = [&](UINT message, LPARAM lparam = 0) {
+    return PzChWinProc(chart, chart.Window(), message, 0, lparam, 7);
+  };
+  for (const UINT message : {WM_CREATE, WM_KEYDOWN, WM_MOUSEMOVE, WM_USER + 5})
+    EXPECT_EQ(send(message), 0) << message;
+  for (const UINT message : {WM_TIMER, WM_MBUTTONDOWN}) EXPECT_EQ(send(message), 7) << message;
+
+  const struct {
+    int width, height, twips_x, twips_y;
+  } kSizes[] = {{201, 101, 3000, 1500}, {0, 0, 150, 150}, {1, 500, 150, 150}, {2, 2, 15, 15}};
+  for (const auto& [width, height, twips_x, twips_y] : kSizes) {
+    EXPECT_EQ(send(WM_SIZE, MAKELPARAM(width, height)), 7);
+    PzIPointRec size;
+    PzChGetChartTwips(chart, &size);
+    EXPECT_EQ(std::pair(size.x, size.y), std::pair(twips_x, twips_y)) << width;
+  }
+}
+
+TEST(Events, OneForEachChangeAndOneForABatch) {
+  HostedChart chart;
+  const std::function<void()> kChanges[] = {
+      [&] { PzChSetData(chart, 1, 1, 5, PZCH_FALSE); },
+      [&] { PzChSetColumnLabel(chart, 1, 1, "Tea"); },
+      [&] { PzChSetChartType(chart, PZCH_TYPE_BAR_3D); },
+      [&] { PzChSetDataSeriesInRows(chart, PZCH_TRUE); },
+      [&] { PzChSetStacking(chart, PZCH_TRUE); },
+      [&] { LoadBytes(chart, SavedBytes(chart)); },
+      [&] { PzChSetToDefaults(chart); },
+  };
+  for (const auto& change : kChanges) {
+    change();
+    EXPECT_EQ(chart.CountEvents(), 1) << &change - kChanges;
+  }
+
+  PzChEndChanges(chart);
+  PzChSetChartType(chart, PZCH_TYPE_BAR_2D);
+  EXPECT_EQ(PzChSetChartType(chart, PZCH_TYPE_COUNT), PZCH_E_INVALID_ARGUMENT);
+  PictureOf(chart);
+  EXPECT_EQ(chart.CountEvents(), 0);
+
+  PzChBeginChanges(chart);
+  PzChBeginChanges(chart);
+  PzChRandomFill(chart);
+  PzChEndChanges(chart);
+  EXPECT_EQ(chart.CountEvents(), 0);
+  PzChEndChanges(chart);
+  EXPECT_EQ(chart.CountEvents(), 1);
+}
+
+TEST(Events, AHandlerMayDrawAndBatchWithoutHearingOfItAgain) {
+  HostedChart chart;
+  chart.on_event = [&](int, auto) {
+    PzChBeginChanges(chart);
+    PzChLayout(chart);
+    PictureOf(chart);
+    EXPECT_EQ(WordOf(PzChGetActiveSeriesCount, chart), 4);
+    PzChEndChanges(chart);
+  };
+  PzChSetData(chart, 1, 1, 5, PZCH_FALSE);
+  EXPECT_EQ(chart.CountEvents(), 1);
+}
+
+TEST(Events, AHandlerMayDeleteReshapeOrReloadTheChart) {
+  const std::string other = SavedBytes(HostedChart());
+  const std::function<void(PzChHandle)> kReactions[] = {
+      [](PzChHandle chart) { EXPECT_EQ(PzChDelete(chart), PZCH_OK); },
+      [](PzChHandle chart) { PzChSetSize(chart, 0, 0, 0, 0); },
+      [&](PzChHandle chart) { EXPECT_EQ(LoadBytes(chart, other), PZCH_OK); },
+  };
+  const std::function<void(PzChHandle)> kCalls[] = {
+      [](PzChHandle chart) { PzChRandomFill(chart); },
+      [](PzChHandle chart) { PzChSetSize(chart, 2, 2, 9, 9); },
+      [](PzChHandle chart) { PzChSetChartType(chart, PZCH_TYPE_BAR_3D); },
+      [](PzChHandle chart) { PzChSelectPart(chart, PZCH_PART_POINT, 4, 1, 0, 0); },
+  };
+  for (const auto& react : kReactions) {
+    for (const auto& call : kCalls) {
+      HostedChart chart;
+      PzChLayout(chart);
+      bool reacted = false;
+      chart.on_event = [&](int, auto) {
+        if (!std::exchange(reacted, true)) react(chart);
+      };
+      call(chart);
+      EXPECT_TRUE(reacted);
+      EXPECT_EQ(chart.Window() == nullptr, &react == kReactions);
+      if (chart.Window()) PictureOf(chart);
+    }
+  }
+}
+
+TEST(Copy, LooksLikeItsSourceAndSharesDataOnlyWhenAsked) {
+  for (const PzChFlag share : {PZCH_TRUE, PZCH_FALSE}) {
+    HostedChart source, existing;
+    PzChSetChartType(source, PZCH_TYPE_BAR_3D);
+    PzChSetStacking(source, PZCH_TRUE);
+    PzChSetDataSeriesInRows(source, PZCH_TRUE);
+    PzChSetAllowUserChanges(source, 5);
+    source.TakeEvents();
+    for (PzChHandle copy : {PzChHandle{existing}, PzChHandle{0}}) {
+      ASSERT_EQ(PzChCopy(source, &copy, share), PZCH_OK);
+      ASSERT_EQ(PzChCopy(source, &copy, share), PZCH_OK);
+      source.TakeEvents();
+      EXPECT_TRUE(PictureOf(copy) == PictureOf(source));
+      EXPECT_EQ(WordOf(PzChGetAllowUserChanges, copy), 5);
+
+      const double changed = CellOf(source, 1, 1) + 1;
+      PzChSetData(source, 1, 1, changed, PZCH_FALSE);
+      EXPECT_EQ(CellOf(copy, 1, 1) == changed, share != 0);
+      EXPECT_EQ(source.CountEvents(), share ? 2 : 1) << "the copy's events go to its source";
+      PzChDelete(copy);
+    }
+  }
+}
+
+TEST(Copy, OntoItselfOrIntoANewChartRaisesNoEvent) {
+  HostedChart chart;
+  const std::string before = SavedBytes(chart);
+  PzChHandle copy = chart;
+  EXPECT_EQ(PzChCopy(chart, &copy, PZCH_FALSE), PZCH_OK);
+  copy = 0;
+  EXPECT_EQ(PzChCopy(chart, &copy, PZCH_FALSE), PZCH_OK);
+  EXPECT_EQ(chart.CountEvents(), 0);
+  EXPECT_TRUE(SavedBytes(chart) == before);
+  PzChDelete(copy);
+  EXPECT_EQ(PzChCopy(chart, &copy, PZCH_FALSE), PZCH_E_BAD_HANDLE);
+}
+
+using Part = std::array<int16_t, 5>;
+
+Part SelectedPart(PzChHandle chart) {
+  Part part{-1};
+  PzChGetSelectedPart(chart, &part[0], &part[1], &part[2], &part[3], &part[4]);
+  return part;
+}
+
+TEST(Parts, AreSelectedWithTheirEventUnlessTheHostVetoes) {
+  const struct {
+    Part part;
+    HostedChart::Event event;
+  } kCases[] = {
+      {{PZCH_PART_LEGEND}, {PZCH_EVENT_LEGEND_SELECTED, {0, 0}}},
+      {{PZCH_PART_SERIES, 2}, {PZCH_EVENT_SERIES_SELECTED, {2, 0, 0}}},
+      {{PZCH_PART_POINT, 3, 5}, {PZCH_EVENT_POINT_SELECTED, {3, 5, 0, 0}}},
+      {{PZCH_PART_AXIS, 2}, {PZCH_EVENT_AXIS_SELECTED, {2, 1, 0, 0}}},
+      {{PZCH_PART_AXIS_LABEL, 0, 1, 1, 3}, {PZCH_EVENT_AXIS_LABEL_SELECTED, {0, 1, 1, 3, 0, 0}}},
+  };
+  HostedChart chart;
+  for (const auto& [part, event] : kCases) {
+    EXPECT_EQ(PzChSelectPart(chart, part[0], part[1], part[2], part[3], part[4]), PZCH_OK);
+    EXPECT_EQ(chart.TakeEvents(), std::vector{event});
+    EXPECT_EQ(SelectedPart(chart), part);
+  }
+
+  chart.on_event = [](int, std::span<int16_t> words) { words.back() = 1; };
+  EXPECT_EQ(PzChSelectPart(chart, PZCH_PART_PLOT, 0, 0, 0, 0), PZCH_OK);
+  EXPECT_EQ(SelectedPart(chart)[0], PZCH_PART_AXIS_LABEL);
+  EXPECT_EQ(PzChActivateSelection(chart), PZCH_OK);
+  EXPECT_EQ(chart.CountEvents(PZCH_EVENT_AXIS_LABEL_ACTIVATED), 1);
+  EXPECT_EQ(PzChSelectPart(chart, 12, 0, 0, 0, 0), PZCH_E_INVALID_ARGUMENT);
+  EXPECT_EQ(PzChSelectPart(chart, PZCH_PART_SERIES, 5, 0, 0, 0), PZCH_E_NO_SUCH_SERIES);
+  EXPECT_EQ(PzChSelectPart(chart, PZCH_PART_AXIS, 4, 0, 0, 0), PZCH_E_NO_SUCH_AXIS);
+
+  PzChSetAllowSelections(chart, PZCH_FALSE);
+  SendMessageA(chart.Window(), WM_KEYDOWN, VK_ESCAPE, 1);
+  EXPECT_EQ(SelectedPart(chart)[0], PZCH_PART_AXIS_LABEL);
+  PzChSetAllowSelections(chart, PZCH_TRUE);
+  SendMessageA(chart.Window(), WM_KEYDOWN, VK_ESCAPE, 1);
+  EXPECT_EQ(PzChActivateSelection(chart), PZCH_E_NOT_ALLOWED);
+}
+
+TEST(Parts, AreFoundWhereTheyAreDrawn) {
+  HostedChart chart;
+  const HostBitmap bitmap(chart.kWidth, chart.kHeight);
+  const PzIRectRec rect{{0, 0}, {chart.kWidth, chart.kHeight}};
+  PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_OTHER, &rect, PZCH_FALSE, PZCH_FALSE);
+  const RECT red = bitmap.BoundsOf(0xff0000);
+  const PzIPointRec last_bar{red.right - 1, red.top + 20};
+
+  // A pick on a stale chart must not meet the elements of series that are gone.
+  PzChSetDataSeriesInRows(chart, PZCH_TRUE);
+  PzChSetDataSeriesInRows(chart, PZCH_FALSE);
+  PzChSetColumnCount(chart, 1);
+  PzChSetColumnCount(chart, 4);
+  PzChSetData(chart, 5, 1, 54, PZCH_FALSE);
+  const auto part_at = [&](PzIPointRec point) {
+    Part p{-1}, q{-1};
+    PzChPointToChartPart(chart, &point, &p[0], &p[1], &p[2], &p[3], &p[4]);
+    PzChTwipsToChartPart(chart, point.x * 15, point.y * 15, &q[0], &q[1], &q[2], &q[3], &q[4]);
+    EXPECT_EQ(p, q);
+    return p;
+  };
+  EXPECT_EQ(part_at({3, 3}), Part{PZCH_PART_CHART});
+  EXPECT_EQ(part_at({-50, 3}), Part{-1});
+  EXPECT_EQ(part_at(last_bar), (Part{PZCH_PART_SERIES, 1}));
+  PzChSetAllowSeriesSelection(chart, PZCH_FALSE);
+  EXPECT_EQ(part_at(last_bar), (Part{PZCH_PART_POINT, 1, 5}));
+}
+
+}  // namespace
+}  // namespace pz::test

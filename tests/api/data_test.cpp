@@ -1,0 +1,142 @@
+// The data grid, and links that feed it.
+
+#include "support/hosted_chart.h"
+
+namespace pz::test {
+namespace {
+
+std::array<int, 4> SizeOf(PzChHandle chart) {
+  return {WordOf(PzChGetRowLabelCount, chart), WordOf(PzChGetColumnLabelCount, chart),
+          WordOf(PzChGetRowCount, chart), WordOf(PzChGetColumnCount, chart)};
+}
+
+TEST(Data, EachFunctionReachesItsOwnCount) {
+  using Edit = PzChResult(PZCH_CALL*)(PzChHandle, int16_t, int16_t);
+  const struct {
+    PzChResult(PZCH_CALL* set)(PzChHandle, int16_t);
+    Edit insert, remove;
+  } kCounts[] = {{PzChSetRowLabelCount, PzChInsertRowLabels, PzChDeleteRowLabels},
+                 {PzChSetColumnLabelCount, PzChInsertColumnLabels, PzChDeleteColumnLabels},
+                 {PzChSetRowCount, PzChInsertRows, PzChDeleteRows},
+                 {PzChSetColumnCount, PzChInsertColumns, PzChDeleteColumns}};
+  HostedChart chart;
+  std::array expected{1, 1, 5, 4};
+  for (int i = 0; i < 4; ++i) {
+    const auto& [set, insert, remove] = kCounts[i];
+    EXPECT_EQ(set(chart, 7), PZCH_OK);
+    EXPECT_EQ(insert(chart, 8, 3), PZCH_OK);
+    EXPECT_EQ(remove(chart, 1, 2), PZCH_OK);
+    EXPECT_EQ(insert(chart, 10, 1), PZCH_E_INVALID_ARGUMENT);
+    EXPECT_EQ(insert(chart, 1, 32760), PZCH_E_INVALID_ARGUMENT);
+    EXPECT_EQ(remove(chart, 0, 1), PZCH_E_INVALID_ARGUMENT);
+    EXPECT_EQ(insert(0, 1, 0), PZCH_OK);
+    EXPECT_EQ(remove(0, 1, 1), PZCH_E_BAD_HANDLE);
+    expected[i] = 8;
+    EXPECT_EQ(SizeOf(chart), expected);
+  }
+  EXPECT_EQ(CellOf(chart, 1, 1), 33);
+  EXPECT_EQ(WordOf(PzChGetActiveSeriesCount, chart), 8);
+}
+
+TEST(Data, CellsCountFromOne) {
+  HostedChart chart;
+  EXPECT_EQ(PzChMoveData(chart, 1, 1, 1, 2, /*column_offset=*/2, /*row_offset=*/1), PZCH_OK);
+  EXPECT_EQ(CellOf(chart, 2, 4), 12);
+  double value = 9;
+  PzChFlag empty = 9;
+  EXPECT_EQ(PzChGetData(chart, 0, 1, &value, &empty), PZCH_E_INVALID_ARGUMENT);
+  EXPECT_EQ(std::pair(value, +empty), std::pair(0.0, 9));
+  EXPECT_EQ(PzChGetData(chart, 1, 1, &value, &empty), PZCH_OK);
+  EXPECT_EQ(empty, PZCH_TRUE);
+  EXPECT_EQ(PzChGetData(chart, 1, 1, nullptr, &empty), PZCH_E_INVALID_ARGUMENT);
+
+  EXPECT_EQ(PzChRandomFillColumns(chart, 1, 1), PZCH_OK);
+  PzChGetData(chart, 1, 1, &value, &empty);
+  EXPECT_EQ(empty, PZCH_FALSE);
+  EXPECT_EQ(CellOf(chart, 2, 2), 22);
+}
+
+TEST(Data, LabelsAreCutToTheHostsBuffer) {
+  HostedChart chart;
+  PzChSetColumnLabelCount(chart, 2);
+  PzChSetColumnLabel(chart, 1, 2, "Drinks");
+  char text[32] = "x";
+  EXPECT_EQ(PzChGetColumnLabel(chart, 1, 2, text, 0), PZCH_E_INVALID_ARGUMENT);
+  EXPECT_EQ(PzChGetColumnLabel(chart, 1, 2, nullptr, 9), PZCH_E_INVALID_ARGUMENT);
+  EXPECT_STREQ(text, "x");
+  EXPECT_EQ(PzChGetColumnLabel(chart, 1, 2, text, 4), PZCH_E_TEXT_CUT);
+  EXPECT_STREQ(text, "Dri");
+  EXPECT_EQ(PzChGetColumnLabel(chart, 1, 3, text, 32), PZCH_OK);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(PzChGetCompositeColumnLabel(chart, 2, text, 32), PZCH_OK);
+  EXPECT_TRUE(std::string(text).starts_with("Drinks") && std::string(text).ends_with("C2")) << text;
+  EXPECT_EQ(PzChGetCompositeRowLabel(chart, 6, text, 32), PZCH_E_INVALID_ARGUMENT);
+  EXPECT_STREQ(text, "");
+}
+
+// A range of 6 by 5 numbers, as large as a new chart's grid with its labels.
+struct Range {
+  static int32_t PZCH_CALL GetCell(PzChLinkId id, const PzChCellRequest* request,
+                                   PzChCellRec* cell) {
+    Range& range = *reinterpret_cast<Range*>(id);
+    ++range.requests;
+    cell->type = PZCH_CELL_NUMBER;
+    cell->value.number = range.base + 10 * request->row + request->column;
+    return 0;
+  }
+  PzChLinkId Id() { return reinterpret_cast<PzChLinkId>(this); }
+  PzChResult Link(PzChHandle chart) {
+    return PzChNewLink(chart, GetCell, 0, PZCH_LINK_KEEP_SHAPE, Id());
+  }
+  PzChResult Update(PzChHandle chart) {
+    base += 100;
+    const PzChLinkRange range{{}, 6, 5};
+    const PzChLinkRangeList list{1, &range};
+    const PzChLinkUpdateRec update{Id(), &list};
+    return PzChUpdateLink(chart, 0, &update);
+  }
+
+  double base = 0;
+  int requests = 0;
+};
+
+TEST(Link, FeedsTheChartAcrossLoadsAndAfterASharingCopyIsDeleted) {
+  HostedChart chart;
+  Range range;
+  const std::string file = SavedBytes(chart);
+  EXPECT_EQ(range.Update(chart), PZCH_E_NOT_DONE);
+  ASSERT_EQ(range.Link(chart), PZCH_OK);
+  PzChHandle copy = 0;
+  PzChCopy(chart, &copy, PZCH_TRUE);
+  PzChDelete(copy);
+  for (const size_t length : {file.size() - 1, file.size()}) {
+    LoadBytes(chart, file.substr(0, length));
+    EXPECT_EQ(range.Update(chart), PZCH_OK);
+    EXPECT_EQ(CellOf(chart, 1, 1), range.base + 22);
+    EXPECT_EQ(chart.CountEvents(PZCH_EVENT_CHANGES_APPLIED), 1);
+  }
+}
+
+TEST(Link, AsksForNoMoreCellsOnceAHandlerHasDeletedTheChart) {
+  HostedChart chart;
+  Range range;
+  range.Link(chart);
+  chart.on_event = [&](int, auto) { PzChDelete(chart); };
+  range.Update(chart);
+  EXPECT_EQ(range.requests, 1);
+}
+
+TEST(Link, AnInactiveOneIsKeptInFilesWithoutTheComponent) {
+  HostedChart chart, loaded;
+  ASSERT_EQ(PzChSetSsLinkProperties(chart, "Book", "A1:C3", PZCH_LINK_INACTIVE), PZCH_OK);
+  ASSERT_EQ(LoadBytes(loaded, SavedBytes(chart)), PZCH_OK);
+  char first[8], second[8];
+  int16_t kind = 9, connected = 9;
+  EXPECT_EQ(PzChGetSsLinkProperties(loaded, first, 8, second, 8, &kind, &connected), PZCH_OK);
+  EXPECT_STREQ(first, "Book");
+  EXPECT_STREQ(second, "A1:C3");
+  EXPECT_EQ(kind | connected, 0);
+}
+
+}  // namespace
+}  // namespace pz::test

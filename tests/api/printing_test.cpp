@@ -1,0 +1,38 @@
+#include "support/file_printer.h"
+
+namespace pz::test {
+namespace {
+
+TEST(Printing, SendsOnePageAndLeavesTheChartAsItWas) {
+  if (sizeof(void*) == 4) GTEST_SKIP() << "An emulated program cannot finish a print job.";
+  HostedChart chart;
+  const auto screen = chart.ScreenPixels();
+  EXPECT_EQ(PzChPrintCopies(chart, 0), PZCH_E_INVALID_ARGUMENT);
+  const FilePrinter printer;
+
+  PzChPrintInformationRec settings;
+  PzChGetPrintInformation(chart, &settings);
+  settings.left_margin = 100;
+  PzChSetPrintInformation(chart, &settings);
+  EXPECT_EQ(PzChPrint(chart), PZCH_E_INVALID_ARGUMENT);
+  EXPECT_EQ(printer.Output(), "");
+
+  settings.left_margin = settings.right_margin;
+  for (const int16_t orientation : {PZCH_LANDSCAPE, PZCH_PORTRAIT}) {
+    settings.size_mode = PZCH_PRINT_BEST_FIT;
+    settings.orientation = orientation;
+    settings.lay_out_for_page = orientation == PZCH_PORTRAIT;
+    PzChSetPrintInformation(chart, &settings);
+    ASSERT_EQ(PzChPrint(chart), PZCH_OK);
+    const std::string job = printer.Output();
+    for (const char* text :
+         {"PzChart: Print", "%%Pages: 1", orientation ? "Landscape" : "Portrait"}) {
+      EXPECT_NE(job.find(text), std::string::npos) << text;
+    }
+  }
+  InvalidateRect(chart.Window(), nullptr, TRUE);
+  EXPECT_TRUE(chart.ScreenPixels() == screen);
+}
+
+}  // namespace
+}  // namespace pz::test
