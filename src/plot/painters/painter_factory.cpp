@@ -2,6 +2,7 @@
 
 #include "plot/painters/horizontal_plots.h"
 #include "plot/painters/xy_plots.h"
+#include "plot/pie/pie_plots.h"
 
 namespace pz {
 
@@ -24,6 +25,9 @@ PzRef<PzPlotPainter> PzCreatePlotPainter(ChartType type) {
     case kHorizontalBar3d: return MakeRef<PzHorzBar3dPlot>();
     case kGantt2d: return MakeRef<PzGantt2dPlot>();
     case kGantt3d: return MakeRef<PzGantt3dPlot>();
+    case kPie2d: return MakeRef<PzPie2dPlot>();
+    case kPie3d: return MakeRef<PzPie3dPlot>();
+    case kDoughnut3d: return MakeRef<PzDonut3dPlot>();
     case kXy: return MakeRef<PzXYPlot>();
     case kPolar: return MakeRef<PzPolar2dPlot>();
     case kRadar: return MakeRef<PzRadar2dPlot>();

@@ -291,11 +291,7 @@ TEST(Lines, DrawOnlyFinitePointsWhateverTheData) {
       chart.LabelPoints(LabelLocation::kAbove);
       chart.Stack();
       chart.Draw();
-      for (const Drawn& call : chart.device.drawn) {
-        ASSERT_TRUE(
-            std::ranges::all_of(call.points, [](PzFPoint p) { return std::isfinite(p.x + p.y); }))
-            << int(type) << " " << variant;
-      }
+      EXPECT_TRUE(chart.DrewOnlyFinitePoints()) << int(type) << " " << variant;
     }
   }
 }

@@ -1,5 +1,8 @@
 #include "support/plot/plot_chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "plot/methods/method_factory.h"
 #include "plot/painters/painter_factory.h"
 #include "support/graphics/canvas.h"
@@ -69,6 +72,12 @@ std::vector<Drawn> PlotChart::Filled(Shape shape, int column) {
     return !call.brush.IsVisible() || call.brush.foreground.DiffersRgb(color);
   });
   return calls;
+}
+
+bool PlotChart::DrewOnlyFinitePoints() const {
+  return std::ranges::all_of(device.drawn, [](const Drawn& call) {
+    return std::ranges::all_of(call.points, [](PzFPoint p) { return std::isfinite(p.x + p.y); });
+  });
 }
 
 void PlotChart::SavePicture(const std::string& name) {

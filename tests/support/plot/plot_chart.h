@@ -30,6 +30,7 @@ class PlotChart : public FakeChart {
   std::vector<PzFPoint> Handles(int column, int point = kAllPoints);
   // After drawing: the calls of this shape that have the colour of the series' brush.
   std::vector<Drawn> Filled(Shape shape, int column);
+  bool DrewOnlyFinitePoints() const;
 
   // Draws through GDI into `name`.bmp in the build folder, for a person to look at.
   void SavePicture(const std::string& name);
