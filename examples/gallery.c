@@ -77,8 +77,8 @@ static void Antenna(PzChHandle chart) {
   Label(chart, NULL, kPoints, names, COUNT(names));
   for (int i = 0; i < kPoints; ++i) {
     const double degrees = 5.0 * i, radians = degrees * atan(1) / 45;
-    Set(chart, i, 0, 6 + 3 * cos(3 * radians));
-    Set(chart, i, 1, degrees);
+    Set(chart, i, 1, 6 + 3 * cos(3 * radians));
+    Set(chart, i, 0, degrees);
   }
 }
 
