@@ -292,6 +292,35 @@ TEST_F(Mouse, ALabelFollowsTheMouseUpToTheEdgeOfThePlot) {
               RectOf(Plot()).min.x - label.min.x, 1.5);
 }
 
+TEST_F(Mouse, ASliceIsPulledOutOnlyWhileTheButtonIsDown) {
+  PzChSetRowCount(host_, 1);
+  chart_->SetChartType(ChartType::kPie2d);
+  const auto handles = HandlesOf(1, 0);
+  const PzFPoint radius = handles.at(3) - handles.at(0);
+  const PzIPoint grip = ToIPoint(handles[0] + radius * 0.5f);
+  const PzIPoint outwards = ToIPoint(radius * 0.25f);
+  Click(grip);
+  Click(grip);
+  WaitForTimers();
+  Move(grip + outwards);
+  Release(grip + outwards);
+  EXPECT_EQ(Selected(), (PzChartPart{PartKind::kDataPoint, 1, 0}));
+  EXPECT_EQ(Series(1).GetPointOffset(0), 0);
+
+  // The button may be held beyond the double-click time, or the mouse move at once.
+  for (const bool waits : {true, false}) {
+    IgnoreError(Series(1).SetPointOffset(0, 0));
+    PzChSelectPart(host_, PZCH_PART_SERIES, 2, 0, 0, 0);
+    Screen();
+    Press(grip);
+    if (waits) WaitForTimers();
+    Move(grip + outwards);
+    Release(grip + outwards);
+    EXPECT_NEAR(Series(1).GetPointOffset(0), 0.25, 0.02);
+    EXPECT_TRUE(ScreenIsClean());
+  }
+}
+
 TEST_F(Mouse, ControlTurnsThePlotAtTheRelease) {
   const struct {
     ChartType type;
