@@ -13,6 +13,7 @@
 
 // A control with this id is the label of the one after it.
 #define IDC_LABEL 65535
+#define IDC_STATIC_GROUP 65534
 #define IDC_APPLY 5100
 #define IDC_SHOW_HELP 5101
 #define IDC_PEN_WIDTH 5102

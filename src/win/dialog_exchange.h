@@ -42,6 +42,13 @@ class PzDlgExchange {
     if (checked != (flag != 0)) flag = static_cast<T>(checked ? -1 : 0);
   }
 
+  template <std::integral T>
+  void CheckBit(int id, T& bits, int bit) {
+    bool checked = (bits & bit) != 0;
+    ExchangeCheck(id, checked);
+    bits = static_cast<T>(checked ? bits | bit : bits & ~bit);
+  }
+
   // These two take an integer or an enumeration, and keep one that names no button or item.
   // `ids` stand in the order of their values. A disabled button counts unless an enabled one is
   // set.

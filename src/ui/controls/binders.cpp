@@ -17,6 +17,12 @@ void PzColorBinder::SetColor(const PzColorRec& color) {
   picker_.ShowColor(color);
 }
 
+void PzColorBinder::ExchangeColor(PzDlgExchange& form, PzColorRec& color) {
+  if (form.IsLoading()) SetColor(color);
+  Exchange(form);
+  if (form.IsSaving()) color = GetColor();
+}
+
 void PzLineBinder::SetPen(const PzPenRec& pen) {
   SetColor(pen.color);
   style_ = pen.style;
@@ -31,6 +37,12 @@ void PzLineBinder::GetPen(PzPenRec& pen) const {
   if (ids_.join) pen.join = join_;
   if (ids_.cap) pen.cap = cap_;
   if (ids_.width) pen.width = width_;
+}
+
+void PzLineBinder::ExchangePen(PzDlgExchange& form, PzPenRec& pen) {
+  if (form.IsLoading()) SetPen(pen);
+  Exchange(form);
+  if (form.IsSaving()) GetPen(pen);
 }
 
 void PzLineBinder::CreateControls() {
@@ -72,6 +84,12 @@ void PzFillBinder::GetBrush(PzBrushRec& brush) const {
     brush.style = brush_.style;
     brush.pattern = brush_.pattern;
   }
+}
+
+void PzFillBinder::ExchangeBrush(PzDlgExchange& form, PzBrushRec& brush) {
+  if (form.IsLoading()) SetBrush(brush);
+  Exchange(form);
+  if (form.IsSaving()) GetBrush(brush);
 }
 
 void PzFillBinder::CreateControls() {

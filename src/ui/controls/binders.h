@@ -19,6 +19,8 @@ class PzColorBinder {
   // The first exchange does this too.
   virtual void CreateControls() { picker_.Attach(page_.Item(color_id_)); }
   virtual void Exchange(PzDlgExchange& form);
+  // This, `ExchangePen` and `ExchangeBrush` do that for a record that is edited in place.
+  void ExchangeColor(PzDlgExchange& form, PzColorRec& color);
 
   // As of the last exchange.
   const PzColorRec& GetColor() const { return color_; }
@@ -53,6 +55,7 @@ class PzLineBinder final : public PzColorBinder {
   void SetPen(const PzPenRec& pen);
   // Writes only the fields that have a control.
   void GetPen(PzPenRec& pen) const;
+  void ExchangePen(PzDlgExchange& form, PzPenRec& pen);
 
   void CreateControls() override;
   void Exchange(PzDlgExchange& form) override;
@@ -88,6 +91,7 @@ class PzFillBinder final : public PzColorBinder {
   void SetBrush(const PzBrushRec& brush);
   // Writes only the fields that have a control.
   void GetBrush(PzBrushRec& brush) const;
+  void ExchangeBrush(PzDlgExchange& form, PzBrushRec& brush);
 
   void CreateControls() override;
   void Exchange(PzDlgExchange& form) override;

@@ -89,6 +89,13 @@ void CTabDlg::WatchControls(std::initializer_list<int> ids) {
   for (int code : {BN_CLICKED, CBN_SELCHANGE}) OnNotify(ids, code, [this] { OnControlChange(); });
 }
 
+void CTabDlg::WatchSwitch(int id, int dependent) {
+  OnCommand(id, [this, dependent] {
+    OnControlChange();
+    FocusItem(dependent);
+  });
+}
+
 void CTabDlg::Refresh() {
   LoadControls();
   UpdateControls();

@@ -45,6 +45,8 @@ class CTabDlg : public PzDialog {
 
   // A click on these buttons, or a choice in these lists, runs `OnControlChange`.
   void WatchControls(std::initializer_list<int> ids);
+  // The same for a button, after which the focus goes to the control that it may have enabled.
+  void WatchSwitch(int id, int dependent);
   // Shows the fields anew, with the controls and the tabs updated.
   void Refresh();
 
