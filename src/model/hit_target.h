@@ -15,6 +15,7 @@ enum class StartPage : int32_t {
   kValueScale = 20110,
   kGrid = 20116,
   kWalls = 20126,
+  kElevation = 20130,
   kStatistics = 20137,
   kFill = 20139,
   kMarker = 20140,

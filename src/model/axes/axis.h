@@ -163,6 +163,7 @@ class PzAxis final : public PzStored<PzAxis, PzObject>, public PzObserverLinks {
   // a painter a category lies at its own index.
   float ValueToCoordinate(double value) const;
   float IndexToCoordinate(int index) const;
+  float PositionToCoordinate(float position) const;
   void SetCoordinate(float coordinate, PzFPoint3& point) const {
     CoordinateOf(point, geometry_.orientation) = coordinate;
   }
@@ -226,7 +227,6 @@ class PzAxis final : public PzStored<PzAxis, PzObject>, public PzObserverLinks {
   void OnNotify(const PzNotification& notification) override;
 
   void FollowScaleOf(const PzAxis& other);
-  float PositionToCoordinate(float position) const;
   bool StaysAtBase() const;
   bool IsVisible() const;
   bool ShowsTitle() const;

@@ -191,6 +191,7 @@ void PzSurfaceDesc::ComputeBandColours(PzChartContext& chart) {
     MakeAutomaticLevels(chart.GetDataSource());
   } else if (settings_.elevation.split_data) {
     SetScaleRange(axis, NotEmpty(RangeAroundLevels(chart.GetDataSource())));
+    if (axis.GetInterval()) axis.GetInterval()->ComputeStep();
   }
   if (!HasOwnGradientRange()) SetGradientRange(axis.GetRange());
 }

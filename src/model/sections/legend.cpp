@@ -40,6 +40,7 @@ PzError PzChartLegend::Layout(PzDs3d& surface, PzFRect& remaining, PzChartContex
 
 bool PzChartLegend::IsOutgrown(PzDs3d& surface, PzChartContext& chart) {
   if (!painter_ || !painter_->FollowsPlot() || !IsVisible()) return false;
+  if (measured_by_ && measured_by_ != &painter_->GetClassRecord()) return true;
   PzLegendCells fresh;
   PzLegendPass pass{surface, chart, *this, fresh};
   painter_->PreMeasure(pass);
@@ -51,6 +52,7 @@ PzError PzChartLegend::Measure(PzDs3d& surface, PzFPoint available, PzChartConte
   if (!painter_) return PzError::kNotDone;
   PzLegendPass pass = StartPass(surface, chart);
   size = painter_->Layout(pass, available);
+  measured_by_ = &painter_->GetClassRecord();
   return PzError::kOk;
 }
 

@@ -55,6 +55,7 @@ class PzChartLegend final : public PzStored<PzChartLegend, PzChartSection> {
   PzTextLayout text_layout_;
   PzLegendCells cells_;
   PzRef<PzChartLegendPainter> painter_;
+  const PzClassRecord* measured_by_ = nullptr;  // The class of the painter that chose the size.
 };
 
 }  // namespace pz

@@ -134,12 +134,14 @@ void PzXLabeled3dPlot::DrawWalls(PzDs3d& surface, const PzChartPlot& plot) const
 
 void PzXLabeled3dPlot::DrawPlotBase(PzDs3d& surface, PzChartContext& chart) {
   const PzChartPlot& plot = chart.GetPlot();
-  {
-    const auto target = plot.RegisterHitTarget(surface, StartPage::kWalls);
-    surface.Box3(base_, plot.Settings().base.brush, plot.Settings().base.pen);
-  }
+  DrawBase(surface, plot);
   DrawWalls(surface, plot);
   DrawGrids(surface, plot, {AxisId::kX, AxisId::kZ, AxisId::kY2, AxisId::kY});
+}
+
+void PzXLabeled3dPlot::DrawBase(PzDs3d& surface, const PzChartPlot& plot) const {
+  const auto target = plot.RegisterHitTarget(surface, StartPage::kWalls);
+  surface.Box3(base_, plot.Settings().base.brush, plot.Settings().base.pen);
 }
 
 void PzXLabeled3dPlot::DrawBoxPart(PzDs3d& surface, const PzChartPlot& plot) const {

@@ -10,7 +10,8 @@ class PzXLabeled3dPlot : public PzXLabeled2dPlot {
  public:
   bool Is3d() const override { return true; }
   void DrawPlotBase(PzDs3d& surface, PzChartContext& chart) override;
-  // Only the walls and their grids.
+  // Its two parts: the base, and the walls with their grids.
+  void DrawBase(PzDs3d& surface, const PzChartPlot& plot) const;
   void DrawBoxPart(PzDs3d& surface, const PzChartPlot& plot) const;
   // The base slab of the last layout.
   const PzFBox3& GetFrontBox() const { return base_; }

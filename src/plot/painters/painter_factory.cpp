@@ -3,6 +3,7 @@
 #include "plot/painters/horizontal_plots.h"
 #include "plot/painters/xy_plots.h"
 #include "plot/pie/pie_plots.h"
+#include "plot/surface/surface_plots.h"
 
 namespace pz {
 
@@ -32,6 +33,8 @@ PzRef<PzPlotPainter> PzCreatePlotPainter(ChartType type) {
     case kPolar: return MakeRef<PzPolar2dPlot>();
     case kRadar: return MakeRef<PzRadar2dPlot>();
     case kBubble: return MakeRef<PzBubble2dPlot>();
+    case kSurface: return MakeRef<PzSurface3dPlot>();
+    case kContour: return MakeRef<PzContour2dPlot>();
     default: return nullptr;
   }
 }

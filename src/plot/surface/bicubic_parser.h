@@ -1,0 +1,84 @@
+// Walks a grid of values as a surface of B-spline patches. A grid's first index is i, which runs
+// along x, and its second is j, which runs along z.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "foundation/geometry/point3.h"
+
+namespace pz {
+
+enum GridDirection { kAlongI, kAlongJ };
+inline constexpr GridDirection kGridDirections[] = {kAlongI, kAlongJ};
+constexpr GridDirection Across(GridDirection direction) {
+  return direction == kAlongI ? kAlongJ : kAlongI;
+}
+// One T for each direction.
+template <class T>
+using PzByDirection = std::array<T, 2>;
+
+class PzBiCubicData {
+ public:
+  // The values stand with j varying fastest.
+  PzBiCubicData(PzByDirection<int> size, std::vector<float> values)
+      : size_(size), values_(std::move(values)) {}
+
+  const PzByDirection<int>& Size() const { return size_; }
+  // The border's values repeat beyond it.
+  float GetValue(int i, int j) const;
+
+ private:
+  PzByDirection<int> size_;
+  std::vector<float> values_;
+};
+
+// The lines that cut a smoothed grid into sub-cells, from the rarest kind to the most common.
+enum class GridLineKind { kBorder, kDataLine, kInsideCell };
+
+// One sub-cell. Its corners are (i0, j0), (i0, j1), (i1, j0) and (i1, j1).
+struct PzSurfaceQuad {
+  std::array<PzFPoint3, 4> corners;
+  std::array<float, 4> second_values;
+  PzByDirection<GridLineKind> leading_edge;  // At i0, and at j0.
+  PzByDirection<bool> is_last;               // Whether i1, or j1, is the far border.
+};
+
+class PzBiCubicParser {
+ public:
+  // `heights` has at least two positions each way; its first lies at the maximum x and z of `box`
+  // and its last at the minimum. The heights also stand in for a second grid that is missing or of
+  // another size. `smoothing` is the steps in a cell, or 0 for the values as they are.
+  PzBiCubicParser(PzBiCubicData heights, std::optional<PzBiCubicData> second, const PzFBox3& box,
+                  PzByDirection<int> smoothing, GridDirection fastest);
+
+  int CellCount(GridDirection direction) const { return heights_.Size()[direction] - 1; }
+  // In each cell; at least 1.
+  int StepCount(GridDirection direction) const { return std::max(smoothing_[direction], 1); }
+
+  // Cell by cell, and within a cell strip by strip; both run in the fastest direction.
+  void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit) const;
+  // The mesh line that runs in `direction`, through a step of a cell of the other one; the cell
+  // after the last gives the far border. Its heights are kept inside the box.
+  std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;
+
+ private:
+  // The values at the corners of a cell's sub-cells, with j varying fastest.
+  void SampleCell(const PzBiCubicData& grid, PzByDirection<int> cell,
+                  std::vector<float>& patch) const;
+  // Of the line `step` steps from the grid's first.
+  float Coordinate(GridDirection direction, int step) const;
+  PzSurfaceQuad MakeQuad(PzByDirection<int> cell, PzByDirection<int> step,
+                         const std::vector<float>& heights, const std::vector<float>& second) const;
+
+  PzBiCubicData heights_;
+  std::optional<PzBiCubicData> second_;
+  PzFBox3 box_;
+  PzByDirection<int> smoothing_;
+  GridDirection fastest_;
+};
+
+}  // namespace pz

@@ -1,0 +1,96 @@
+#include "plot/surface/surface_cell_walk.h"
+
+#include "graphics/solid/surface3d.h"
+
+namespace pz {
+
+bool IsSeenFromAbove(const PzDs3d& surface, float y) {
+  return surface.FacesViewer({0, y, 0}, {0, y, 1}, {1, y, 1});
+}
+
+std::array<PzContourTriangle, 2> PzSurfaceCellWalk::Cell::Triangles() const {
+  const auto& [c0, c1, c2, c3] = corners;
+  if (cut_from_first_corner) return {{{c0, c1, c3}, {c3, c2, c0}}};
+  return {{{c2, c0, c1}, {c1, c3, c2}}};
+}
+
+PzSurfaceCellWalk::Cell PzSurfaceCellWalk::MakeCell(const PzSurfaceQuad& quad) const {
+  Cell cell;
+  bool clipped = false;
+  for (size_t k = 0; k < cell.corners.size(); ++k) {
+    PzFPoint3 point = quad.corners[k];
+    clipped |= point.y > layout_.box.max.y;
+    point.y = std::max(layout_.box.min.y, std::min(point.y, layout_.box.max.y));
+    cell.corners[k] = {point, quad.second_values[k]};
+  }
+  // Along the lower diagonal, or the higher one where the box has cut the top off.
+  const auto& [c0, c1, c2, c3] = cell.corners;
+  const bool first_is_lower = c1.point.y + c2.point.y >= c3.point.y + c0.point.y;
+  cell.cut_from_first_corner = first_is_lower != clipped;
+  return cell;
+}
+
+void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
+  const int32_t shade =
+      surface_.GetFaceShade(IsSeenFromAbove(surface_, y) ? Face::kTop : Face::kBottom);
+  layout_.parser.ForEachQuad([&](const PzSurfaceQuad& quad) {
+    Cell cell = MakeCell(quad);
+    for (PzContourVertex& corner : cell.corners) corner.point.y = y;
+    for (const PzContourTriangle& triangle : cell.Triangles()) {
+      if (display == ContourDisplay::kLines) {
+        layout_.contours.DrawContourLines(surface_, triangle);
+      } else {
+        layout_.contours.FillBands(surface_, triangle, shade);
+      }
+    }
+  });
+}
+
+void PzSurfaceCellWalk::DrawSurface() const {
+  layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); });
+}
+
+// A sub-cell draws its leading edges; its trailing ones are those of the next.
+void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
+  const Cell cell = MakeCell(quad);
+  const auto draw_edge = [&](int from, int to) {
+    surface_.Line3(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
+  };
+  // A mesh option names the most common kind of line that it shows.
+  const auto is_meshed = [&](GridDirection direction) {
+    return static_cast<int>(quad.leading_edge[direction]) <=
+           static_cast<int>(layout_.Mesh(direction));
+  };
+
+  const auto [first, second] = cell.Triangles();
+  const bool first_drawn = DrawTriangle(first);
+  if (first_drawn && is_meshed(kAlongI)) draw_edge(0, 1);
+  if (first_drawn && is_meshed(kAlongJ) && !cell.cut_from_first_corner) draw_edge(0, 2);
+  const bool second_drawn = DrawTriangle(second);
+  if (second_drawn && is_meshed(kAlongJ) && cell.cut_from_first_corner) draw_edge(0, 2);
+  if (quad.is_last[kAlongI]) draw_edge(2, 3);
+  if (quad.is_last[kAlongJ]) draw_edge(1, 3);
+}
+
+bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle) const {
+  const PzSurfaceOptions& options = layout_.settings.options;
+  const PzContourMap& contours = layout_.contours;
+  if (options.style != SurfaceStyle::kLines) {
+    const PzFPoint3 corners[] = {triangle[0].point, triangle[1].point, triangle[2].point};
+    const auto& [a, b, c] = corners;
+    const bool facing = surface_.FacesViewer(a, b, c);
+    if (!facing && options.base == SurfaceBase::kPedestal) return false;
+    const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
+    if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
+      contours.FillBands(surface_, triangle, shade);
+    } else {
+      surface_.DrawFacet(corners, layout_.settings.brush, PzDefaultPen, shade);
+    }
+  }
+  if (options.style == SurfaceStyle::kLines || options.style == SurfaceStyle::kSolidWithLines) {
+    contours.DrawContourLines(surface_, triangle);
+  }
+  return true;
+}
+
+}  // namespace pz

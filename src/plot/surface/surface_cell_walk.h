@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/contour/surface_desc.h"
+#include "plot/surface/bicubic_parser.h"
+#include "plot/surface/contour_map.h"
+
+namespace pz {
+
+// What one layout of a surface or contour chart leaves for its elements.
+struct PzSurfaceLayout {
+  PzBiCubicParser parser;
+  PzContourMap contours;
+  PzSurfaceSettings settings;
+  PzFBox3 box;  // The plot box.
+  GridDirection series_direction;
+
+  // Which of the lines that divide this direction are drawn.
+  SurfaceMesh Mesh(GridDirection direction) const {
+    return direction == series_direction ? settings.options.series_mesh
+                                         : settings.options.point_mesh;
+  }
+};
+
+// Whether the viewer looks at the upper side of the level plane at `y`.
+bool IsSeenFromAbove(const PzDs3d& surface, float y);
+
+// Draws the sub-cells of a grid from the back to the front, each as two triangles.
+class PzSurfaceCellWalk {
+ public:
+  PzSurfaceCellWalk(PzDs3d& surface, const PzSurfaceLayout& layout)
+      : surface_(surface), layout_(layout) {}
+
+  // At its heights, in the chosen style, with the mesh.
+  void DrawSurface() const;
+  // The contours alone, in the level plane at `y`.
+  void DrawFlat(ContourDisplay display, float y) const;
+
+ private:
+  // A sub-cell inside the plot box, cut along a diagonal.
+  struct Cell {
+    std::array<PzContourVertex, 4> corners;
+    bool cut_from_first_corner;
+
+    std::array<PzContourTriangle, 2> Triangles() const;
+  };
+
+  Cell MakeCell(const PzSurfaceQuad& quad) const;
+  void DrawCell(const PzSurfaceQuad& quad) const;
+  // False for one that is turned away and hidden by the pedestal.
+  bool DrawTriangle(const PzContourTriangle& triangle) const;
+
+  PzDs3d& surface_;
+  const PzSurfaceLayout& layout_;
+};
+
+}  // namespace pz

@@ -1,0 +1,106 @@
+#include "plot/surface/bicubic_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "plot/surface/surface_data.h"
+#include "support/foundation/printers.h"
+
+namespace pz::test {
+namespace {
+
+constexpr PzFBox3 kBox{{0, -100, 0}, {60, 100, 120}};
+
+PzBiCubicData Spike() {
+  std::vector<float> values(25);
+  values[12] = 1;
+  return {{5, 5}, values};
+}
+
+std::vector<PzSurfaceQuad> Quads(const PzBiCubicParser& parser) {
+  std::vector<PzSurfaceQuad> quads;
+  parser.ForEachQuad([&](const PzSurfaceQuad& quad) { quads.push_back(quad); });
+  return quads;
+}
+
+TEST(BiCubicParser, AnUnsmoothedCellHasExactlyTheGridsValues) {
+  const PzBiCubicData heights({2, 2}, {1e8f, 0.1f, 3, 4});
+  const auto quads = Quads({heights, PzBiCubicData({2, 2}, {5, 6, 7, 8}), kBox, {}, kAlongI});
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].corners,
+            (std::array<PzFPoint3, 4>{{{60, 1e8f, 120}, {60, 0.1f, 0}, {0, 3, 120}, {0, 4, 0}}}));
+  EXPECT_EQ(quads[0].second_values, (std::array<float, 4>{5, 6, 7, 8}));
+  EXPECT_TRUE(quads[0].is_last[kAlongI] && quads[0].is_last[kAlongJ]);
+  EXPECT_EQ(Quads({heights, Spike(), kBox, {}, kAlongI})[0].second_values[3], 4)
+      << "a second grid of another size is not walked";
+}
+
+TEST(BiCubicParser, WalksCellByCellAndSaysWhereEachEdgeLies) {
+  const PzBiCubicData flat({3, 3}, std::vector<float>(9, 7));
+  for (const GridDirection fastest : kGridDirections) {
+    const auto quads = Quads({flat, {}, kBox, {2, 2}, fastest});
+    ASSERT_EQ(quads.size(), 16u);
+    std::string fast, slow;
+    for (const PzSurfaceQuad& quad : quads) {
+      const auto letter = [&](GridDirection d) {
+        return (quad.is_last[d] ? "BDI" : "bdi")[static_cast<int>(quad.leading_edge[d])];
+      };
+      fast += letter(fastest);
+      slow += letter(Across(fastest));
+      for (const PzFPoint3& corner : quad.corners) EXPECT_FLOAT_EQ(corner.y, 7);
+    }
+    EXPECT_EQ(fast, "bibidIdIbibidIdI");
+    EXPECT_EQ(slow, "bbiibbiiddIIddII");
+  }
+}
+
+TEST(BiCubicParser, SmoothingLowersASpikeToTwoThirdsInEachDirection) {
+  const struct {
+    PzByDirection<int> smoothing;
+    float peak;
+  } kCases[] = {{{0, 0}, 1}, {{4, 0}, 2.f / 3}, {{0, 3}, 2.f / 3}, {{32, 5}, 4.f / 9}};
+  for (const auto& [smoothing, peak] : kCases) {
+    PzFPoint3 top;
+    for (const PzSurfaceQuad& quad : Quads({Spike(), {}, kBox, smoothing, kAlongJ})) {
+      if (quad.corners[0].y > top.y) top = quad.corners[0];
+    }
+    EXPECT_NEAR(top.y, peak, 1e-5);
+    EXPECT_EQ(std::pair(top.x, top.z), std::pair(30.f, 60.f));
+  }
+}
+
+TEST(BiCubicParser, AMeshLineLiesOnTheSurfaceAndInsideTheBox) {
+  const PzBiCubicData heights({3, 4}, {0, 10, 40, 20, 5, 900, 15, 60, -20, 30, 0, 10});
+  const PzBiCubicParser parser(heights, {}, kBox, {2, 3}, kAlongJ);
+  for (const GridDirection direction : kGridDirections) {
+    const std::vector<PzFPoint3> line = parser.BuildLine(direction, 1, 1);
+    ASSERT_EQ(line.size(), direction == kAlongJ ? 10u : 5u);
+    size_t found = 0;
+    for (const PzSurfaceQuad& quad : Quads(parser)) {
+      for (const PzFPoint3& point : line) {
+        if (point.x != quad.corners[0].x || point.z != quad.corners[0].z) continue;
+        EXPECT_NEAR(point.y, std::min(quad.corners[0].y, 100.f), 1e-3);
+        ++found;
+      }
+    }
+    EXPECT_EQ(found, line.size() - 1);
+  }
+}
+
+TEST(SurfaceData, StartsAtTheFarthestCorner) {
+  const struct {
+    float rotation;
+    PzByDirection<int> size;
+    PzIPoint first, next_along_i;
+  } kCases[] = {{30, {3, 5}, {0, 4}, {0, 3}},  {90, {5, 3}, {4, 4}, {3, 4}},
+                {269, {3, 5}, {4, 2}, {4, 3}}, {359.9f, {5, 3}, {0, 2}, {1, 2}},
+                {360, {3, 5}, {0, 4}, {0, 3}}, {-90, {5, 3}, {0, 2}, {1, 2}}};
+  for (const auto& [rotation, size, first, next] : kCases) {
+    const PzSurfaceData data({{0, 2}, {4, 4}}, rotation);
+    EXPECT_EQ(std::tuple(data.Size(), data.CellAt(0, 0), data.CellAt(1, 0)),
+              std::tuple(size, first, next))
+        << rotation;
+  }
+}
+
+}  // namespace
+}  // namespace pz::test

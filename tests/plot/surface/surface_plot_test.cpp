@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "model/contour/surface_desc.h"
+#include "model/sections/contour_legend_painter.h"
+#include "support/plot/plot_chart.h"
+
+namespace pz::test {
+namespace {
+
+constexpr PzHostFlag kYes{PzHostFlag::kTrue};
+constexpr PzColor kMeshColor{1, 2, 3};
+constexpr PzColor kSurfaceColor{0, 0, 255};
+
+// Two hills; with `split`, followed by a slope for the contours.
+std::vector<TableSource::Point> Hills(bool split = false) {
+  std::vector<TableSource::Point> points(9);
+  for (int p = 0; p < 9; ++p) {
+    for (int s = 0; s < 7; ++s) {
+      points[p].push_back(10 + 80 * std::exp(-std::hypot(p - 2, s - 2) / 1.5) +
+                          45 * std::exp(-std::hypot(p - 6, s - 4) / 2));
+    }
+    for (int s = 0; split && s < 7; ++s) points[p].push_back(1000 * (p + s));
+  }
+  return points;
+}
+
+double AreaOf(const Drawn& polygon) {
+  double twice = 0;
+  for (PzFPoint from = polygon.points.back(); const PzFPoint& to : polygon.points) {
+    twice += double{from.x} * to.y - double{to.x} * from.y;
+    from = to;
+  }
+  return std::abs(twice) / 2;
+}
+
+class SurfaceChart : public PlotChart {
+ public:
+  SurfaceChart(const std::vector<TableSource::Point>& points, ChartType type)
+      : PlotChart(points, type) {
+    Settings().pen.color = kMeshColor;
+    Settings().brush.foreground = kSurfaceColor;
+  }
+
+  PzSurfaceDesc& Contours() { return plot->SurfaceDesc(); }
+  PzSurfaceSettings& Settings() { return Contours().Settings(); }
+
+  // Level k gets the red k + 1.
+  void SetLevels(std::initializer_list<double> values) {
+    IgnoreError(Contours().SetContourOptions(*this, ContourMethod::kManual, {}));
+    Contours().RemoveAllContours();
+    for (uint8_t red = 1; const double value : values) {
+      const auto level = MakeRef<PzCLineItem>(PzColor{red++, 0, 0});
+      level->value = value;
+      Contours().AddContour(level);
+    }
+  }
+
+  // The shares of a contour map that the first bands fill.
+  std::vector<double> BandShares(size_t count) {
+    std::vector<double> shares(count);
+    const PzFPoint3 size = Painter().Boxes().plot.Size();
+    for (const Drawn& polygon : device.All(Shape::kPolygon)) {
+      const size_t band = polygon.brush.foreground.red - 1u;
+      if (band < count) shares[band] += AreaOf(polygon) / (size.x * size.z);
+    }
+    for (double& share : shares) share = std::round(share * 100) / 100;
+    return shares;
+  }
+
+  int Count(Shape shape, PzColor pen_color) {
+    return std::ranges::count(device.All(shape), pen_color,
+                              [](const Drawn& call) { return call.pen.color; });
+  }
+
+  std::vector<Drawn> Facets() {
+    std::vector<Drawn> facets = device.All(Shape::kPolygon);
+    std::erase_if(facets, [](const Drawn& call) {
+      return call.brush.foreground.red > 0 || call.brush.foreground.blue == 0;
+    });
+    return facets;
+  }
+};
+
+TEST(ContourPlot, BandsDivideTheMapAtAllButTheLastLevel) {
+  const struct {
+    std::initializer_list<double> levels;
+    std::vector<double> shares;
+  } kCases[] = {{{30}, {1}},
+                {{25, 26}, {0.25, 0.75}},
+                {{10, 50, 50, 70, 0.5e3}, {0.1, 0.4, 0, 0.2, 0.3}},
+                {{-5, 200, 300}, {0, 1, 0}}};
+  for (const auto& [levels, shares] : kCases) {
+    SurfaceChart chart({{0, 50, 100}, {0, 50, 100}}, ChartType::kContour);
+    chart.SetLevels(levels);
+    chart.Draw();
+    EXPECT_EQ(chart.BandShares(shares.size()), shares);
+  }
+}
+
+TEST(ContourPlot, ALineAtADataValueIsDrawnOnceAndTheLastLevelNever) {
+  SurfaceChart chart({{0, 50, 100}, {0, 50, 100}}, ChartType::kContour);
+  chart.Settings().display = ContourDisplay::kLines;
+  chart.SetLevels({50, 75});
+  chart.Draw();
+  float length = 0;
+  for (const Drawn& line : chart.device.All(Shape::kLine)) {
+    const PzFPoint size = line.Bounds().Size();
+    if (line.pen.color == PzColor{1, 0, 0}) length += std::hypot(size.x, size.y);
+  }
+  EXPECT_NEAR(length, chart.Painter().Boxes().plot.Size().z, 2);
+  EXPECT_EQ(chart.Count(Shape::kLine, {2, 0, 0}), 0);
+  EXPECT_FALSE(chart.Axis(AxisId::kY).Settings().hidden);
+  EXPECT_FALSE(chart.Axis(AxisId::kX).Settings().manual_label_layout);
+}
+
+TEST(ContourPlot, SplitDataTakeTheirContoursFromTheSecondHalf) {
+  SurfaceChart chart({{1, 1, 0, 4e6}, {2, 2, 0, 4e6}}, ChartType::kContour);
+  chart.Settings().elevation.split_data = kYes;
+  chart.SetLevels({1e6, 2e6, 4e6});
+  chart.Draw();
+  EXPECT_EQ(chart.BandShares(3), (std::vector{0.25, 0.25, 0.5}));
+  EXPECT_EQ(chart.Axis(AxisId::kZ).GetMajorCount(), 1);
+}
+
+TEST(SurfacePlot, EachValueStandsOverItsOwnCategoryFromEverySide) {
+  for (const float rotation : {30, 120, 210, 300}) {
+    SurfaceChart chart({{0, 0, 0}, {0, 0, 9}, {0, 0, 0}, {0, 0, 0}}, ChartType::kSurface);
+    chart.Settings().options = {.base = SurfaceBase::kPlain, .style = SurfaceStyle::kSolid};
+    chart.SetRotation(rotation);
+    chart.Draw();
+    PzFPoint3 peak;
+    const auto place = [&](AxisId id, float at) { chart.Axis(id).SetCoordinate(at, peak); };
+    place(AxisId::kX, chart.Axis(AxisId::kX).IndexToCoordinate(1));
+    place(AxisId::kZ, chart.Axis(AxisId::kZ).IndexToCoordinate(2));
+    place(AxisId::kY, chart.Axis(AxisId::kY).ValueToCoordinate(9));
+    chart.plot->PrepareSurface(chart.surface);
+    const PzFPoint expected = chart.surface.ProjectPoint(peak);
+    float nearest = HUGE_VALF;
+    for (const Drawn& facet : chart.Facets()) {
+      for (const PzFPoint corner : facet.points) {
+        nearest = std::min(nearest, std::hypot(corner.x - expected.x, corner.y - expected.y));
+      }
+    }
+    EXPECT_LT(nearest, 2) << rotation;
+  }
+}
+
+TEST(SurfacePlot, OnlyAPedestalHidesTheSlopesThatAreTurnedAway) {
+  SurfaceChart chart({{0, 0, 0}, {0, 9, 0}, {0, 0, 0}}, ChartType::kSurface);
+  chart.Settings().options.style = SurfaceStyle::kSolid;
+  chart.Draw();
+  EXPECT_LT(chart.Facets().size(), 8u);
+  chart.Settings().options.base = SurfaceBase::kPlain;
+  chart.Draw();
+  EXPECT_EQ(chart.Facets().size(), 8u);
+}
+
+TEST(SurfacePlot, TheMeshOptionsChooseTheLinesAtPointsAndAtSeries) {
+  using enum SurfaceMesh;
+  // Three cells of two steps along the points, and two cells of five along the series.
+  const struct {
+    SurfaceMesh points, series;
+    int point_lines, series_lines;
+  } kCases[] = {{kBorder, kBorder, 2, 2},
+                {kDataLines, kBorder, 4, 2},
+                {kSmoothedLines, kDataLines, 7, 3},
+                {kBorder, kSmoothedLines, 2, 11}};
+  for (const float rotation : {30, 100}) {
+    for (const auto& [points, series, point_lines, series_lines] : kCases) {
+      SurfaceChart chart({{1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 6}}, ChartType::kSurface);
+      chart.SetRotation(rotation);
+      chart.Settings().elevation = {.point_smoothing = 2, .series_smoothing = 5};
+      chart.Settings().options = {SurfaceBase::kPlain, {}, SurfaceStyle::kMeshOnly, points, series};
+      chart.Draw();
+      EXPECT_EQ(chart.Count(Shape::kPolyline, kMeshColor), point_lines + series_lines);
+      chart.Settings().options.style = SurfaceStyle::kSolid;
+      chart.Draw();
+      EXPECT_EQ(chart.Count(Shape::kLine, kMeshColor), point_lines * 10 + series_lines * 6);
+    }
+  }
+}
+
+TEST(SurfacePlot, TheLegendFollowsTheFirstPartThatShowsContours) {
+  using Base = SurfaceBase;
+  using Top = SurfaceProjection;
+  using enum SurfaceStyle;
+  const struct {
+    PzSurfaceOptions options;
+    bool bands;
+  } kCases[] = {{{Base::kLines, Top::kLines, kBands}, true},
+                {{Base::kBands, Top::kBands, kSolidWithLines}, false},
+                {{Base::kLines, Top::kBands, kSolid}, true},
+                {{Base::kBands, Top::kLines, kMeshOnly}, false},
+                {{Base::kPlain, Top::kNone, kSolid}, true},
+                {{Base::kLines, Top::kNone, kMeshOnly}, false}};
+  SurfaceChart chart(Hills(), ChartType::kSurface);
+  chart.legend->SetVisible(kYes);
+  chart.Layout();
+  for (bool before = true; const auto& [options, bands] : kCases) {
+    chart.Settings().options = options;
+    chart.Layout();
+    EXPECT_EQ(chart.legend->GetPainter()->As<PzCBandLegendPainter>() != nullptr, bands);
+    EXPECT_EQ(chart.legend->IsOutgrown(chart.surface, chart),
+              bands != std::exchange(before, bands));
+  }
+}
+
+TEST(SurfacePlot, OddDataDrawWithinBounds) {
+  const std::vector<TableSource::Point> kTables[] = {{{5, 5}, {5, 5}},
+                                                     {{0, 0}, {0, 0}},
+                                                     {{NAN, HUGE_VAL}, {-1e308, 1e308}},
+                                                     {{1, 2, 3}, {4, 5, 6}},
+                                                     {{1, 2, 3, 4, 5}}};
+  for (const ChartType type : {ChartType::kSurface, ChartType::kContour}) {
+    for (const auto& table : kTables) {
+      for (const bool split : {false, true}) {
+        for (const PzFPoint size : {PzFPoint{9000, 7000}, PzFPoint{300, 40}}) {
+          SurfaceChart chart(table, type);
+          chart.frame.max = size;
+          chart.Settings().elevation = {PzHostFlag{split}, 65535, -4};
+          chart.Draw();
+          EXPECT_LT(chart.device.drawn.size(), 3000u);
+          EXPECT_TRUE(chart.DrewOnlyFinitePoints());
+        }
+      }
+    }
+  }
+}
+
+// Leaves a picture of each option for a person to look at.
+TEST(SurfacePlot, EveryOptionChangesTheDrawing) {
+  using Change = void (*)(SurfaceChart&);
+  using Base = SurfaceBase;
+  using Top = SurfaceProjection;
+  using enum SurfaceStyle;
+  using enum ChartType;
+  const Change none = [](SurfaceChart&) {};
+  const Change smooth = [](SurfaceChart& c) { c.Settings().elevation = {{}, 4, 4}; };
+  const Change turn = [](SurfaceChart& c) { c.SetRotation(160); };
+  const Change lines = [](SurfaceChart& c) { c.Settings().display = ContourDisplay::kLines; };
+  const Change clip = [](SurfaceChart& c) { c.SetManualScale(AxisId::kY, 20, 60); };
+  const Change gradient = [](SurfaceChart& c) {
+    c.Settings().elevation = {{}, 6, 6};
+    IgnoreError(c.Contours().SetContourOptions(c, ContourMethod::kGradient, kYes));
+  };
+  const Change split = [](SurfaceChart& c) { c.Settings().elevation.split_data = kYes; };
+  const struct {
+    ChartType type;
+    PzSurfaceOptions options;
+    Change change;
+  } kCases[] = {{kSurface, {}, none},
+                {kSurface, {}, turn},
+                {kSurface, {}, gradient},
+                {kSurface, {}, split},
+                {kSurface, {}, clip},
+                {kSurface, {Base::kBands, Top::kNone, kMeshOnly}, smooth},
+                {kSurface, {Base::kLines, Top::kNone, kSolidWithLines}, smooth},
+                {kSurface, {Base::kPlain, Top::kBands, kSolid}, none},
+                {kSurface, {Base::kPedestal, Top::kLines, kLines}, smooth},
+                {kContour, {}, none},
+                {kContour, {}, lines},
+                {kContour, {}, gradient}};
+  std::set<size_t> sizes;
+  for (int number = 10; const auto& [type, options, change] : kCases) {
+    SurfaceChart chart(Hills(change == split), type);
+    chart.legend->SetVisible(kYes);
+    chart.Settings().options = options;
+    chart.Settings().brush.foreground = kWhite;
+    change(chart);
+    chart.Draw();
+    EXPECT_TRUE(sizes.insert(chart.device.drawn.size()).second) << number;
+    chart.SavePicture("surface_" + std::to_string(number++));
+  }
+}
+
+}  // namespace
+}  // namespace pz::test
