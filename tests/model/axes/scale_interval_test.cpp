@@ -11,7 +11,7 @@
 #include "model/axes/percent_interval.h"
 #include "support/model/table_source.h"
 
-namespace pz {
+namespace pz::test {
 namespace {
 
 void ScaleTo(PzScaleInterval& interval, PzValueRange data, int count = 5) {
@@ -238,4 +238,4 @@ TEST(EveryScale, WalksFinitelyOverHostileData) {
 }
 
 }  // namespace
-}  // namespace pz
+}  // namespace pz::test

@@ -3,7 +3,7 @@
 #include "foundation/values/numbers.h"
 #include "foundation/values/string.h"
 
-namespace pz {
+namespace pz::test {
 namespace {
 
 PzValue* Find(const std::vector<std::vector<PzRef<PzValue>>>& table, size_t row, size_t column) {
@@ -55,4 +55,4 @@ std::string TableSource::GetCompositeLabel(LabelKind kind, int index, bool) cons
   return label ? label->ToText() : "";
 }
 
-}  // namespace pz
+}  // namespace pz::test

@@ -7,7 +7,7 @@
 #include "foundation/values/value.h"
 #include "model/data/data_source.h"
 
-namespace pz {
+namespace pz::test {
 
 // A data source over a table written in a test. An empty label continues the one before it.
 class TableSource final : public PzChartDataSource {
@@ -32,4 +32,4 @@ class TableSource final : public PzChartDataSource {
   Table labels_[2];
 };
 
-}  // namespace pz
+}  // namespace pz::test
