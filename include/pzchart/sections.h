@@ -69,7 +69,10 @@ PZCH_API PzChResult PZCH_CALL PzChGetLegendTextLayout(PzChHandle chart, PzTextLa
 PZCH_API PzChResult PZCH_CALL PzChSetLegendTextLayout(PzChHandle chart,
                                                       const PzTextLayoutRec* layout);
 
-enum { PZCH_MEASURE_FOR_SCREEN, PZCH_MEASURE_FOR_PRINTER };
+enum {
+  PZCH_MEASURE_FOR_PRINTER, /* By the font's own design, which a fine device follows. */
+  PZCH_MEASURE_FOR_SCREEN   /* As the device that is laid out for draws them. */
+};
 
 /* Which device the layout measures texts for: a PZCH_MEASURE_ code. */
 PZCH_API PzChResult PZCH_CALL PzChGetTextLengthType(PzChHandle chart, int16_t* type);

@@ -152,9 +152,6 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   // The selection stays to be seen while the sheet has the focus.
   PzError RunSheet(PartKind kind, const PzDialogTarget& target, StartPage page);
   PzError RunPrintSheet();
-  // The window that takes the format menu's commands. The user interface makes it when it is first
-  // needed, and it goes with the chart.
-  PzRef<PzCounted>& CommandWindow() { return command_window_; }
 
   PzPlotScene& GetElementTree() override;
   PzRef<PzChartMethod> CreateChartMethod(SeriesType type) override;
@@ -234,7 +231,6 @@ class PzChart final : public PzStored<PzChart, PzWindow>, public PzChartContext 
   PzRef<PzChartItemSelection> hit_;
   PzIPoint hit_point_;
   bool sheet_running_ = false;
-  PzRef<PzCounted> command_window_;
 };
 
 template <class Change>

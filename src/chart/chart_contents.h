@@ -21,7 +21,7 @@ struct PzChartOptions {
   PzHostFlag allow_series_selection{PzHostFlag::kTrue};
   PzHostFlag allow_user_changes{PzHostFlag::kTrue};
   PzHostFlag repaint{PzHostFlag::kTrue};
-  TextLengthType text_length_type = TextLengthType::kScreen;
+  TextLengthType text_length_type = TextLengthType::kDesign;
   DrawMode draw_mode = DrawMode::kDirect;
 };
 

@@ -53,7 +53,7 @@ PzError PzChart::Print(int copies) {
   PzDsGdi2 printer;
   PZ_TRY(printer.SetHDC(job.Dc(), OutputMode::kPrinter, static_cast<bool>(AllowDithering())));
   if (settings.lay_out_for_page) {
-    const PzScopedValue lengths(Options().text_length_type, TextLengthType::kPrinter);
+    const PzScopedValue lengths(Options().text_length_type, TextLengthType::kDevice);
     const PzFRect frame{{}, ToFPoint(placement->size)};
     PZ_TRY(RenderInFrame(printer, frame, placement->offset, resolution, /*feedback=*/false));
   } else {

@@ -8,6 +8,8 @@
 #include "foundation/values/date_time.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/text/text_format.h"
+#include "ui/dialog_entries.h"
+#include "ui/sheets/format_catalog.h"
 #include "win/resources.h"
 
 namespace pz {
@@ -19,7 +21,9 @@ void CPzChartApp::StartUp(HINSTANCE module) {
   PzFormatKeywords::Current();
   PzTextFormatInitDefault();
   PzDateTime::LoadNameTables();
+  PzFormatCatalog::Current();
   PzGdiResourcesInit();
+  PzFillDialogTable();
 }
 
 void CPzChartApp::Exit(ExitReason reason) {

@@ -39,6 +39,7 @@ inline void GdiObject(HGDIOBJ handle) { DeleteObject(handle); }
 inline void Dc(HDC handle) { DeleteDC(handle); }
 inline void Metafile(HMETAFILE handle) { DeleteMetaFile(handle); }
 inline void Global(HGLOBAL handle) { GlobalFree(handle); }
+inline void Window(HWND handle) { DestroyWindow(handle); }
 inline void Menu(HMENU handle) { DestroyMenu(handle); }
 inline void Library(HMODULE handle) { FreeLibrary(handle); }
 }  // namespace closers
@@ -52,6 +53,7 @@ using PzOwnedRegion = PzOwnedHandle<HRGN, closers::GdiObject>;
 using PzOwnedDc = PzOwnedHandle<HDC, closers::Dc>;
 using PzOwnedMetafile = PzOwnedHandle<HMETAFILE, closers::Metafile>;
 using PzOwnedGlobal = PzOwnedHandle<HGLOBAL, closers::Global>;
+using PzOwnedWindow = PzOwnedHandle<HWND, closers::Window>;
 using PzOwnedMenu = PzOwnedHandle<HMENU, closers::Menu>;
 using PzOwnedLibrary = PzOwnedHandle<HMODULE, closers::Library>;
 

@@ -52,10 +52,10 @@ PzError PzDs3d::SetFont(const PzFont& font) {
 }
 
 int32_t PzDs3d::TextWidth(std::string_view text, TextLengthType type) {
-  if (type == TextLengthType::kScreen || text_mode_ == TextMode::kOutline || target_.IsMetafile()) {
+  if (type == TextLengthType::kDesign || text_mode_ == TextMode::kOutline || target_.IsMetafile()) {
     return PzDsTx::TextWidth(text);
   }
-  const double width = target_.TextWidth(text, TextLengthType::kPrinter);
+  const double width = target_.TextWidth(text, TextLengthType::kDevice);
   return TruncateToInt(width * kTwipsPerInch / target_.GetResolution().y);
 }
 

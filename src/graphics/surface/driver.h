@@ -19,8 +19,9 @@ struct PzFontMetrics {
   int32_t line_gap = 0;
 };
 
-// Which device a text's length is to suit. Only the 3D surface tells them apart.
-enum class TextLengthType : int16_t { kScreen, kPrinter };
+// Whether a text is as long as its font's design says, or as the device draws it. Only the 3D
+// surface tells them apart.
+enum class TextLengthType : int16_t { kDesign, kDevice };
 
 // The root of everything that measures or draws. The font is state; pens and brushes are not.
 class PzDriver {

@@ -161,7 +161,7 @@ std::vector<std::string_view> PzTextBlock::BreakLines(PzDs& surface) const {
 
 PzIPoint PzTextBlock::MeasureLines(PzDs& surface) const {
   const bool stacked = layout_.orientation == TextOrientation::kStacked;
-  const TextLengthType type = layout_.IsRotated() ? TextLengthType::kScreen : length_type_;
+  const TextLengthType type = layout_.IsRotated() ? TextLengthType::kDesign : length_type_;
   const std::vector<std::string_view> lines = BreakLines(surface);
   int32_t longest = 0;
   for (const std::string_view line : lines) {
@@ -283,7 +283,7 @@ void PzTextBlock::Members(PzArchive& archive) {
   if (archive.Schema() >= 2) {
     archive.Int16(length_type_);
   } else {
-    length_type_ = TextLengthType::kScreen;
+    length_type_ = TextLengthType::kDesign;
   }
 }
 

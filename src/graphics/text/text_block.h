@@ -95,7 +95,7 @@ class PzTextBlock : public PzStored<PzTextBlock, PzObject>, public PzObserverLin
   bool DrawColumns(PzDs& surface) const;
 
   PzTextLayout layout_;
-  TextLengthType length_type_ = TextLengthType::kScreen;
+  TextLengthType length_type_ = TextLengthType::kDesign;
   bool auto_size_ = true;
   bool measured_ = false;
   bool placed_ = false;

@@ -86,7 +86,7 @@ struct PzAxisContext {
   PzAxisScene& scene;  // Used until AddToScene has returned.
   const PzChartDataSource& source;
   Projection projection;  // The plot's effective one.
-  TextLengthType text_length_type = TextLengthType::kScreen;
+  TextLengthType text_length_type = TextLengthType::kDesign;
   // For the depth axis only: the groups that the series are drawn in, and the series drawn.
   int group_count = -1;
   int series_count = -1;

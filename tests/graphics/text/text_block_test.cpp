@@ -94,7 +94,7 @@ TEST(TextBlock, StacksWholeCharacters) {
 TEST(TextBlock, KeepsItsMeasurementInFilesAndSharesNothingWithACopy) {
   const auto block = MakeBlock("abc");
   block->SetBackdrop(MakeRef<PzBackdrop>());
-  block->SetTextLengthType(TextLengthType::kPrinter);
+  block->SetTextLengthType(TextLengthType::kDevice);
   Drawing(*block);
   const auto read = RoundTrip(*block);
   EXPECT_TRUE(read->IsLaidOut());
@@ -103,7 +103,7 @@ TEST(TextBlock, KeepsItsMeasurementInFilesAndSharesNothingWithACopy) {
   Bytes older = Patched(Save(*block), "'PzTextBlock' 00 0200", "'PzTextBlock' 00 0100");
   older.erase(older.end() - 6, older.end() - 4);
   EXPECT_EQ(Load(older, *read), PzError::kOk);
-  EXPECT_EQ(read->GetTextLengthType(), TextLengthType::kScreen);
+  EXPECT_EQ(read->GetTextLengthType(), TextLengthType::kDesign);
 
   const auto copy = CloneOf(block);
   EXPECT_NE(copy->GetTextSource(), block->GetTextSource());
