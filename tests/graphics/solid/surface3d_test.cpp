@@ -10,7 +10,9 @@
 #include "graphics/pick/pick_surface.h"
 #include "graphics/solid/point3_list.h"
 #include "support/allocations.h"
+#include "support/graphics/canvas.h"
 #include "support/graphics/scene.h"
+#include "support/local_text.h"
 
 namespace pz::test {
 namespace {
@@ -143,6 +145,23 @@ TEST(Surface3d, DrawsTurnedTextAsOutlinesWithItsBars) {
     EXPECT_TRUE(PzPointsWithin(bounds.max, kExpected[i].max, {1, 1})) << bounds;
   }
   EXPECT_EQ(scene.surface.GetViewXform().orientation, PzMatrix4());
+}
+
+TEST(Surface3d, OutlinesChineseTextWhereTheDeviceWouldWriteIt) {
+  const auto ink = [](TextMode mode) {
+    Canvas canvas(400, 100);
+    PzDs3d surface(canvas.text_driver, canvas.surface);
+    surface.SetView({}, {}, ToFPoint(canvas.surface.GetResolution()));
+    surface.SetTextMode(mode);
+    EXPECT_EQ(surface.SetFont(PzFont(Local("宋体"), 36)), PzError::kOk);
+    EXPECT_TRUE(surface.TextOut(Local("图表 AV 标题"), PzFPoint{300, -1000}, {}, 0));
+    canvas.Save(mode == TextMode::kOutline ? "outline_text" : "device_text");
+    return ToFRect(canvas.InkBounds());
+  };
+  const PzFRect outline = ink(TextMode::kOutline), device = ink(TextMode::kDevice);
+  EXPECT_GT(device.Width(), 200);
+  EXPECT_TRUE(PzPointsWithin(outline.min, device.min, {4, 4}));
+  EXPECT_TRUE(PzPointsWithin(outline.max, device.max, {4, 4}));
 }
 
 TEST(Surface3d, KeepsBarelyTurnedTextAtItsPoint) {

@@ -1,6 +1,7 @@
 #include "graphics/style/marker.h"
 
 #include "support/foundation/archiving.h"
+#include "support/graphics/sample_pictures.h"
 #include "support/graphics/scene.h"
 
 namespace pz::test {
@@ -70,6 +71,21 @@ TEST(Marker, KeepsABallRoundInATiltedPlane) {
   EXPECT_EQ(discs[1].brush.foreground, (PzColor{31, 31, 31}));
   EXPECT_EQ(discs[8].brush.foreground, kWhite);
   EXPECT_TRUE(PzPointsWithin(discs[8].Bounds().Center(), center - PzFPoint{50, 50}, {3, 3}));
+}
+
+TEST(Marker, ShowsItsPictureUprightInPlaceOfTheShape) {
+  PzMarker marker = Shown(MarkerStyle::kStar);
+  marker.picture->Set(nullptr, PzPicture::kEmbedded, SampleBitmap());
+  Scene scene;
+  scene.Look(Projection::kPerspective);
+  const PzScopedTransform placement(scene.surface, RotationX(40));
+  EXPECT_EQ(marker.Draw(scene.surface, {300, 500}), PzError::kOk);
+  ASSERT_EQ(scene.target.drawn.size(), 1u);
+  const Drawn& picture = scene.target.drawn[0];
+  EXPECT_EQ(picture.shape, Shape::kPicture);
+  EXPECT_EQ(picture.Bounds().Size(), (PzFPoint{200, 200}));
+  EXPECT_TRUE(
+      PzPointsWithin(picture.Bounds().Center(), scene.surface.ProjectPoint({300, 500, 0}), {2, 2}));
 }
 
 TEST(Marker, TakesItsFillFromThePenOfAShortRecord) {
