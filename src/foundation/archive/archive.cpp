@@ -138,6 +138,8 @@ void PzArchive::Block(std::vector<std::byte>& block, size_t size) {
 
 void PzArchive::Embedded(PzObject& member) {
   if (IsWriting()) {
+    // An id alone could not be read into the member.
+    Require(!tables_->written_objects.contains(&member), PzError::kObjectExpected);
     WriteObject(&member);
   } else {
     ReadObject(&member, member.GetClassRecord());

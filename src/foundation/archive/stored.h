@@ -16,8 +16,7 @@ namespace pz {
 //    private:
 //     friend PzStored;
 //     void Members(PzArchive& archive);    // This level's fields, for both directions.
-//     void AfterRead(PzArchive& archive);  // Optional; runs once the base is read too, if all is
-//     well.
+//     void AfterRead(PzArchive& archive);  // Optional; follows a good read of all levels.
 //   };
 //
 // `Base` is the C++ base, whose level follows in the file, and `RecordBase` the one that the class

@@ -13,13 +13,6 @@ PzObject* PzBtree::GetAt(int position) const {
   return position >= 0 && position < GetSize() ? root_->GetAt(position) : nullptr;
 }
 
-std::vector<PzObject*> PzBtree::InOrder() const {
-  std::vector<PzObject*> elements;
-  elements.reserve(GetSize());
-  if (root_) root_->AppendElements(elements);
-  return elements;
-}
-
 PzError PzBtree::Add(PzRef<PzObject> object) {
   return object ? PzBtreeNode::Insert(root_, std::move(object)) : PzError::kInvalidArgument;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "foundation/collections/collection.h"
 
@@ -9,9 +8,9 @@ namespace pz {
 
 class PzBtreeNode;
 
-// The elements in the order of their own `Compare`, no two of them equal. The comparison need not
-// be consistent, as that of render elements is not: the order then depends on the order of arrival,
-// but every element is kept and walked once. Reaching a position takes logarithmic time.
+// The elements in the order of their own `Compare`, no two of them equal. Where that comparison is
+// not consistent the order depends on the order of arrival, but every element is kept and walked
+// once. Reaching a position takes logarithmic time.
 class PzBtree : public PzStored<PzBtree, PzCollection> {
  public:
   static constexpr PzClassInfo kClass{"PzBtree", 1, BaseLevel::kPlacedByMembers};
@@ -25,14 +24,6 @@ class PzBtree : public PzStored<PzBtree, PzCollection> {
   int GetSize() const final;
   int GetCount() const final { return GetSize(); }
   PzObject* GetAt(int position) const final;
-  // All elements in order, in linear time; they are known to be Ts.
-  template <class T = PzObject>
-  std::vector<T*> Elements() const {
-    std::vector<T*> elements;
-    elements.reserve(GetSize());
-    for (PzObject* element : InOrder()) elements.push_back(static_cast<T*>(element));
-    return elements;
-  }
 
   // kDuplicate when an element that compares equal is held already.
   PzError Add(PzRef<PzObject> object) override;
@@ -52,8 +43,6 @@ class PzBtree : public PzStored<PzBtree, PzCollection> {
  private:
   friend PzStored;
   void Members(PzArchive& archive);
-
-  std::vector<PzObject*> InOrder() const;
 
   std::unique_ptr<PzBtreeNode> root_;
 };

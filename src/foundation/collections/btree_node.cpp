@@ -47,8 +47,6 @@ void PzBtreeNode::Recount() {
   for (const auto& child : children_) count_ += child->count_;
 }
 
-// Which keys these two searches probe decides the drawing order of elements that compare
-// inconsistently, so another binary search would give other pictures.
 PzBtreeNode::Search PzBtreeNode::SearchLeaf(const PzObject& object) const {
   int low = 0;
   int high = KeyCount() - 1;
@@ -105,13 +103,6 @@ int PzBtreeNode::FindEqual(const PzObject& object) const {
   if (position == PzCollection::kNoPosition) return position;
   for (int i = 0; i < child; ++i) position += children_[i]->count_;
   return position;
-}
-
-void PzBtreeNode::AppendElements(std::vector<PzObject*>& elements) const {
-  if (IsLeaf()) {
-    for (const auto& key : keys_) elements.push_back(key.Get());
-  }
-  for (const auto& child : children_) child->AppendElements(elements);
 }
 
 bool PzBtreeNode::Check(const PzObject* low, const PzObject* high) const {

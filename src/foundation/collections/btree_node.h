@@ -20,7 +20,6 @@ class PzBtreeNode {
   int Count() const { return count_; }
   PzObject* GetAt(int position) const;
   int FindEqual(const PzObject& object) const;
-  void AppendElements(std::vector<PzObject*>& elements) const;
   // Whether the subtree is sound and lies in [low, high); a null bound is open.
   bool Check(const PzObject* low, const PzObject* high) const;
 

@@ -23,7 +23,7 @@ int BestDenominator(double fraction, int limit) {
   const double tolerance = 1.0 / limit / limit;
   double best_error = INFINITY;
   int best = 1;
-  for (int d = std::max(TruncateToInt(1 / fraction) - 1, 1); d < limit; ++d) {
+  for (int d = std::clamp(TruncateToInt(1 / fraction) - 1, 1, limit - 1); d < limit; ++d) {
     const double error = std::fabs(std::floor(d * fraction + 0.5) / d - fraction);
     if (error >= best_error) continue;
     best = d;

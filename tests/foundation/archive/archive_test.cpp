@@ -159,6 +159,12 @@ TEST(Archive, RefusesToWriteWhatCouldNotBeRead) {
   }
   EXPECT_EQ(RoundTrip(matrix)->GetCount(), 40'000);
 
+  // A member object must be stored in its own place first.
+  PzLmdArray labelled;
+  ASSERT_EQ(labelled.AddDimension(1), kOk);
+  ASSERT_EQ(labelled.Add(&labelled.DimensionLabels()), kOk);
+  EXPECT_EQ(SaveResult(labelled), kObjectExpected);
+
   PzMemoryReader stream({});
   EXPECT_EQ(PzArchive(stream, kReading).WriteRoot(matrix), kNotAllowed);
 }

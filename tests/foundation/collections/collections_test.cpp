@@ -128,8 +128,7 @@ TEST(Btree, StaysOrderedAndBalancedThroughInsertionsAndRemovals) {
     EXPECT_EQ(tree.Detach(PzInteger(7)), kNotPresent);
     EXPECT_LE(tree.GetInnerLevels(), 3);
     int expected = 0;
-    for (const PzInteger* element : tree.Elements<PzInteger>())
-      ASSERT_EQ(element->Get(), expected++);
+    for (const PzObject* element : tree) ASSERT_EQ(element->As<PzInteger>()->Get(), expected++);
     EXPECT_EQ(tree.FindEqual(PzInteger(1234)), 1234);
 
     std::ranges::shuffle(keys, random);
@@ -154,7 +153,7 @@ TEST(Btree, KeepsEveryElementWhateverTheComparisonAnswers) {
   PzBtree tree;
   for (Fickle& element : elements) ASSERT_EQ(tree.Add(&element), kOk);
   for (const Fickle& element : elements) ASSERT_EQ(tree.Detach(element), kOk);
-  EXPECT_TRUE(tree.Elements().empty());
+  EXPECT_EQ(tree.GetCount(), 0);
 }
 
 TEST(Map, KeepsTheFirstValueOfAKeyAndOnlyAssociations) {
