@@ -4,6 +4,7 @@
 #include "ui/commands/format_menu.h"
 #include "ui/commands/print_sheet.h"
 #include "ui/commands/select_dialogs.h"
+#include "ui/sheets/plot/plot_sheet.h"
 #include "ui/sheets/section_sheet.h"
 #include "ui/sheets/whole_chart_sheet.h"
 
@@ -15,6 +16,7 @@ void PzFillDialogTable() {
   table.SheetOf(PartKind::kTitle) = UiChTitleTabDlgMgr;
   table.SheetOf(PartKind::kFootnote) = UiChFootnoteTabDlgMgr;
   table.SheetOf(PartKind::kLegend) = UiChLegendTabDlgMgr;
+  table.SheetOf(PartKind::kPlot) = UiChPlotTabDlgMgr;
 
   table.select_axis = UiDoCSelectAxisDlg;
   table.select_axis_label = UiDoCSelectAxisLabelDlg;

@@ -97,6 +97,13 @@ int PzItemList::FindData(LPARAM data) const {
   return kNone;
 }
 
+void PzItemList::SetItems(const std::vector<Entry>& items) const {
+  const int top = Ask(LB_GETTOPINDEX, CB_GETTOPINDEX);
+  Clear();
+  for (const auto& [text, data] : items) Add(text, data);
+  Ask(LB_SETTOPINDEX, CB_SETTOPINDEX, top);
+}
+
 void PzItemList::Select(int index) const {
   Ask(LB_SETCURSEL, CB_SETCURSEL, index >= 0 && index < Count() ? index : kNone);
 }

@@ -64,6 +64,11 @@ class PzItemList : public PzHwnd {
  public:
   static constexpr int kNone = -1;
 
+  struct Entry {
+    std::string text;
+    LPARAM data = 0;
+  };
+
   explicit PzItemList(PzHwnd control) : PzHwnd(control), combo_(IsOfClass("ComboBox")) {}
 
   int Count() const { return Ask(LB_GETCOUNT, CB_GETCOUNT); }
@@ -72,6 +77,8 @@ class PzItemList : public PzHwnd {
   int Insert(int index, const std::string& text, LPARAM data = 0) const;
   int Add(const std::string& text, LPARAM data = 0) const { return Insert(kNone, text, data); }
   void Remove(int index) const { Ask(LB_DELETESTRING, CB_DELETESTRING, index); }
+  // Replaces all items, without scrolling.
+  void SetItems(const std::vector<Entry>& items) const;
 
   std::string ItemText(int index) const;
   LPARAM ItemData(int index) const { return Ask(LB_GETITEMDATA, CB_GETITEMDATA, index); }
