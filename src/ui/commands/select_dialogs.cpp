@@ -1,9 +1,11 @@
 #include "ui/commands/select_dialogs.h"
 
+#include <algorithm>
+
 #include "pzchart.h"
 #include "resources/commands_ids.h"
 #include "ui/framework/chart_lists.h"
-#include "ui/framework/chart_texts.h"
+#include "ui/framework/host_text.h"
 #include "win/dialog.h"
 
 namespace pz {
@@ -93,9 +95,7 @@ class PzChSelectDataPointDlg final : public PzChSelectDlg {
     const int count = CountSeriesAndPoints(chart_).points;
     for (int number = 1; number <= count; ++number) {
       const auto point = static_cast<int16_t>(number);
-      const std::string name = ReadChartText(
-          chart_, {PZCH_LENGTH_OF_POINT_NAME, series, point},
-          [&](char* text, int16_t size) { PzChGetPointName(chart_, series, point, text, size); });
+      const std::string name = ReadHostText(PzChGetPointName, chart_, series, point);
       list.Add(name.empty() ? std::to_string(number) : name);
     }
     if (target_.point < 0 || target_.point > count) target_.point = 0;

@@ -1,8 +1,10 @@
 #include "ui/framework/chart_lists.h"
 
+#include <algorithm>
+
 #include "model/chart_type.h"
 #include "pzchart.h"
-#include "ui/framework/chart_texts.h"
+#include "ui/framework/host_text.h"
 
 namespace pz {
 namespace {
@@ -55,9 +57,7 @@ int PzFillSeriesList(PzChHandle chart, const PzItemList& list, int selected) {
     const auto series = static_cast<int16_t>(next);
     int16_t type = 0;
     if (PzChGetSeriesType(chart, series, &type) != PZCH_OK) break;
-    const std::string name = ReadChartText(
-        chart, {PZCH_LENGTH_OF_LEGEND_TEXT, series},
-        [&](char* text, int16_t size) { PzChGetSeriesLegendText(chart, series, text, size); });
+    const std::string name = ReadHostText(PzChGetSeriesLegendText, chart, series);
     if (list.Add(name, series) < 0) break;
     next += std::max(GetSeriesTraits(SeriesType{type}).values_per_point, 1);
   }

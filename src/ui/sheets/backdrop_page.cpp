@@ -44,10 +44,7 @@ PzChBackdropTabDlg::PzChBackdropTabDlg(PzChTabDlgMgr& sheet, PzBackdropCopy& bac
       frame_color_(*this, IDC_FRAME_COLOR) {
   WatchControls({IDC_NO_FILL, IDC_FILL_WITH_BRUSH, IDC_FILL_WITH_GRADIENT, IDC_FILL_PATTERN,
                  IDC_FILL_COLOR, IDC_FILL_SECOND_COLOR, IDC_FRAME_STYLE});
-  OnCommand(IDC_SHADOW, [this] {
-    OnControlChange();
-    FocusItem(IDC_SHADOW_OFFSET);
-  });
+  WatchSwitch(IDC_SHADOW, IDC_SHADOW_OFFSET);
 }
 
 // What cannot be refused comes first, so that the controls follow it even when a length is.
@@ -67,9 +64,7 @@ void PzChBackdropTabDlg::DoDataExchange(PzDlgExchange& form) {
 void PzChBackdropTabDlg::ExchangeFrame(PzDlgExchange& form) {
   PzFrameRec& frame = backdrop_.frame;
   form.Choice(IDC_FRAME_STYLE, frame.style, IDS_FRAME_STYLES);
-  if (form.IsLoading()) frame_color_.SetColor(frame.color);
-  frame_color_.Exchange(form);
-  frame.color = frame_color_.GetColor();
+  frame_color_.ExchangeColor(form, frame.color);
   const float shown = std::clamp(frame.width, 0.f, kLongestShown);
   const bool in_use = frame.style != PZCH_FRAME_NONE;
   frame.width =

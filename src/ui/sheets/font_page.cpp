@@ -41,6 +41,27 @@ LOGFONTA DescriptionOf(const PzFontRec& font) {
   return description;
 }
 
+struct FaceSearch {
+  std::string_view wanted;
+  std::string found;  // The wanted one, or else any other that the dialog lists.
+};
+
+int CALLBACK OnFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM data) {
+  auto& search = *reinterpret_cast<FaceSearch*>(data);
+  const std::string_view face = FaceOf(font->lfFaceName);
+  if (!(type & TRUETYPE_FONTTYPE) || face.starts_with('@')) return TRUE;
+  if (search.found.empty() || face == search.wanted) search.found = face;
+  return face != search.wanted;
+}
+
+// Given a face that it does not list, the dialog would not show the style and the size either.
+std::string ListedFace(std::string_view face) {
+  FaceSearch search{face};
+  search.found.reserve(LF_FACESIZE);  // So that nothing is thrown through the system.
+  EnumFontFamiliesA(PzWindowDc().Get(), nullptr, OnFace, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 uint16_t WithBit(uint16_t bits, uint16_t bit, bool before, bool now) {
   return before == now ? bits : now ? bits | bit : bits & ~bit;
 }
@@ -59,11 +80,13 @@ CFontTabDlg::CFontTabDlg(PzTabSheet& sheet, PzFontRec& font)
 
 int CFontTabDlg::RunModal() {
   LOGFONTA description = DescriptionOf(font_);
+  SetFace(description.lfFaceName, ListedFace(FaceOf(font_.face)));
   CHOOSEFONTA record{.lStructSize = sizeof record,
                      .hwndOwner = Owner(),
                      .lpLogFont = &description,
-                     .Flags = CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY | CF_INITTOLOGFONTSTRUCT |
-                              CF_ENABLETEMPLATE | CF_ENABLEHOOK | CF_APPLY | CF_SHOWHELP,
+                     .Flags = CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY | CF_NOVERTFONTS |
+                              CF_INITTOLOGFONTSTRUCT | CF_ENABLETEMPLATE | CF_ENABLEHOOK |
+                              CF_APPLY | CF_SHOWHELP,
                      .lpTemplateName = MAKEINTRESOURCEA(TemplateId()),
                      .hInstance = ResourceModule()};
   record.lpfnHook = HookInto(record);
@@ -72,6 +95,10 @@ int CFontTabDlg::RunModal() {
 
 void CFontTabDlg::OnInitDialog() {
   ApplyDialogFont(*this, dialog_font_);
+  if (const std::string face(FaceOf(font_.face)); Item(cmb1).Text() != face) {
+    PzItemList(Item(cmb1)).Select(PzItemList::kNone);
+    Item(cmb1).SetText(face);
+  }
   CTabDlg::OnInitDialog();
 }
 
@@ -85,7 +112,9 @@ void CFontTabDlg::DoDataExchange(PzDlgExchange& form) {
 LOGFONTA CFontTabDlg::ShownDescription() const {
   LOGFONTA description{};
   Send(WM_CHOOSEFONT_GETLOGFONT, 0, reinterpret_cast<LPARAM>(&description));
-  // A size that is typed reaches the description only when the dialog closes.
+  // What is typed reaches the description only when the dialog closes.
+  if (const std::string face = Item(cmb1).Text(); !face.empty())
+    SetFace(description.lfFaceName, face);
   const int points = std::atoi(Item(cmb3).Text().c_str());
   if (points > 0) description.lfHeight = -MulDiv(points, ScreenResolution(), kPointsPerInch);
   return description;

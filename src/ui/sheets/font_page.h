@@ -6,7 +6,7 @@
 namespace pz {
 
 // The system's font dialog as a page. It edits the record in place, and only where the user has
-// changed a control: the dialog shows whole points, and any face in place of one that is missing.
+// changed a control, since the dialog shows only whole points.
 class CFontTabDlg final : public CTabDlg {
  public:
   CFontTabDlg(PzTabSheet& sheet, PzFontRec& font);

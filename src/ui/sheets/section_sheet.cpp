@@ -1,7 +1,7 @@
 #include "ui/sheets/section_sheet.h"
 
 #include "resources/dialogs_ids.h"
-#include "ui/framework/chart_texts.h"
+#include "ui/framework/host_text.h"
 #include "ui/sheets/backdrop_page.h"
 #include "ui/sheets/font_page.h"
 #include "ui/sheets/position_page.h"
@@ -33,37 +33,25 @@ struct Section {
   decltype(&PzChSetTitleBackdrop) set_backdrop;
   decltype(&PzChGetTitleFont) get_font;
   decltype(&PzChSetTitleFont) set_font;
-  int16_t text_kind = 0;
   decltype(&PzChGetTitle) get_text = nullptr;
   decltype(&PzChSetTitle) set_text = nullptr;
   decltype(&PzChGetTitleTextLayout) get_layout = nullptr;
   decltype(&PzChSetTitleTextLayout) set_layout = nullptr;
 };
 
-constexpr Section kTitle{IDS_TITLE_SHEET,
-                         kTitlePages,
-                         kTitlePlace,
-                         PzChGetTitleBackdrop,
-                         PzChSetTitleBackdrop,
-                         PzChGetTitleFont,
+constexpr Section kTitle{IDS_TITLE_SHEET,       kTitlePages,          kTitlePlace,
+                         PzChGetTitleBackdrop,  PzChSetTitleBackdrop, PzChGetTitleFont,
                          PzChSetTitleFont,
-                         PZCH_LENGTH_OF_TITLE,
-                         PzChGetTitle,
-                         PzChSetTitle,
-                         PzChGetTitleTextLayout,
+
+                         PzChGetTitle,          PzChSetTitle,         PzChGetTitleTextLayout,
                          PzChSetTitleTextLayout};
-constexpr Section kFootnote{IDS_FOOTNOTE_SHEET,
-                            kFootnotePages,
-                            kFootnotePlace,
-                            PzChGetFootnoteBackdrop,
-                            PzChSetFootnoteBackdrop,
-                            PzChGetFootnoteFont,
-                            PzChSetFootnoteFont,
-                            PZCH_LENGTH_OF_FOOTNOTE,
-                            PzChGetFootnote,
-                            PzChSetFootnote,
-                            PzChGetFootnoteTextLayout,
-                            PzChSetFootnoteTextLayout};
+constexpr Section kFootnote{
+    IDS_FOOTNOTE_SHEET,       kFootnotePages,          kFootnotePlace,
+    PzChGetFootnoteBackdrop,  PzChSetFootnoteBackdrop, PzChGetFootnoteFont,
+    PzChSetFootnoteFont,
+
+    PzChGetFootnote,          PzChSetFootnote,         PzChGetFootnoteTextLayout,
+    PzChSetFootnoteTextLayout};
 constexpr Section kLegend{IDS_LEGEND_SHEET,      kLegendPages,          kLegendPlace,
                           PzChGetLegendBackdrop, PzChSetLegendBackdrop, PzChGetLegendFont,
                           PzChSetLegendFont};
@@ -84,9 +72,7 @@ class PzChSectionTabDlgMgr final : public PzChTabDlgMgr {
     if (!place_.visible) SetStartPage(IDD_POSITION_PAGE);
     if (!section_.get_text) return;
     section_.get_layout(chart, &layout_);
-    text_ = loaded_text_ =
-        ReadChartText(chart, {section_.text_kind},
-                      [&](char* text, int16_t size) { section_.get_text(chart, text, size); });
+    text_ = loaded_text_ = ReadHostText(section_.get_text, chart);
   }
 
   void Store() override {
