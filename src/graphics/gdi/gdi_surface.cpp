@@ -15,12 +15,36 @@ namespace {
 
 // Far outside any page. GDI's time and memory grow with the size of a figure, seen or not.
 constexpr int32_t kMaxCoordinate = 1 << 17;
+// A metafile holds 16 bits, and a rectangle adds up to 2 to its second corner.
+constexpr int32_t kMaxMetafileCoordinate = INT16_MAX - 2;
 constexpr int kFineResolution = 144;
 
 // By PenStyle.
 constexpr UINT kPenStyles[] = {PS_NULL,       PS_INSIDEFRAME, PS_DASH, PS_DOT,
                                PS_DASHDOT,    PS_DASHDOTDOT,  PS_DOT,  PS_DASHDOT,
                                PS_DASHDOTDOT, PS_INSIDEFRAME};
+
+// Where an edge crosses the sides of `box`, extended, in order. With these as further vertices, an
+// edge whose ends are pressed into the box keeps its course inside it.
+std::vector<PzFPoint> Crossings(PzFPoint from, PzFPoint to, const PzFRect& box) {
+  std::vector<PzFPoint> crossings;
+  const auto cross = [&](float PzFPoint::*axis, float PzFPoint::*other) {
+    for (const float side : {box.min.*axis, box.max.*axis}) {
+      const double share = (double{side} - from.*axis) / (double{to.*axis} - from.*axis);
+      if (!(share > 0 && share < 1)) continue;
+      PzFPoint point;
+      point.*axis = side;
+      point.*other = static_cast<float>(std::lerp(double{from.*other}, double{to.*other}, share));
+      if (std::isfinite(point.*other)) crossings.push_back(point);
+    }
+  };
+  cross(&PzFPoint::x, &PzFPoint::y);
+  cross(&PzFPoint::y, &PzFPoint::x);
+  std::ranges::sort(crossings, {}, [&](PzFPoint point) {
+    return std::pair(to.x < from.x ? -point.x : point.x, to.y < from.y ? -point.y : point.y);
+  });
+  return crossings;
+}
 
 }  // namespace
 
@@ -63,11 +87,15 @@ HDC PzDsGdi2::ReleaseHDC() {
   return dc;
 }
 
+PzIRect PzDsGdi2::Reach() const {
+  const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
+  return PzIRect{{-most, -most}, {most, most}}.Moved(PzDs::GetOrigin() * -1);
+}
+
 PzIPoint PzDsGdi2::ToDevice(PzFPoint point) const {
-  const auto convert = [](float coordinate) {
-    return std::clamp(FloorToInt(coordinate), -kMaxCoordinate, kMaxCoordinate);
-  };
-  return PzIPoint{convert(point.x), convert(point.y)} + PzDs::GetOrigin();
+  const auto [min, max] = Reach();
+  return PzDs::GetOrigin() + PzIPoint{std::max(min.x, std::min(FloorToInt(point.x), max.x)),
+                                      std::max(min.y, std::min(FloorToInt(point.y), max.y))};
 }
 
 COLORREF PzDsGdi2::ToColorRef(PzColor color) const {
@@ -147,7 +175,11 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   if (!HasWork(PzDefaultBrush, pen)) return true;
   if (!SelectPen(pen)) return false;
   const PzIPoint end = ToDevice(to);
-  canvas_.Line(ToDevice(from), end);
+  if (const PzFRect reach = ToFRect(Reach()); reach.Contains(from) && reach.Contains(to)) {
+    canvas_.Line(ToDevice(from), end);
+  } else {
+    Polyline({from, to}, pen);
+  }
   SetPixel(GetHDC(), end.x, end.y, ToColorRef(pen.color));
   return true;
 }
@@ -186,6 +218,7 @@ bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const P
 void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
   points_.clear();
   counts_.clear();
+  const PzFRect reach = ToFRect(Reach());
   for (const auto& part : points) {
     const size_t first = points_.size();
     const auto add = [&](PzFPoint point) {
@@ -194,8 +227,16 @@ void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
         points_.push_back({x, y});
       }
     };
-    std::ranges::for_each(part, add);
-    if (closed && !part.empty()) add(part.front());
+    if (part.empty()) continue;
+    add(part.front());
+    for (size_t i = 1; i < part.size() + closed; ++i) {
+      const PzFPoint from = part[i - 1];
+      const PzFPoint to = i < part.size() ? part[i] : part.front();
+      if (!reach.Contains(from) || !reach.Contains(to)) {
+        std::ranges::for_each(Crossings(from, to, reach), add);
+      }
+      add(to);
+    }
     if (points_.size() > first + 1) {
       counts_.push_back(static_cast<INT>(points_.size() - first));
     } else {

@@ -55,6 +55,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool DrawFocusRect(const PzIRect& rect) override;
 
  private:
+  // The coordinates that the device can take. `ToDevice` presses all others into these.
+  PzIRect Reach() const;
   PzIPoint ToDevice(PzFPoint point) const;
   PzIRect ToDevice(const PzFRect& rect) const { return {ToDevice(rect.min), ToDevice(rect.max)}; }
   COLORREF ToColorRef(PzColor color) const;

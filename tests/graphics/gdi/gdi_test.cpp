@@ -3,6 +3,7 @@
 #include "foundation/geometry/point_list.h"
 #include "graphics/gdi/basic_surface.h"
 #include "graphics/gdi/bitmap.h"
+#include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_exchange.h"
 #include "graphics/solid/surface3d.h"
@@ -68,6 +69,42 @@ TEST(GdiSurface, PaintsPatternsAndRefusesANegativeOne) {
   EXPECT_EQ(canvas.Count(kBlue), 8);
   EXPECT_FALSE(fill(BrushStyle::kPattern, -1));
   EXPECT_EQ(canvas.surface.GetError(), kDevice);
+}
+
+// A metafile's coordinates have only 16 bits.
+TEST(GdiSurface, KeepsTheDirectionOfLinesThatEndFarAway) {
+  const auto draw = [](PzDsGdi2& surface, float far_x) {
+    surface.Polygon({{0, 0}, {far_x, far_x / 2}, {-far_x, far_x}}, PzBrush(kBlue), PzDefaultPen);
+    surface.Polyline({{0, 0}, {far_x, far_x / 4}, {0, 20}}, PzPen(kRed));
+    surface.Line(PzFPoint{-far_x, 30}, PzFPoint{far_x, 30}, PzPen(kBlack));
+  };
+  for (const float far_x : {4e4f, 1e7f}) {
+    Canvas direct(50, 50), played(50, 50);
+    draw(direct.surface, far_x);
+    PzDsGdi2 recorder;
+    ASSERT_EQ(recorder.SetHDC(CreateMetaFileA(nullptr), OutputMode::kMetafile, true), kOk);
+    draw(recorder, far_x);
+    PlayMetaFile(played.Dc(), PzOwnedMetafile(CloseMetaFile(recorder.ReleaseHDC())).Get());
+    for (const Canvas* canvas : {&direct, &played}) {
+      EXPECT_EQ(canvas->Pixel(40, 10), kRed) << far_x;
+      EXPECT_EQ(canvas->Pixel(40, 18), kWhite) << far_x;
+      EXPECT_EQ(canvas->Pixel(40, 22), kBlue) << far_x;
+      EXPECT_EQ(canvas->Count(kBlack), 50) << far_x;
+    }
+  }
+}
+
+TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
+  PzOwnedDc dc(CreateCompatibleDC(nullptr));
+  PzDsGdi2 surface;
+  ASSERT_EQ(surface.SetHDC(dc.Get(), OutputMode::kScreen, true), kOk);
+  dc.Reset();
+  EXPECT_EQ(surface.PushClip(PzIRect{{0, 0}, {5, 5}}), kDevice);
+}
+
+TEST(GdiFont, CutsALongFaceBetweenCharacters) {
+  const std::string fits(30, 'x');
+  EXPECT_EQ(DescribeFont(PzFont(fits + Local("宋体"), 12)).lfFaceName, fits);
 }
 
 TEST(GdiSurface, MakesEachToolOnce) {
