@@ -136,39 +136,34 @@ void PzTextBlock::SetRect(const PzIRect& rect) {
 
 // A line is broken at its last blank that fits, which belongs to neither half. A word is never
 // broken.
-std::vector<std::string_view> PzTextBlock::BreakLines(PzDs& surface) const {
-  const bool horizontal = layout_.orientation == TextOrientation::kHorizontal;
-  const int32_t room = horizontal ? text_rect_.Width() : text_rect_.Height();
+std::string_view PzTextBlock::TakeLine(std::string_view& rest, PzDs& surface) const {
+  const bool stacked = layout_.orientation == TextOrientation::kStacked;
+  const int32_t room = stacked || layout_.IsRotated() ? text_rect_.Height() : text_rect_.Width();
   const auto fits = [&](std::string_view line) {
-    return room >= (layout_.orientation == TextOrientation::kStacked
-                        ? StackedLength(line, surface)
-                        : surface.TextWidth(line, length_type_));
+    return room >= (stacked ? StackedLength(line, surface) : surface.TextWidth(line, length_type_));
   };
 
-  std::vector<std::string_view> lines;
-  for (std::string_view rest = GetText(); !rest.empty();) {
-    std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
-    for (size_t last_break = 0, end = 0; WrapsNow() && end <= line.size(); last_break = end++) {
-      end = std::min(line.find_first_of(" \t", end), line.size());
-      if (!fits(line.substr(0, end))) line = line.substr(0, last_break > 0 ? last_break : end);
-    }
-    lines.push_back(line);
-    rest.remove_prefix(line.size());
-    rest.remove_prefix(rest.starts_with("\r\n") ? 2 : !rest.empty());
+  std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
+  for (size_t last_break = 0, end = 0; WrapsNow() && end <= line.size(); last_break = end++) {
+    end = std::min(line.find_first_of(" \t", end), line.size());
+    if (!fits(line.substr(0, end))) line = line.substr(0, last_break > 0 ? last_break : end);
   }
-  return lines;
+  rest.remove_prefix(line.size());
+  rest.remove_prefix(rest.starts_with("\r\n") ? 2 : !rest.empty());
+  return line;
 }
 
 PzIPoint PzTextBlock::MeasureLines(PzDs& surface) const {
   const bool stacked = layout_.orientation == TextOrientation::kStacked;
   const TextLengthType type = layout_.IsRotated() ? TextLengthType::kDesign : length_type_;
-  const std::vector<std::string_view> lines = BreakLines(surface);
   int32_t longest = 0;
-  for (const std::string_view line : lines) {
+  int32_t count = 0;
+  for (std::string_view rest = GetText(); !rest.empty(); ++count) {
+    const std::string_view line = TakeLine(rest, surface);
     longest =
         std::max(longest, stacked ? StackedLength(line, surface) : surface.TextWidth(line, type));
   }
-  const int32_t count = std::max(static_cast<int32_t>(lines.size()), 1);
+  count = std::max(count, 1);
   if (stacked) return {TruncateToInt(surface.TextWidth("M", type) * kColumnWidth * count), longest};
   const PzFontMetrics font = surface.GetFontMetrics();
   return {longest, (font.line_gap + font.ascent) * (count - 1) + font.descent * (count + 1) +
@@ -233,7 +228,8 @@ bool PzTextBlock::DrawLines(PzDs& surface) const {
   const PzFontMetrics font = surface.GetFontMetrics();
   int32_t baseline = across.EndOf(text_size_.y, layout_.vertical) -
                      across.direction * (text_size_.y - font.descent - font.cell_ascent);
-  for (const std::string_view line : BreakLines(surface)) {
+  for (std::string_view rest = GetText(); !rest.empty();) {
+    const std::string_view line = TakeLine(rest, surface);
     const int32_t start = along.At(anchor);
     const PzIPoint point = rotated ? PzIPoint{baseline, start} : PzIPoint{start, baseline};
     if (!surface.TextOut(line, point, {anchor}, angle)) return false;
@@ -243,11 +239,11 @@ bool PzTextBlock::DrawLines(PzDs& surface) const {
 }
 
 bool PzTextBlock::DrawColumns(PzDs& surface) const {
-  const std::vector<std::string_view> lines = BreakLines(surface);
   const double width = surface.TextWidth("M", length_type_) * kColumnWidth;
   const int32_t column = TruncateToInt(width);
   const int32_t half = TruncateToInt(width / 2);
-  const auto count = static_cast<int32_t>(lines.size());
+  int32_t count = 0;
+  for (std::string_view rest = GetText(); !rest.empty(); ++count) TakeLine(rest, surface);
   const bool right = layout_.horizontal == HorizontalAlignment::kRight;
   const bool centered = layout_.horizontal == HorizontalAlignment::kCenter;
   int32_t x =
@@ -255,7 +251,8 @@ bool PzTextBlock::DrawColumns(PzDs& surface) const {
             : text_rect_.min.x + half + (centered ? (text_rect_.Width() - count * column) / 2 : 0);
 
   const Span down(text_rect_, &PzIPoint::y, surface.IsDevice());
-  for (const std::string_view line : lines) {
+  for (std::string_view rest = GetText(); !rest.empty();) {
+    const std::string_view line = TakeLine(rest, surface);
     int32_t depth = RoomBefore(text_rect_.Height() - StackedLength(line, surface),
                                layout_.vertical == VerticalAlignment::kCenter,
                                layout_.vertical == VerticalAlignment::kBottom);

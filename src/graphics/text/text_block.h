@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string_view>
 
 #include "foundation/object/observer_links.h"
 #include "graphics/style/backdrop.h"
@@ -87,7 +87,7 @@ class PzTextBlock : public PzStored<PzTextBlock, PzObject>, public PzObserverLin
 
   bool HasText() const { return text_ && font_->GetFaceName(); }
   bool WrapsNow() const { return layout_.Wraps() && !auto_size_; }
-  std::vector<std::string_view> BreakLines(PzDs& surface) const;
+  std::string_view TakeLine(std::string_view& rest, PzDs& surface) const;
   PzIPoint MeasureLines(PzDs& surface) const;
   bool Measure(PzDs& surface);
   void Place(const PzDs& surface);
