@@ -107,6 +107,43 @@ PicturePlacement MetafilePlacement(const PzPictWMF& metafile, PicturePlacement p
   return placement == kTile ? kCrop : placement;
 }
 
+// A metafile may restore only the states that it has saved itself.
+void Restore(HDC dc, int state, int& saved) {
+  const int back = state < 0 ? -state : saved - state + 1;
+  if (back > 0 && back <= saved && RestoreDC(dc, -back)) saved -= back;
+}
+
+// `context` counts the saved states.
+int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int object_count,
+                        LPARAM context) {
+  int& saved = *reinterpret_cast<int*>(context);
+  // A record is aligned for words only.
+  const WORD* words =
+      reinterpret_cast<const WORD*>(record) + offsetof(METARECORD, rdParm) / sizeof(WORD);
+  const WORD function = words[-1];
+  const auto* objects = reinterpret_cast<const HGDIOBJ*>(table);
+  switch (function) {
+    case META_SAVEDC: saved += SaveDC(dc) != 0; break;
+    case META_RESTOREDC: Restore(dc, static_cast<int16_t>(words[0]), saved); break;
+    // Wine looks for the objects of these two in other words, which nothing has checked.
+    case META_SELECTPALETTE:
+      SelectPalette(dc, static_cast<HPALETTE>(objects[words[0]]), /*bForceBkgd=*/TRUE);
+      break;
+    case META_FRAMEREGION:
+      FrameRgn(dc, static_cast<HRGN>(objects[words[0]]), static_cast<HBRUSH>(objects[words[1]]),
+               words[3], words[2]);
+      break;
+    default: PlayMetaFileRecord(dc, table, record, object_count);
+  }
+  return TRUE;
+}
+
+void Play(HDC dc, HMETAFILE metafile) {
+  int saved = 0;
+  EnumMetaFile(dc, metafile, PlayRecord, reinterpret_cast<LPARAM>(&saved));
+  if (saved > 0) RestoreDC(dc, -saved);
+}
+
 bool DrawMetafile(HDC dc, PzIPoint resolution, const PzPictWMF& metafile,
                   PicturePlacement placement, const PzIRect& rect) {
   const PzOwnedMetafile handle = MakeMetafile(metafile);
@@ -128,7 +165,7 @@ bool DrawMetafile(HDC dc, PzIPoint resolution, const PzPictWMF& metafile,
     SetWindowOrgEx(dc, 0, 0, nullptr);
     // An extent of 1 stands for none; such a metafile sets its own.
     if (size.x > 1 && size.y > 1) SetWindowExtEx(dc, size.x, size.y, nullptr);
-    PlayMetaFile(dc, handle.Get());
+    Play(dc, handle.Get());
     return true;
   });
 }

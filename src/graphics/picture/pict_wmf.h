@@ -53,8 +53,8 @@ class PzPictWMF final : public PzStored<PzPictWMF, PzPict> {
   int32_t mapping_mode_ = 0;
   PzIPoint extent_;
   std::optional<PzPlaceableHeader> header_;
-  int32_t header_word_ =
-      0;  // How files say that there is one: 1 if it was read, -1 if it was made.
+  // How files say that there is a header: 1 if it was read, -1 if it was made.
+  int32_t header_word_ = 0;
 };
 
 }  // namespace pz

@@ -27,6 +27,13 @@ PzPictureRec Named(const char* name) {
   return record;
 }
 
+// A metafile file with room for one object.
+Bytes MetafileOf(const std::string& records) {
+  Bytes file = Hex("0100 0900 0003 00000000 0100 20000000 0000" + records + "03000000 0000");
+  reinterpret_cast<METAHEADER&>(file.front()).mtSize = file.size() / sizeof(WORD);
+  return file;
+}
+
 TEST(Pict, WritesTheStandardHeaders) {
   const Bytes bitmap = FileOf(*SampleBitmap());
   EXPECT_EQ(Bytes(bitmap.begin(), bitmap.begin() + 14), Hex("'BM' 56030000 00000000 36000000"));
@@ -72,17 +79,46 @@ TEST(Pict, RefusesFilesThatAreCutOrLie) {
               kUnrecognisedData)
         << header;
   }
-  const Bytes triangle =
-      Hex("0100 0900 0003 16000000 0000 0A000000 0000 0A000000 2403 0300 000000000900000000000900 "
-          "03000000 0000");
-  EXPECT_EQ(PzPictWMF().SetFileBytes(triangle), kOk);
-  EXPECT_EQ(PzPictWMF().SetFileBytes(Patched(triangle, "2403 0300", "2403 0400")),
-            kUnrecognisedData);
 
   const Bytes boastful = Patched(Save(*SampleBitmap(2)), "'BM' 56000000", "'BM' FFFFFFFF");
   const AllocationWatch watch;
   EXPECT_EQ(Load(boastful, *MakeRef<PzPictBMP>()), kHostStream);
   EXPECT_LT(watch.Bytes(), 100'000);
+}
+
+TEST(Pict, RefusesAMetafileRecordThatReachesBeyondItselfOrTheObjects) {
+  const struct {
+    const char *name, *sound, *lying;
+  } kCases[] = {
+      {"polygon", "0A000000 2403 0300 000000000900000000000900",
+       "0A000000 2403 0400 000000000900000000000900"},
+      {"brush", "07000000 FC02 0200 00000000 0100", "07000000 FC02 0600 00000000 0100"},
+      {"select", "04000000 2D01 0000", "04000000 2D01 0100"},
+      {"delete", "04000000 F001 0000", "04000000 F001 FFFF"},
+      {"fill region", "05000000 2802 0000 0000", "05000000 2802 0000 0100"},
+      {"palette entries", "07000000 3700 0000 0100 00000000", "07000000 3700 0000 0200 00000000"},
+      {"escape", "06000000 2606 0F00 0200 0000", "06000000 2606 0F00 0300 0000"},
+      {"device bitmap",
+       "11000000 2209 2000CC00 0000 0000 0100 0100 0000 0000 0000 0100 0100 0200 0101 0000",
+       "11000000 2209 2000CC00 0000 0000 0100 0100 0000 0000 0000 0100 FF7F 0200 0101 0000"},
+  };
+  for (const auto& [name, sound, lying] : kCases) {
+    EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(sound)), kOk) << name;
+    EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(lying)), kUnrecognisedData) << name;
+  }
+}
+
+TEST(Pict, LeavesTheDeviceAsItWasHoweverAMetafileSavesAndRestores) {
+  const std::string save = "03000000 1E00", restore = "04000000 2701 FFFF";
+  for (const std::string& records : {save + save, restore + restore, save + "04000000 2701 0100"}) {
+    PzPictWMF metafile;
+    ASSERT_EQ(metafile.SetFileBytes(MetafileOf(records)), kOk);
+    Canvas canvas(40, 40);
+    const PzScopedClip clip(canvas.surface, PzIRect{{0, 0}, {29, 29}});
+    canvas.surface.DrawPicture(metafile, kStretch, {{5, 5}, {9, 9}});
+    canvas.surface.Rectangle(PzIRect{{0, 0}, {39, 39}}, PzBrush(kRed), PzDefaultPen);
+    EXPECT_EQ(canvas.Count(kRed), 30 * 30) << records;
+  }
 }
 
 TEST(Pict, IsPlacedAsAsked) {
