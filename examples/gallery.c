@@ -51,6 +51,21 @@ static void StackedSales(PzChHandle chart) {
   CHECK(PzChSetStacking(chart, 1));
 }
 
+static void Mix(PzChHandle chart, int16_t area, int16_t bar, int16_t line) {
+  Sales(chart);
+  CHECK(PzChSetSeriesType(chart, 1, area));
+  CHECK(PzChSetSeriesType(chart, 2, bar));
+  CHECK(PzChSetSeriesType(chart, 3, line));
+}
+
+static void MixedSales2d(PzChHandle chart) {
+  Mix(chart, PZCH_SERIES_AREA_2D, PZCH_SERIES_BAR_2D, PZCH_SERIES_LINE_2D);
+}
+
+static void MixedSales3d(PzChHandle chart) {
+  Mix(chart, PZCH_SERIES_AREA_3D, PZCH_SERIES_BAR_3D, PZCH_SERIES_LINE_3D);
+}
+
 static void Budget(PzChHandle chart) {
   static const char* const years[] = {"2026"};
   static const char* const items[] = {"Staff", "Rent", "Research", "Travel", "Other"};
@@ -101,9 +116,12 @@ static void Markets(PzChHandle chart) {
 
 static void Quotes(PzChHandle chart) {
   static const char* const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri"};
-  static const char* const columns[] = {"Price", ""};
-  static const double quotes[][2] = {{47, 41}, {51, 44}, {50, 46}, {56, 48}, {58, 53}};
+  static const char* const columns[] = {"Price", "", "", ""};
+  /* Open, high, low and close. */
+  static const double quotes[][4] = {
+      {42, 47, 41, 46}, {46, 51, 44, 49}, {49, 50, 45, 47}, {48, 56, 47, 55}, {57, 58, 52, 54}};
   FILL(chart, days, columns, quotes);
+  CHECK(PzChSetSeriesType(chart, 1, PZCH_SERIES_OPEN_HI_LO_CLOSE_BAR));
 }
 
 static void Schedule(PzChHandle chart) {
@@ -148,8 +166,8 @@ static const struct Sample {
     {PZCH_TYPE_AREA_2D, "area", StackedSales},
     {PZCH_TYPE_STEP_3D, "step-3d", Sales},
     {PZCH_TYPE_STEP_2D, "step", StackedSales},
-    {PZCH_TYPE_COMBINATION_3D, "combination-3d", Sales},
-    {PZCH_TYPE_COMBINATION_2D, "combination", Sales},
+    {PZCH_TYPE_COMBINATION_3D, "combination-3d", MixedSales3d},
+    {PZCH_TYPE_COMBINATION_2D, "combination", MixedSales2d},
     {PZCH_TYPE_HORIZONTAL_BAR_3D, "horizontal-bar-3d", Sales},
     {PZCH_TYPE_HORIZONTAL_BAR_2D, "horizontal-bar", Sales},
     {PZCH_TYPE_CLUSTERED_BAR_3D, "clustered-bar-3d", Sales},
@@ -177,6 +195,9 @@ static void Draw(const struct Sample* sample) {
   CHECK(PzChMove(chart, 0, 0, 640, 480));
   CHECK(PzChSetChartType(chart, sample->type));
   sample->fill(chart);
+  CHECK(PzChSetTitle(chart, sample->name));
+  CHECK(PzChSetTitleLocation(chart, 1, PZCH_LOCATION_TOP, NULL));
+  CHECK(PzChSetLegendLocation(chart, 1, PZCH_LOCATION_RIGHT, NULL));
   sprintf(path, "%02d-%s.bmp", sample->type, sample->name);
   CHECK(PzChWritePictureToFile(chart, path, PZCH_MAKE_BITMAP, 0));
   CHECK(PzChDelete(chart));

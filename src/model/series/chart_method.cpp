@@ -6,6 +6,26 @@
 #include "model/series/series.h"
 
 namespace pz {
+namespace {
+
+// Twips. They come first in std::min, so that they also replace a NaN.
+constexpr float kWidestSwatchPen = 100;
+constexpr float kLargestSwatchMarker = 200;
+
+}  // namespace
+
+PzPen PzChartMethod::GetSwatchPen(const PzSeries& series) {
+  PzPen pen = series.Settings().line_pen;
+  pen.width = std::min(kWidestSwatchPen, pen.width);
+  return pen;
+}
+
+PzMarker PzChartMethod::GetSwatchMarker(const PzSeries& series) {
+  PzMarker marker = series.GetPointMarker(kAllPoints);
+  marker.size = std::min(kLargestSwatchMarker, marker.size);
+  marker.pen.width = std::min(kWidestSwatchPen, marker.pen.width);
+  return marker;
+}
 
 PzLegendEntrySize PzChartMethod::LegendEntry(PzDs3d& surface, PzSeries& series) const {
   PzTextBlock& block = series.LegendText();

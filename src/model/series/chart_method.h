@@ -9,6 +9,8 @@ namespace pz {
 class PzChartContext;
 class PzDs3d;
 class PzSeries;
+struct PzMarker;
+struct PzPen;
 
 // Twips.
 struct PzLegendEntrySize {
@@ -37,6 +39,10 @@ class PzChartMethod : public PzCounted {
   virtual void DrawLegendSwatch(PzDs3d& surface, const PzSeries& series, const PzFRect& rect) const;
 
  protected:
+  // The series' line pen and marker, no larger than a legend has room for.
+  static PzPen GetSwatchPen(const PzSeries& series);
+  static PzMarker GetSwatchMarker(const PzSeries& series);
+
   virtual void DrawMarker(PzDs3d& surface, const PzSeries& series, const PzFRect& rect) const;
 
  private:

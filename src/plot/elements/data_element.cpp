@@ -35,6 +35,16 @@ bool PzDataElement::PrecedesInStage(const PzChartElement& other) const {
   return PrecedesData(static_cast<const PzDataElement&>(other));
 }
 
+std::optional<int> PzDataElement::HitTestHandles(PzDs3d& surface, PzIPoint where,
+                                                 int tolerance) const {
+  PzPointList handles;
+  AppendHandlePoints(surface, GetPoint(), handles);
+  for (const PzFPoint handle : handles.First()) {
+    if (IsWithin(handle, where, tolerance)) return GetPoint();
+  }
+  return std::nullopt;
+}
+
 bool PzDataElement::PrecedesData(const PzDataElement& other) const {
   if (series_depth_ != other.series_depth_) return series_depth_ > other.series_depth_;
   if (point_ >= 0 && other.point_ >= 0 && GetDepth() != other.GetDepth()) {

@@ -54,6 +54,8 @@ class PzDataElement : public PzChartElement {
 
   // On each axis; the tolerance itself still counts.
   static bool IsWithin(PzFPoint handle, PzIPoint where, int tolerance);
+  // For an element of one point that is hit at its selection handles.
+  std::optional<int> HitTestHandles(PzDs3d& surface, PzIPoint where, int tolerance) const;
 
   // Farther rows first, then farther points, then lower stack levels, then later stack groups.
   virtual bool PrecedesData(const PzDataElement& other) const;

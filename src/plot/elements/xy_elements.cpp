@@ -51,14 +51,4 @@ void PzBubble2dElement::AppendHandlePoints(PzDs3d& surface, int, PzPointList& ha
   }
 }
 
-std::optional<int> PzBubble2dElement::HitTest(PzDs3d& surface, PzIPoint where,
-                                              int tolerance) const {
-  PzPointList handles;
-  AppendHandlePoints(surface, GetPoint(), handles);
-  for (const PzFPoint handle : handles.First()) {
-    if (IsWithin(handle, where, tolerance)) return GetPoint();
-  }
-  return std::nullopt;
-}
-
 }  // namespace pz

@@ -48,7 +48,9 @@ class PzBubble2dElement final : public PzDataElement {
         baseline_(baseline) {}
 
   void AppendHandlePoints(PzDs3d& surface, int point, PzPointList& handles) const override;
-  std::optional<int> HitTest(PzDs3d& surface, PzIPoint where, int tolerance) const override;
+  std::optional<int> HitTest(PzDs3d& surface, PzIPoint where, int tolerance) const override {
+    return HitTestHandles(surface, where, tolerance);
+  }
 
  private:
   bool PrecedesData(const PzDataElement& other) const override;

@@ -13,8 +13,6 @@
 namespace pz {
 namespace {
 
-constexpr float kWidestLegendPen = 100;
-constexpr float kLargestLegendMarker = 200;
 constexpr PzFPoint kLonePointStub{0, 5};
 
 // The plot coordinates between which a value axis runs.
@@ -69,8 +67,6 @@ void AddStatSegment(PzPolylineShape& shape, StatLine line, float left_y, float r
   };
   shape.statistics.push_back({line, inside(left), inside(right)});
 }
-
-float NoMoreThan(float length, float most) { return length < most ? length : most; }
 
 }  // namespace
 
@@ -282,13 +278,12 @@ void PzLineMethod::ComputeStatistics(const Pass& pass, PzPolylineShape& shape) {
 PzLegendEntrySize PzLineMethod::LegendEntry(PzDs3d& surface, PzSeries& series) const {
   PzLegendEntrySize size = PzChartMethod::LegendEntry(surface, series);
   if (IsFilled()) return size;
-  if (PzPen pen = series.Settings().line_pen; pen.style != PenStyle::kNone) {
-    pen.width = std::max(1.0f, NoMoreThan(pen.width, kWidestLegendPen));
+  if (PzPen pen = GetSwatchPen(series); pen.style != PenStyle::kNone) {
+    pen.width = std::max(1.0f, pen.width);
     size.swatch = {std::max(pen.DashLength(), size.text.y), pen.width};
   }
-  if (const PzMarker& marker = series.GetPointMarker(kAllPoints); marker.shown) {
-    const float side = NoMoreThan(marker.size, kLargestLegendMarker);
-    size.swatch = {std::max(size.swatch.x, 2 * side), std::max(size.swatch.y, side)};
+  if (const PzMarker marker = GetSwatchMarker(series); marker.shown) {
+    size.swatch = {std::max(size.swatch.x, 2 * marker.size), std::max(size.swatch.y, marker.size)};
   }
   return size;
 }
@@ -296,16 +291,11 @@ PzLegendEntrySize PzLineMethod::LegendEntry(PzDs3d& surface, PzSeries& series) c
 void PzLineMethod::DrawLegendSwatch(PzDs3d& surface, const PzSeries& series,
                                     const PzFRect& rect) const {
   if (IsFilled()) return PzChartMethod::DrawLegendSwatch(surface, series, rect);
-  PzPen pen = series.Settings().line_pen;
-  pen.width = NoMoreThan(pen.width, kWidestLegendPen);
+  const PzPen pen = GetSwatchPen(series);
   const float cap = pen.cap == PenCap::kFlat ? 0 : (pen.width - 1) / 2;
   const PzFPoint centre = rect.Center();
   surface.Polyline({{rect.min.x + cap, centre.y}, {rect.max.x - cap, centre.y}}, pen);
-
-  PzMarker marker = series.GetPointMarker(kAllPoints);
-  marker.size = NoMoreThan(marker.size, kLargestLegendMarker);
-  marker.pen.width = NoMoreThan(marker.pen.width, kWidestLegendPen);
-  IgnoreError(marker.Draw(surface, centre));
+  IgnoreError(GetSwatchMarker(series).Draw(surface, centre));
 }
 
 }  // namespace pz

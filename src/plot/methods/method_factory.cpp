@@ -2,12 +2,15 @@
 
 #include "plot/methods/area_methods.h"
 #include "plot/methods/bar_method.h"
+#include "plot/methods/stock_method.h"
 #include "plot/methods/xy_methods.h"
+#include "plot/methods/xyz_method.h"
 
 namespace pz {
 
 PzRef<PzChartMethod> PzCreateChartMethod(SeriesType type) {
   if (const PzBarKind* kind = FindBarKind(type)) return MakeRef<PzBarMethod>(type, *kind);
+  if (const PzStockKind* kind = FindStockKind(type)) return MakeRef<PzHiLo2dMethod>(*kind);
 
   switch (type) {
     using enum SeriesType;
@@ -22,6 +25,7 @@ PzRef<PzChartMethod> PzCreateChartMethod(SeriesType type) {
     case kRadarLine:
     case kRadarArea: return MakeRef<PzRadarMethod>(type);
     case kBubble: return MakeRef<PzBubble2dMethod>(type);
+    case kXyz: return MakeRef<PzXYZ3dMethod>(type);
     default: return MakeRef<PzChartMethod>(type);
   }
 }

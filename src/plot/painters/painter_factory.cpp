@@ -2,6 +2,7 @@
 
 #include "plot/painters/horizontal_plots.h"
 #include "plot/painters/xy_plots.h"
+#include "plot/painters/xyz_plots.h"
 #include "plot/pie/pie_plots.h"
 #include "plot/surface/surface_plots.h"
 
@@ -35,6 +36,8 @@ PzRef<PzPlotPainter> PzCreatePlotPainter(ChartType type) {
     case kBubble: return MakeRef<PzBubble2dPlot>();
     case kSurface: return MakeRef<PzSurface3dPlot>();
     case kContour: return MakeRef<PzContour2dPlot>();
+    case kScatter3d: return MakeRef<PzScatter3dPlot>();
+    case kXyz: return MakeRef<PzXYZ3dPlot>();
     default: return nullptr;
   }
 }

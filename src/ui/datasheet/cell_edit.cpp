@@ -10,7 +10,7 @@ namespace pz {
 
 bool PzDgvCellEdit::Open(HWND view, const PzClassRecord& value_class) {
   constexpr int kControlId = 1;
-  if (!Create("Edit", "", ES_AUTOHSCROLL, {}, view, kControlId)) return false;
+  if (!CreateChild("Edit", "", ES_AUTOHSCROLL, {}, view, kControlId)) return false;
   SetValueClass(value_class);
   SetTrimming(&value_class == &PzDouble::ClassRecord());
   const PzFont font = SheetFont();

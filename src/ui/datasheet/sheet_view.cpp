@@ -1,6 +1,7 @@
 #include "ui/datasheet/sheet_view.h"
 
 #include "chart/mouse/select_managers.h"
+#include "graphics/gdi/basic_surface.h"
 #include "ui/datasheet/sheet_painter.h"
 #include "ui/datasheet/sheet_selection.h"
 #include "win/system_text.h"
