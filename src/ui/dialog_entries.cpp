@@ -4,6 +4,7 @@
 #include "ui/commands/format_menu.h"
 #include "ui/commands/print_sheet.h"
 #include "ui/commands/select_dialogs.h"
+#include "ui/datasheet/data_grid_dialog.h"
 #include "ui/sheets/plot/plot_sheet.h"
 #include "ui/sheets/section_sheet.h"
 #include "ui/sheets/whole_chart_sheet.h"
@@ -26,6 +27,7 @@ void PzFillDialogTable() {
   table.print_sheet = UiChPrintTabDlgMgr;
   table.format_menu = PzChBuildFormatMenu;
   table.about_box = PzChShowAboutDialog;
+  table.data_sheet = PzDataGridDlg::Run;
 }
 
 }  // namespace pz
