@@ -1,0 +1,152 @@
+// Bad input of every kind must end with an error code or a picture. `./dev fuzz` plays more rounds.
+
+#include <fstream>
+#include <sstream>
+
+#include "api/random_host.h"
+
+namespace pz::test {
+namespace {
+
+constexpr int kChartTypes = PZCH_TYPE_XYZ + 1;
+
+std::string ReadFile(const char* path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+class Fuzz : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const HostedChart chart;
+    PzChMove(chart, 0, 0, 12, 10);
+    ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.bmp", PZCH_MAKE_BITMAP, 0), PZCH_OK);
+    PzChMove(chart, 0, 0, 200, 150);
+    ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.wmf", PZCH_MAKE_METAFILE, 0), PZCH_OK);
+  }
+
+  void TearDown() override { RandomHost::current = nullptr; }
+
+  // Any type, with labels, overrides and embedded pictures.
+  static void Decorate(RandomHost& host) {
+    PzChSetChartType(host.chart, static_cast<int16_t>(host.dice.Below(kChartTypes)));
+    for (int i = 0; i < 60; ++i) {
+      const Export& chosen = AllExports()[host.dice.Below(AllExports().size())];
+      if (chosen.name.starts_with("PzChSetPoint") || chosen.name.starts_with("PzChSetSeries") ||
+          chosen.name.starts_with("PzChSetAxis") || chosen.name.ends_with("Backdrop")) {
+        chosen.call(host);
+      }
+    }
+  }
+};
+
+TEST(Exports, AllRefuseAHandleThatNamesNoChart) {
+  ASSERT_EQ(AllExports().size(), 331u);
+  Dice dice(0);
+  for (const PzChHandle handle :
+       {PzChHandle{0}, PzChHandle{0xdeadbeef}, PzChHandle{HostedChart()}}) {
+    RandomHost host{dice, handle};
+    for (const Export& each : AllExports()) {
+      if (!each.takes_chart) continue;
+      // Some look at their other arguments first.
+      const intptr_t result = each.call(host);
+      EXPECT_NE(result, PZCH_OK) << each.name;
+    }
+  }
+}
+
+TEST_F(Fuzz, RandomCallsWithHandlersThatCallBack) {
+  PlayRounds(20, [](Dice& dice) {
+    const HostedChart chart;
+    RandomHost host{dice, chart};
+    RandomHost::current = &host;
+    PzChSetChartType(chart, static_cast<int16_t>(dice.Below(kChartTypes)));
+    if (dice.OneIn(3)) PzChSetEventHandler(chart, PZCH_EVENT_CHANGED, CallBack, 0);
+    for (int call = 0; call < 500; ++call) {
+      host.CallAny();
+      if (dice.OneIn(50)) host.Draw();
+    }
+    RandomHost::current = nullptr;
+
+    // Whatever a host can set can be stored and read again.
+    if (!PzChGetHWND(chart)) return;
+    const HostedChart other;
+    EXPECT_EQ(LoadBytes(other, SavedBytes(chart)), PZCH_OK);
+  });
+}
+
+TEST_F(Fuzz, DamagedChartFiles) {
+  PlayRounds(10, [](Dice& dice) {
+    const HostedChart chart;
+    RandomHost host{dice, chart};
+    Decorate(host);
+    const std::string sound = SavedBytes(chart);
+    std::string held = sound;
+    for (int file = 0; file < 50; ++file) {
+      if (LoadBytes(chart, dice.Damage(sound)) == PZCH_OK) {
+        host.Draw();
+        held = SavedBytes(chart);
+      } else {
+        ASSERT_TRUE(SavedBytes(chart) == held) << "file " << file << " changed the chart";
+      }
+    }
+  });
+}
+
+TEST_F(Fuzz, DamagedPictures) {
+  const std::string sound[] = {ReadFile("fuzz.bmp"), ReadFile("fuzz.wmf")};
+  PlayRounds(10, [&](Dice& dice) {
+    const HostedChart chart;
+    const RandomHost host{dice, chart};
+    for (int file = 0; file < 20; ++file) {
+      // The head of a file decides the most.
+      const std::string& bytes = sound[file % 2];
+      const size_t head = dice.OneIn(2) ? 60 : bytes.size();
+      PzBackdropRec backdrop{};
+      backdrop.fill.picture.placement = static_cast<int16_t>(dice.Below(PZCH_PLACE_CROP + 1));
+      std::strcpy(backdrop.fill.picture.name, file % 2 ? "damaged.wmf" : "damaged.bmp");
+      std::ofstream(backdrop.fill.picture.name, std::ios::binary)
+          << dice.Damage(bytes.substr(0, head)) << bytes.substr(head);
+      if (PzChSetChartBackdrop(chart, &backdrop) == PZCH_OK) host.Draw();
+    }
+  });
+}
+
+TEST_F(Fuzz, OddDataInOddWindows) {
+  PlayRounds(4, [](Dice& dice) {
+    const HostedChart chart;
+    RandomHost host{dice, chart};
+    for (int16_t type = 0; type < kChartTypes; ++type) {
+      PzChSetChartType(chart, type);
+      PzChSetStacking(chart, dice.OneIn(2));
+      const auto rows = dice.Pick<int16_t>({0, 1, 2, 7});
+      const auto columns = dice.Pick<int16_t>({0, 1, 3, 6});
+      PzChSetSize(chart, 1, 1, rows, columns);
+      const double unit = dice.Number();
+      const int pattern = dice.Below(3);
+      for (int i = 0; i < rows * columns; ++i) {
+        const double value = pattern == 0 ? unit : pattern == 1 ? unit * (i - 3) : dice.Number();
+        PzChSetData(chart, static_cast<int16_t>(1 + i / columns),
+                    static_cast<int16_t>(1 + i % columns), value, dice.OneIn(8));
+      }
+      for (const int side : {1, 300, 4000}) {
+        const PzIRectRec rect{{0, 0}, {side, dice.OneIn(4) ? 300 : side}};
+        PzChDraw(chart, host.bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE);
+      }
+    }
+  });
+}
+
+TEST(ChartFiles, AreRefusedWhereverTheyAreCut) {
+  const HostedChart chart;
+  PzChSetSize(chart, 1, 1, 1, 1);
+  const std::string bytes = SavedBytes(chart);
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    ASSERT_NE(LoadBytes(chart, std::string_view(bytes).substr(0, length)), PZCH_OK) << length;
+  }
+  EXPECT_TRUE(SavedBytes(chart) == bytes);
+}
+
+}  // namespace
+}  // namespace pz::test
