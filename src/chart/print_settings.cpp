@@ -7,12 +7,14 @@
 namespace pz {
 namespace {
 
-int32_t MarginFromHost(float length) {
-  return TruncateToInt(PzUnitsToTwips(length, LengthUnit::kLocale));
-}
-
 float MarginToHost(int32_t twips) {
   return static_cast<float>(PzUnitsFromTwips(static_cast<float>(twips), LengthUnit::kLocale));
+}
+
+// A margin that comes back as it went out stays: the way through centimetres may lose a twip.
+void SetMargin(int32_t& twips, float length) {
+  if (length == MarginToHost(twips)) return;
+  twips = TruncateToInt(PzUnitsToTwips(length, LengthUnit::kLocale));
 }
 
 // No less than the border that cannot be printed on, and no more than the paper.
@@ -44,8 +46,10 @@ void PzChPrintInformation::Set(const PzChPrintInformationRec& record) {
   const bool is_mode = record.size_mode >= 0 && record.size_mode <= PZCH_PRINT_STRETCH;
   size_mode = is_mode ? static_cast<PrintSize>(record.size_mode) : PrintSize::kActual;
   landscape = record.orientation == PZCH_LANDSCAPE;
-  margins = {{MarginFromHost(record.left_margin), MarginFromHost(record.top_margin)},
-             {MarginFromHost(record.right_margin), MarginFromHost(record.bottom_margin)}};
+  SetMargin(margins.min.y, record.top_margin);
+  SetMargin(margins.max.y, record.bottom_margin);
+  SetMargin(margins.min.x, record.left_margin);
+  SetMargin(margins.max.x, record.right_margin);
   centre_horizontally = {record.centre_horizontally};
   centre_vertically = {record.centre_vertically};
   reserved = record.reserved;

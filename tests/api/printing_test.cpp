@@ -34,5 +34,17 @@ TEST(Printing, SendsOnePageAndLeavesTheChartAsItWas) {
   EXPECT_TRUE(chart.ScreenPixels() == screen);
 }
 
+TEST(Printing, SettingsThatAreReadAndSetAgainStay) {
+  HostedChart chart;
+  for (int hundredths = 0; hundredths <= 300; ++hundredths) {
+    PzChPrintInformationRec first{.top_margin = hundredths / 100.f}, second;
+    PzChSetPrintInformation(chart, &first);
+    PzChGetPrintInformation(chart, &first);
+    PzChSetPrintInformation(chart, &first);
+    PzChGetPrintInformation(chart, &second);
+    EXPECT_TRUE(second.top_margin == first.top_margin) << hundredths;
+  }
+}
+
 }  // namespace
 }  // namespace pz::test
