@@ -35,8 +35,10 @@ class PzChartPlotPainter::Placements {
   std::vector<PzBoxPlacement> by_axis_;
 };
 
+// Not the view's projection, which lags behind the chosen one until the next layout.
 float PzChartPlotPainter::FullAngle(const PzChartPlot& plot) const {
-  return plot.View().projection == Projection::kOblique ? kQuarterTurn : kFullTurn;
+  const bool oblique = MapProjection(plot.Settings().projection) == Projection::kOblique;
+  return oblique ? kQuarterTurn : kFullTurn;
 }
 
 ChartChange PzChartPlotPainter::ClassifyAxisChange(AxisChange) const { return ChartChange::kPlot; }

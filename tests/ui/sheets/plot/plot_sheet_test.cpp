@@ -376,6 +376,19 @@ TEST_F(PlotSheet, EditsTheView) {
   EXPECT_EQ(std::tuple(rotation, width, depth), std::tuple(120.0f, 3.0f, 0.5f));
 }
 
+TEST_F(PlotSheet, RotationEnteredWithANewProjectionIsNotLimitedByTheOldOne) {
+  PzChSetProjection(chart_, PZCH_PROJECTION_OBLIQUE);
+  SetType(PZCH_TYPE_BAR_3D);
+  BytesOncePainted();
+  Work(IDD_3D_VIEW, [](DialogUser& user) {
+    user.Choose(IDC_VIEW_PROJECTION, PZCH_PROJECTION_PERSPECTIVE);
+    user.Type(IDC_VIEW_ROTATION, "120");
+  });
+  float rotation, elevation;
+  PzChGet3DView(chart_, &rotation, &elevation);
+  EXPECT_EQ(rotation, 120);
+}
+
 TEST_F(PlotSheet, ShowsLightsOnItsGrid) {
   SetType(PZCH_TYPE_BAR_3D);
   for (const PzLightRec light : {PzLightRec{6, 0, 4, 0.25f}, {1, 1, 0, 0.5f}})
