@@ -5,6 +5,7 @@
 #include "graphics/gdi/gdi_resources.h"
 #include "ui/datasheet/sheet_painter.h"
 #include "ui/datasheet/sheet_selection.h"
+#include "win/system_text.h"
 
 namespace pz {
 
@@ -37,6 +38,16 @@ void PzDgvCellEdit::OnKeyDown(int key, int repeats) {
   for (int i = 0; i < repeats && selection_; ++i) PzRef(selection_)->OnKeyDown(key);
 }
 
+// The system would read the halves in the keyboard layout's code page, which need not be ours.
+bool PzDgvCellEdit::TypeDoubleByte(char byte) {
+  if (const char lead = std::exchange(lead_byte_, 0)) {
+    Type({lead, byte});
+    return true;
+  }
+  if (IsLeadByte(byte)) lead_byte_ = byte;
+  return lead_byte_ != 0;
+}
+
 LRESULT PzDgvCellEdit::OnEditMessage(const PzWindowMessage& message) {
   const int key = static_cast<int>(message.wparam);
   switch (message.id) {
@@ -47,6 +58,7 @@ LRESULT PzDgvCellEdit::OnEditMessage(const PzWindowMessage& message) {
       return 0;
     case WM_CHAR:
       if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return 0;
+      if (TypeDoubleByte(static_cast<char>(key))) return 0;
       break;
     case WM_SETFOCUS:
       if (selection_) selection_->Show();

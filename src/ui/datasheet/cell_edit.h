@@ -26,9 +26,12 @@ class PzDgvCellEdit final : public CPzValueEdit {
  private:
   LRESULT OnEditMessage(const PzWindowMessage& message) override;
   void OnKeyDown(int key, int repeats);
+  // Whether the byte is half of a double-byte character.
+  bool TypeDoubleByte(char byte);
 
   PzDgvSelection* selection_;
   PzOwnedFont font_;
+  char lead_byte_ = 0;
 };
 
 }  // namespace pz

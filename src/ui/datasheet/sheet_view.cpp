@@ -153,6 +153,8 @@ PzRef<PzSelection> PzDgView::HitTest(PzIPoint point) {
 
 LRESULT PzDgView::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+  // The focus would reopen the editor and scroll back to it, before the click has found its item.
+  if (message == WM_LBUTTONDOWN) EndEdit();
   if (message == WM_CTLCOLOREDIT && Current()) {
     return reinterpret_cast<LRESULT>(
         Current()->CtlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));

@@ -19,6 +19,11 @@ using namespace test;
 
 constexpr double kPrecise = 0.1234567890123;
 
+int32_t PZCH_CALL CountEvent(PzChHandle, int16_t, int16_t*, intptr_t count) {
+  ++*reinterpret_cast<int*>(count);
+  return 0;
+}
+
 // A chart of 5 rows by 4 columns, whose cells say their row and column: 11, 12, ...
 class DataSheet : public testing::Test {
  protected:
@@ -115,6 +120,35 @@ TEST_F(DataSheet, StoresOnlyWhatWasTypedAsAValue) {
   EXPECT_EQ(Cell(4, 1), 41);
   EXPECT_EQ(Cell(5, 1), std::nullopt);
   EXPECT_EQ(RowLabel(5, 1), Local("五月"));
+}
+
+TEST_F(DataSheet, AClickFindsItsCellWhileTheEditorIsScrolledAway) {
+  PzChSetRowCount(chart_, 40);
+  Edit([&] {
+    Type("7");
+    user_->Do([&] { Sheet().Send(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 20)); });
+    Mouse(WM_LBUTTONDOWN, {1, 22});
+    EXPECT_EQ(Place(), (PzSheetPlace{1, 22}));
+  });
+  EXPECT_EQ(Cell(1, 1), 7);
+}
+
+TEST_F(DataSheet, ApplyRenamesTheSeriesAndAlwaysTellsTheHost) {
+  int applied = 0;
+  PzChSetEventHandler(chart_, PZCH_EVENT_CHANGES_APPLIED, CountEvent,
+                      reinterpret_cast<intptr_t>(&applied));
+  Edit(
+      [&] {
+        Press({VK_UP});
+        Type("Tea");
+        user_->Click(IDC_APPLY);
+        user_->Click(IDC_APPLY);
+      },
+      IDCANCEL);
+  char name[16];
+  PzChGetSeriesLegendText(chart_, 1, name, sizeof name);
+  EXPECT_STREQ(name, "Tea");
+  EXPECT_EQ(applied, 2);
 }
 
 TEST_F(DataSheet, CutAndPasteKeepEveryDigit) {
