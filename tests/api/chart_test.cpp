@@ -108,30 +108,41 @@ TEST(Events, AHandlerMayDrawAndBatchWithoutHearingOfItAgain) {
 }
 
 TEST(Events, AHandlerMayDeleteReshapeOrReloadTheChart) {
+  constexpr int kMostTurns = 8;
   const std::string other = SavedBytes(HostedChart());
   const std::function<void(PzChHandle)> kReactions[] = {
       [](PzChHandle chart) { EXPECT_EQ(PzChDelete(chart), PZCH_OK); },
       [](PzChHandle chart) { PzChSetSize(chart, 0, 0, 0, 0); },
       [&](PzChHandle chart) { EXPECT_EQ(LoadBytes(chart, other), PZCH_OK); },
+      [](PzChHandle chart) { PzChSetChartType(chart, PZCH_TYPE_POLAR); },
   };
   const std::function<void(PzChHandle)> kCalls[] = {
       [](PzChHandle chart) { PzChRandomFill(chart); },
       [](PzChHandle chart) { PzChSetSize(chart, 2, 2, 9, 9); },
       [](PzChHandle chart) { PzChSetChartType(chart, PZCH_TYPE_BAR_3D); },
       [](PzChHandle chart) { PzChSelectPart(chart, PZCH_PART_POINT, 4, 1, 0, 0); },
+      [](PzChHandle chart) {
+        PzChSetAxisType(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, PZCH_SCALE_LOGARITHMIC, 10, 0);
+      },
   };
   for (const auto& react : kReactions) {
     for (const auto& call : kCalls) {
-      HostedChart chart;
-      PzChLayout(chart);
-      bool reacted = false;
-      chart.on_event = [&](int, auto) {
-        if (!std::exchange(reacted, true)) react(chart);
-      };
-      call(chart);
-      EXPECT_TRUE(reacted);
-      EXPECT_EQ(chart.Window() == nullptr, &react == kReactions);
-      if (chart.Window()) PictureOf(chart);
+      // A call may raise several events, each at another stage of its work.
+      for (int turn = 0; turn < kMostTurns; ++turn) {
+        HostedChart chart;
+        PzChLayout(chart);
+        int events = 0;
+        chart.on_event = [&](int, auto) {
+          if (events++ == turn) react(chart);
+        };
+        call(chart);
+        const bool reacted = events > turn;
+        chart.on_event = nullptr;
+        EXPECT_TRUE(reacted || turn > 0);
+        EXPECT_EQ(chart.Window() == nullptr, reacted && &react == kReactions);
+        if (chart.Window()) PictureOf(chart);
+        if (!reacted) break;
+      }
     }
   }
 }

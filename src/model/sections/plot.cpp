@@ -6,6 +6,7 @@
 
 #include "foundation/application/application.h"
 #include "foundation/geometry/angles.h"
+#include "foundation/object/scoped_value.h"
 #include "graphics/solid/surface3d.h"
 #include "model/contour/surface_desc.h"
 #include "model/data/data_source.h"
@@ -149,10 +150,13 @@ void PzChartPlot::SetAxisType(AxisId id, ValueScaleType type) {
   if (id < AxisId::kX || id > AxisId::kZ) return;
   if (type < ValueScaleType::kLinear || type > ValueScaleType::kPercent) return;
   GetAxis(id).Settings().value_scale_type = type;
+  if (const PzRef<PzPlotPainter> painter = painter_) {
+    // Without a painter the plot passes no change on, so no listener meets half-prepared axes.
+    const PzScopedValue silent(painter_, nullptr);
+    painter->Prepare(*this);
+  }
+  InvalidateArrangement();
   GetAxis(id).Changed(AxisChange::kScale);
-  if (!painter_) return;
-  painter_->Prepare(*this);
-  InvalidateArrangement();  // A listener may have laid the plot out with the old axis painters.
 }
 
 void PzChartPlot::SetPlotPainter(PzChartContext& chart, PzRef<PzPlotPainter> painter) {

@@ -117,7 +117,7 @@ bool PzDataElement::IsWithin(PzFPoint handle, PzIPoint where, int tolerance) {
 void PzDataElement::DrawPointMarker(PzDs3d& surface, int point, PzFPoint where) const {
   const PzMarker& marker = series_->GetPointMarker(point);
   if (!marker.shown) return;
-  const auto target = series_->RegisterHitTarget(surface, StartPage::kMarker, point);
+  const auto target = series_->RegisterHitTarget(surface, StartPage::kFill, point);
   IgnoreError(marker.Draw(surface, where));
 }
 
