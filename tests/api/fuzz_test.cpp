@@ -148,5 +148,35 @@ TEST(ChartFiles, AreRefusedWhereverTheyAreCut) {
   EXPECT_TRUE(SavedBytes(chart) == bytes);
 }
 
+// Answers an error at one call of its choice.
+struct FailingStream {
+  static int32_t PZCH_CALL Transfer(intptr_t user_data, void* buffer, uint16_t length) {
+    auto& self = *reinterpret_cast<FailingStream*>(user_data);
+    if (self.calls_left-- == 0) return 1;
+    self.unread.remove_prefix(self.unread.copy(static_cast<char*>(buffer), length));
+    return 0;
+  }
+
+  int calls_left;
+  std::string_view unread;  // Empty for a stream that is written to.
+};
+
+TEST(ChartFiles, ReportAStreamThatFailsAtAnyCall) {
+  const HostedChart chart;
+  PzChSetSize(chart, 1, 1, 1, 1);
+  const std::string bytes = SavedBytes(chart);
+  for (const auto& [transfer, input] : {std::pair{&PzChWriteByUserFunction, std::string_view()},
+                                        {&PzChReadByUserFunction, bytes}}) {
+    for (int call = 0;; ++call) {
+      FailingStream stream{call, input};
+      int32_t answer;
+      const PzChResult result =
+          transfer(chart, reinterpret_cast<intptr_t>(&stream), FailingStream::Transfer, &answer);
+      ASSERT_EQ(result, stream.calls_left < 0 ? PZCH_E_HOST_STREAM : PZCH_OK) << call;
+      if (result == PZCH_OK) break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pz::test

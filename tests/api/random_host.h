@@ -206,10 +206,10 @@ inline void RandomHost::CallAny() {
                         chosen.name.starts_with("PzChInsert");
   handler_depth += 2 * reshapes;
   chosen.call(*this);
-  for (const auto& [get, set] : {std::pair{PzChGetRowCount, PzChSetRowCount},
-                                 {PzChGetColumnCount, PzChSetColumnCount},
-                                 {PzChGetRowLabelCount, PzChSetRowLabelCount},
-                                 {PzChGetColumnLabelCount, PzChSetColumnLabelCount}}) {
+  for (const auto& [get, set] : {std::pair{&PzChGetRowCount, &PzChSetRowCount},
+                                 {&PzChGetColumnCount, &PzChSetColumnCount},
+                                 {&PzChGetRowLabelCount, &PzChSetRowLabelCount},
+                                 {&PzChGetColumnLabelCount, &PzChSetColumnLabelCount}}) {
     if (int16_t count = 0; reshapes && get(chart, &count) == PZCH_OK && count > 40) set(chart, 4);
   }
   handler_depth -= 2 * reshapes;
