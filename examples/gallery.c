@@ -41,8 +41,8 @@ static void Set(PzChHandle chart, int row, int column, double value) {
 static void Sales(PzChHandle chart) {
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
   static const char* const regions[] = {"North", "South", "East"};
-  static const double sales[][3] = {{62, 41, 18}, {58, 45, 24}, {71, 43, 22},
-                                    {84, 52, 31}, {79, 60, 38}, {93, 57, 44}};
+  static const double sales[][3] = {{18, 41, 62}, {24, 45, 58}, {22, 43, 71},
+                                    {31, 52, 84}, {38, 60, 79}, {44, 57, 93}};
   FILL(chart, months, regions, sales);
 }
 
@@ -53,9 +53,9 @@ static void StackedSales(PzChHandle chart) {
 
 static void Mix(PzChHandle chart, int16_t area, int16_t bar, int16_t line) {
   Sales(chart);
-  CHECK(PzChSetSeriesType(chart, 1, area));
+  CHECK(PzChSetSeriesType(chart, 1, line));
   CHECK(PzChSetSeriesType(chart, 2, bar));
-  CHECK(PzChSetSeriesType(chart, 3, line));
+  CHECK(PzChSetSeriesType(chart, 3, area));
 }
 
 static void MixedSales2d(PzChHandle chart) {
@@ -84,6 +84,7 @@ static void Oscillations(PzChHandle chart) {
       Set(chart, i, 2 * series + 1, 10 * exp(-time * (0.15 + 0.35 * series)) * cos(1.5 * time));
     }
   }
+  CHECK(PzChSetUniformAxes(chart, PZCH_FALSE));
 }
 
 static void Antenna(PzChHandle chart) {
@@ -150,6 +151,7 @@ static void Helix(PzChHandle chart) {
     Set(chart, i, 1, 1 + i / 3.5);
     Set(chart, i, 2, 5 + 4 * sin(i / 2.5));
   }
+  CHECK(PzChSetSeriesMarkersAndLines(chart, 1, PZCH_TRUE, PZCH_TRUE, PZCH_FALSE));
 }
 
 static const struct Sample {
@@ -194,6 +196,7 @@ static void Draw(const struct Sample* sample) {
   CHECK(PzChCreateWindow(&chart, NULL));
   CHECK(PzChMove(chart, 0, 0, 640, 480));
   CHECK(PzChSetChartType(chart, sample->type));
+  CHECK(PzChSetTextLengthType(chart, PZCH_MEASURE_FOR_SCREEN));
   sample->fill(chart);
   CHECK(PzChSetTitle(chart, sample->name));
   CHECK(PzChSetTitleLocation(chart, 1, PZCH_LOCATION_TOP, NULL));

@@ -24,6 +24,7 @@ class StockChart : public PlotChart {
     SetManualScale(AxisId::kY, 0, 10);
     plot->Settings().bar_gap = 1;
     Series(0).SetPointBrush(kAllPoints, PzBrush(kPlain));
+    Series(0).Settings().line_pen.width = 0;
     Series(0).SetHiLoColors(kGain, kLoss);
   }
 
@@ -31,7 +32,7 @@ class StockChart : public PlotChart {
   std::vector<Stroke> Strokes(PzColor color) {
     const auto at = [&](PzFPoint p, AxisId id) { return std::round(ValueAt(p, id) * 10) / 10; };
     std::vector<Stroke> strokes;
-    for (const Drawn& line : device.All(Shape::kLine)) {
+    for (const Drawn& line : device.All(Shape::kPolyline)) {
       if (!line.pen.color.EqualsRgb(color)) continue;
       const PzFPoint from = line.points[0], to = line.points[1];
       strokes.push_back(

@@ -58,6 +58,7 @@ TEST(Scatter3d, SurvivesScalesWithoutExtent) {
 
 TEST(Xyz, CrossesItsAxesAtTheirIntersectionsOrTheNearestEnd) {
   XyzChart chart(ChartType::kXyz);
+  for (const AxisId id : kAxisIds) chart.Axis(id).Settings().manual_intersection = true;
   chart.Axis(AxisId::kX).Settings().intersection_value = 4;
   chart.Axis(AxisId::kY).Settings().intersection_value = 99;
   chart.Axis(AxisId::kZ).Settings().intersection_value = -99;
