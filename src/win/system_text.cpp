@@ -18,6 +18,9 @@ std::string ToLowerText(std::string text) {
   return text;
 }
 
-void WriteDebugText(const char* text) { OutputDebugStringA(text); }
+void WriteDebugText(const char* text) {
+  // The system sends it as an exception, which an emulated 32-bit process does not survive.
+  if (IsDebuggerPresent()) OutputDebugStringA(text);
+}
 
 }  // namespace pz

@@ -49,9 +49,10 @@ TEST(Exports, AllRefuseAHandleThatNamesNoChart) {
     RandomHost host{dice, handle};
     for (const Export& each : AllExports()) {
       if (!each.takes_chart) continue;
-      // Some look at their other arguments first.
-      const intptr_t result = each.call(host);
-      EXPECT_NE(result, PZCH_OK) << each.name;
+      // Some look at their other arguments first, and may find that there is nothing to do.
+      int tries = 0;
+      while (tries < 500 && each.call(host) != PZCH_E_BAD_HANDLE) ++tries;
+      EXPECT_LT(tries, 500) << each.name;
     }
   }
 }
