@@ -5,8 +5,10 @@
 #include "ui/commands/print_sheet.h"
 #include "ui/commands/select_dialogs.h"
 #include "ui/datasheet/data_grid_dialog.h"
+#include "ui/sheets/axis/axis_sheets.h"
 #include "ui/sheets/plot/plot_sheet.h"
 #include "ui/sheets/section_sheet.h"
+#include "ui/sheets/series/series_sheets.h"
 #include "ui/sheets/whole_chart_sheet.h"
 
 namespace pz {
@@ -18,6 +20,13 @@ void PzFillDialogTable() {
   table.SheetOf(PartKind::kFootnote) = UiChFootnoteTabDlgMgr;
   table.SheetOf(PartKind::kLegend) = UiChLegendTabDlgMgr;
   table.SheetOf(PartKind::kPlot) = UiChPlotTabDlgMgr;
+  table.SheetOf(PartKind::kSeries) = UiChSeriesTabDlgMgr;
+  table.SheetOf(PartKind::kSeriesLabel) = UiChSeriesLabelTabDlgMgr;
+  table.SheetOf(PartKind::kDataPoint) = UiChDataPointTabDlgMgr;
+  table.SheetOf(PartKind::kPointLabel) = UiChDataPointLabelTabDlgMgr;
+  table.SheetOf(PartKind::kAxis) = UiChAxisTabDlgMgr;
+  table.SheetOf(PartKind::kAxisLabel) = UiChAxisLabelTabDlgMgr;
+  table.SheetOf(PartKind::kAxisTitle) = UiChAxisTitleTabDlgMgr;
 
   table.select_axis = UiDoCSelectAxisDlg;
   table.select_axis_label = UiDoCSelectAxisLabelDlg;
