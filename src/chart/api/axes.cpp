@@ -50,9 +50,10 @@ PzError SetRange(PzAxis& axis, bool automatic, double minimum, double maximum) {
   return PzError::kOk;
 }
 
-// Hosts count categories from 1.
-double CategoryBase(const PzAxis& axis) {
-  const PzAxis* other = axis.Role().intersecting_axis;
+// Hosts count categories from 1. Only a layout tells what kind of axis is crossed.
+double CategoryBase(const PzAxis& axis, PzChart& chart) {
+  PzAxis* const& other = axis.Role().intersecting_axis;
+  if (!other || !other->GetPainter()) IgnoreError(chart.Layout());
   return other && other->GetScaleKind() == ScaleKind::kCategory ? 1 : 0;
 }
 
@@ -190,10 +191,10 @@ PzChResult PZCH_CALL PzChSetAxisDateScale(PzChHandle handle, int16_t id, int16_t
 PzChResult PZCH_CALL PzChGetAxisIntersection(PzChHandle handle, int16_t id, int16_t /*axis_index*/,
                                              PzChFlag* automatic, double* value,
                                              PzChFlag* crossing_only) {
-  return WithAxis(handle, id, [&](PzAxis& axis) {
+  return WithAxis(handle, id, [&](PzAxis& axis, PzChart& chart) {
     const PzAxisSettings& settings = axis.Settings();
     return AnswerAll(automatic, OneIf(!settings.manual_intersection), value,
-                     settings.intersection_value + CategoryBase(axis), crossing_only,
+                     settings.intersection_value + CategoryBase(axis, chart), crossing_only,
                      settings.crossing_only);
   });
 }
@@ -201,9 +202,9 @@ PzChResult PZCH_CALL PzChGetAxisIntersection(PzChHandle handle, int16_t id, int1
 PzChResult PZCH_CALL PzChSetAxisIntersection(PzChHandle handle, int16_t id, int16_t /*axis_index*/,
                                              PzChFlag automatic, double value,
                                              PzChFlag crossing_only) {
-  return WithAxis(handle, id, [&](PzAxis& axis) {
+  return WithAxis(handle, id, [&](PzAxis& axis, PzChart& chart) {
     PzAxisSettings& settings = axis.Settings();
-    const double stored = value - CategoryBase(axis);
+    const double stored = value - CategoryBase(axis, chart);
     SetAutomaticIntersection(axis, automatic);
     Change(axis, settings.intersection_value, stored, AxisChange::kLayout);
     Change(axis, settings.crossing_only, {crossing_only}, AxisChange::kLayout);

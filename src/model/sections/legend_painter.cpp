@@ -125,7 +125,7 @@ void PzChartLegendPainter::AddEntryAnchor(PzLegendPass& pass, const PzSeries& se
 ChartChange PzChartLegendPainter::TranslateNotification(const PzNotification& notification) const {
   if (!notification.record->IsDerivedFrom(PzSeries::ClassRecord())) return ChartChange::kNothing;
   switch (static_cast<SeriesChange>(notification.code)) {
-    case SeriesChange::kAppearance: return ChartChange::kLegend;
+    case SeriesChange::kAppearance:  // A line or a marker decides the size of the swatch.
     case SeriesChange::kVisibility:
     case SeriesChange::kContent: return ChartChange::kPlaces | ChartChange::kLegend;
     default: return ChartChange::kNothing;
