@@ -104,8 +104,8 @@ TEST(Legend, TellsTheChartWhatAChangeOfASeriesMeans) {
     chart.Series(0).Changed(change);
   }
   const int replace = static_cast<int>(ChartChange::kPlaces | ChartChange::kLegend);
-  EXPECT_EQ(heard.codes, (std::vector{static_cast<int>(ChartChange::kLegend), replace, replace,
-                                      static_cast<int>(ChartChange::kNothing)}));
+  EXPECT_EQ(heard.codes,
+            (std::vector{replace, replace, replace, static_cast<int>(ChartChange::kNothing)}));
 }
 
 TEST(Legend, IsCopiedAndStored) {
