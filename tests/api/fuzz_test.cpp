@@ -8,8 +8,6 @@
 namespace pz::test {
 namespace {
 
-constexpr int kChartTypes = PZCH_TYPE_XYZ + 1;
-
 std::string ReadFile(const char* path) {
   std::ostringstream bytes;
   bytes << std::ifstream(path, std::ios::binary).rdbuf();
@@ -30,7 +28,7 @@ class Fuzz : public testing::Test {
 
   // Any type, with labels, overrides and embedded pictures.
   static void Decorate(RandomHost& host) {
-    PzChSetChartType(host.chart, static_cast<int16_t>(host.dice.Below(kChartTypes)));
+    PzChSetChartType(host.chart, static_cast<int16_t>(host.dice.Below(PZCH_TYPE_COUNT)));
     for (int i = 0; i < 60; ++i) {
       const Export& chosen = AllExports()[host.dice.Below(AllExports().size())];
       if (chosen.name.starts_with("PzChSetPoint") || chosen.name.starts_with("PzChSetSeries") ||
@@ -62,7 +60,7 @@ TEST_F(Fuzz, RandomCallsWithHandlersThatCallBack) {
     const HostedChart chart;
     RandomHost host{dice, chart};
     RandomHost::current = &host;
-    PzChSetChartType(chart, static_cast<int16_t>(dice.Below(kChartTypes)));
+    PzChSetChartType(chart, static_cast<int16_t>(dice.Below(PZCH_TYPE_COUNT)));
     if (dice.OneIn(3)) PzChSetEventHandler(chart, PZCH_EVENT_CHANGED, CallBack, 0);
     for (int call = 0; call < 500; ++call) {
       host.CallAny();
@@ -118,7 +116,7 @@ TEST_F(Fuzz, OddDataInOddWindows) {
   PlayRounds(4, [](Dice& dice) {
     const HostedChart chart;
     RandomHost host{dice, chart};
-    for (int16_t type = 0; type < kChartTypes; ++type) {
+    for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
       PzChSetChartType(chart, type);
       PzChSetStacking(chart, dice.OneIn(2));
       const auto rows = dice.Pick<int16_t>({0, 1, 2, 7});

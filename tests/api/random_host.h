@@ -67,7 +67,13 @@ inline void Finish(Dice& dice, PzIPointRec& point) {
   point = {coordinate(), coordinate()};
 }
 inline void Finish(Dice& dice, PzIRectRec& rect) { Finish(dice, rect.min), Finish(dice, rect.max); }
-inline void Finish(Dice&, PzChLinkUpdateRec& update) { update.range_list = nullptr; }
+inline void Finish(Dice& dice, PzChLinkUpdateRec& update) {
+  static PzChLinkRange range;
+  static PzChLinkRangeList list;
+  range = {{}, dice.Below(8) - 1, dice.Below(8) - 1};
+  list = {dice.Below(3), &range};
+  update = {static_cast<PzChLinkId>(dice.Below(2)), dice.OneIn(8) ? nullptr : &list};
+}
 
 // Gives back what an output has made the caller's.
 inline void Release(const auto&) {}
@@ -83,7 +89,13 @@ inline int32_t PZCH_CALL CallBack(PzChHandle chart, int16_t, int16_t*, intptr_t)
   return 0;
 }
 
-// One argument, with whatever it points to. Windows and most callbacks are null.
+inline int32_t PZCH_CALL FillCell(PzChLinkId, const PzChCellRequest* at, PzChCellRec* cell) {
+  cell->type = (at->row + 2 * at->column) % (PZCH_CELL_TRUTH + 1);
+  cell->value.number = at->row;
+  return 0;
+}
+
+// One argument, with whatever it points to. Windows and byte streams are null.
 template <class T>
 struct Argument {
   explicit Argument(RandomHost& host) {
@@ -100,6 +112,8 @@ struct Argument {
       value = dice.OneIn(16) ? nullptr : host.bitmap.Dc();
     } else if constexpr (std::is_same_v<T, PzChEventHandler>) {
       value = dice.OneIn(4) ? nullptr : CallBack;
+    } else if constexpr (std::is_same_v<T, PzChCellProc>) {
+      value = dice.OneIn(4) ? nullptr : FillCell;
     }
   }
 
