@@ -38,6 +38,28 @@ Tiling Single(const PzPict& picture, PzIPoint resolution, PicturePlacement place
   return {place.min, place.Size() + (placement == kActualSize ? PzIPoint() : PzIPoint{1, 1})};
 }
 
+// Along one direction, leaves out the tiles that lie wholly before `low` or beyond `high`.
+void KeepBetween(int32_t low, int32_t high, int32_t PzIPoint::*direction, Tiling& tiling) {
+  const double step = tiling.step.*direction;
+  if (step == 0) return;
+  const double first = tiling.first.*direction;
+  const auto [from, to] =
+      std::minmax({(low - first - tiling.size.*direction) / step, (high - first) / step});
+  const int32_t skipped = std::max(TruncateToInt(from), 0);
+  tiling.count.*direction = std::min(tiling.count.*direction, TruncateToInt(to + 1)) - skipped;
+  tiling.first.*direction = TruncateToInt(first + skipped * step);
+}
+
+// All of it for a metafile, which has no bounds.
+Tiling VisiblePart(HDC dc, Tiling tiling) {
+  if (RECT box; GetObjectType(dc) != OBJ_METADC && GetObjectType(dc) != OBJ_ENHMETADC &&
+                GetClipBox(dc, &box) != ERROR) {
+    KeepBetween(box.left, box.right, &PzIPoint::x, tiling);
+    KeepBetween(box.top, box.bottom, &PzIPoint::y, tiling);
+  }
+  return tiling;
+}
+
 bool DrawTiles(const Tiling& tiling, auto draw_at) {
   // More than a screen has pixels; beyond that a tiny picture in a huge rectangle would never end.
   constexpr int kMaxTiles = 1 << 21;
@@ -93,7 +115,7 @@ bool DrawBitmap(HDC dc, PzIPoint resolution, const PzPictBMP& bitmap, PicturePla
   const Tiling tiling = BitmapTiling(bitmap, resolution, placement, rect);
   const PzIPoint size = bitmap.GetSize();
   const std::vector<std::byte> info = bitmap.InfoForDrawing();
-  return DrawTiles(tiling, [&](PzIPoint corner) {
+  return DrawTiles(VisiblePart(dc, tiling), [&](PzIPoint corner) {
     return StretchDIBits(dc, corner.x, corner.y, tiling.size.x, tiling.size.y, 0, 0, size.x, size.y,
                          bitmap.Pixels().data(), reinterpret_cast<const BITMAPINFO*>(info.data()),
                          DIB_RGB_COLORS, SRCCOPY) != 0;
@@ -154,7 +176,7 @@ bool DrawMetafile(HDC dc, PzIPoint resolution, const PzPictWMF& metafile,
                             ? Stack(metafile, placement, rect)
                             : Single(metafile, resolution, placement, rect);
   const PzIPoint size = metafile.GetSize();
-  return DrawTiles(tiling, [&](PzIPoint corner) {
+  return DrawTiles(VisiblePart(dc, tiling), [&](PzIPoint corner) {
     const PzSavedDc tile(dc);
     // The host may have moved its origin, as a printer's margins do.
     POINT origin{corner.x, corner.y};
