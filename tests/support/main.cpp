@@ -10,14 +10,18 @@ namespace {
 
 constexpr UINT kChineseCodePage = 936;
 constexpr DWORD kHangMilliseconds = 120'000;
+// It takes a thread, and an emulated 32-bit process mixes up the data of its threads. There only
+// CTest's time limit ends a hang.
+constexpr bool kHasWatchdog = sizeof(void*) == 8;
 
 class Supervisor final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
+    if (!kHasWatchdog) return;
     CreateTimerQueueTimer(&watchdog_, nullptr, ReportHang, nullptr, kHangMilliseconds, 0, 0);
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
-    DeleteTimerQueueTimer(nullptr, watchdog_, nullptr);
+    if (kHasWatchdog) DeleteTimerQueueTimer(nullptr, watchdog_, nullptr);
     if (_heapchk() != _HEAPOK) Abort("damaged the heap");
   }
 
