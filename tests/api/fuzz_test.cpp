@@ -112,6 +112,23 @@ TEST_F(Fuzz, DamagedPictures) {
   });
 }
 
+TEST_F(Fuzz, APictureFarLargerThanItsDeviceTakesNoLonger) {
+  const HostBitmap bitmap(20, 20);
+  for (const auto& [name, side] : {std::pair{"fuzz.bmp", 2'000'000'000}, {"fuzz.wmf", 60'000}}) {
+    PzBackdropRec backdrop{};
+    PzPictureRec& picture = backdrop.fill.picture;
+    std::strcpy(picture.name, name);
+    const HostedChart chart;
+    ASSERT_EQ(PzChSetChartBackdrop(chart, &backdrop), PZCH_OK);
+    for (picture.placement = 0; picture.placement <= PZCH_PLACE_STACK_Y; ++picture.placement) {
+      const PzIRectRec rect{{0, 0}, {side, side}};
+      const DWORD start = GetTickCount();
+      EXPECT_NE(PqChDrawPicture(bitmap.Dc(), &picture, &rect), PZCH_E_NOT_PRESENT);
+      EXPECT_LT(GetTickCount() - start, 20'000u) << name << " " << picture.placement;
+    }
+  }
+}
+
 TEST_F(Fuzz, OddDataInOddWindows) {
   PlayRounds(4, [](Dice& dice) {
     const HostedChart chart;

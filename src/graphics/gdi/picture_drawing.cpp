@@ -63,6 +63,9 @@ Tiling VisiblePart(HDC dc, Tiling tiling) {
 bool DrawTiles(const Tiling& tiling, auto draw_at) {
   // More than a screen has pixels; beyond that a tiny picture in a huge rectangle would never end.
   constexpr int kMaxTiles = 1 << 21;
+  // More than a page has dots. GDI may walk all of a tile, however little of it can be seen.
+  constexpr int kMaxSide = 1 << 16;
+  if (!PzIRect{{-kMaxSide, -kMaxSide}, {kMaxSide, kMaxSide}}.Contains(tiling.size)) return false;
   int tiles = 0;
   for (int row = 0; row < tiling.count.y && tiling.count.x > 0; ++row) {
     for (int column = 0; column < tiling.count.x; ++column) {
@@ -135,6 +138,20 @@ void Restore(HDC dc, int state, int& saved) {
   if (back > 0 && back <= saved && RestoreDC(dc, -back)) saved -= back;
 }
 
+// A metafile's own mapping can make each letter a bitmap of gigabytes.
+bool IsFontTooLarge(HDC dc) {
+  constexpr double kMaxPixels = 4096;
+  LOGFONTA font;
+  SIZE window, viewport;
+  if (!GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font) ||
+      !GetWindowExtEx(dc, &window) || !GetViewportExtEx(dc, &viewport)) {
+    return false;
+  }
+  const double scale =
+      std::max(std::abs(1.0 * viewport.cx / window.cx), std::abs(1.0 * viewport.cy / window.cy));
+  return std::max(std::abs(font.lfHeight), std::abs(font.lfWidth)) * scale > kMaxPixels;
+}
+
 // `context` counts the saved states.
 int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int object_count,
                         LPARAM context) {
@@ -155,6 +172,10 @@ int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int obje
       FrameRgn(dc, static_cast<HRGN>(objects[words[0]]), static_cast<HBRUSH>(objects[words[1]]),
                words[3], words[2]);
       break;
+    case META_TEXTOUT:
+    case META_EXTTEXTOUT:
+      if (IsFontTooLarge(dc)) break;
+      [[fallthrough]];
     default: PlayMetaFileRecord(dc, table, record, object_count);
   }
   return TRUE;
