@@ -1,0 +1,268 @@
+// Times the DLL as a host sees it. Every figure is a ratio of two times from the same run, so it
+// means the same on any machine. An argument chooses the lines whose names contain it.
+
+#include <pzchart.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr double kMostGrowth = 12;  // Of the time, for 8 times the rows.
+
+// By chart type.
+constexpr const char* kTypeNames[PZCH_TYPE_COUNT] = {"bar-3d",
+                                                     "bar",
+                                                     "line-3d",
+                                                     "line",
+                                                     "area-3d",
+                                                     "area",
+                                                     "step-3d",
+                                                     "step",
+                                                     "combination-3d",
+                                                     "combination",
+                                                     "horizontal-bar-3d",
+                                                     "horizontal-bar",
+                                                     "clustered-bar-3d",
+                                                     "pie-3d",
+                                                     "pie",
+                                                     "doughnut-3d",
+                                                     "xy",
+                                                     "polar",
+                                                     "radar",
+                                                     "bubble",
+                                                     "hi-lo",
+                                                     "gantt",
+                                                     "gantt-3d",
+                                                     "surface",
+                                                     "contour",
+                                                     "scatter-3d",
+                                                     "xyz"};
+
+void Check(PzChResult result) {
+  if (result == PZCH_OK) return;
+  std::fprintf(stderr, "A call answered %d\n", static_cast<int>(result));
+  std::exit(EXIT_FAILURE);
+}
+
+// Processor time, which other programs do not disturb. It advances in ticks of about 10 ms.
+double Milliseconds() {
+  FILETIME created, ended, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+  const auto value = [](FILETIME time) {
+    return std::ldexp(time.dwHighDateTime, 32) + time.dwLowDateTime;
+  };
+  return (value(kernel) + value(user)) / 1e4;
+}
+
+// Of one call, in milliseconds. Each sample repeats the work for several ticks.
+double MedianTime(auto work) {
+  constexpr double kSampleTime = 100;
+  work();
+  std::array<double, 3> samples;
+  for (double& sample : samples) {
+    const double start = Milliseconds();
+    int calls = 0;
+    for (int batch = 1; (sample = Milliseconds() - start) < kSampleTime; batch = calls / 2 + 1) {
+      for (int i = 0; i < batch; ++i, ++calls) work();
+    }
+    sample /= calls;
+  }
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+class Bitmap {
+ public:
+  Bitmap() { SelectObject(dc_, bitmap_); }
+  Bitmap(const Bitmap&) = delete;
+  ~Bitmap() {
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+  }
+
+  HDC Dc() const { return dc_; }
+
+ private:
+  static constexpr BITMAPINFO kInfo{{sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 32}};
+
+  HDC dc_ = CreateCompatibleDC(nullptr);
+  void* pixels_ = nullptr;
+  HBITMAP bitmap_ = CreateDIBSection(dc_, &kInfo, DIB_RGB_COLORS, &pixels_, nullptr, 0);
+};
+
+class Chart {
+ public:
+  Chart(int16_t type, int16_t rows, int16_t columns) : rows_(rows), columns_(columns) {
+    Check(PzChCreateWindow(&handle_, nullptr));
+    Check(PzChMove(handle_, 0, 0, kWidth, kHeight));
+    Check(PzChSetChartType(handle_, type));
+    Fill();
+  }
+  Chart(const Chart&) = delete;
+  ~Chart() { Check(PzChDelete(handle_)); }
+
+  // From a single cell, with a noisy wave in each column.
+  void Fill() {
+    Check(PzChSetSize(handle_, 1, 1, 1, 1));
+    Check(PzChSetSize(handle_, 1, 1, rows_, columns_));
+    std::minstd_rand noise;
+    for (int16_t row = 1; row <= rows_; ++row) {
+      for (int16_t column = 1; column <= columns_; ++column) {
+        const double value = 50 + 35 * std::sin(12.0 * row / rows_ + column) + noise() % 10;
+        Check(PzChSetData(handle_, row, column, value, 0));
+      }
+    }
+  }
+
+  void Redraw(HDC dc) {
+    const PzIRectRec rect{{0, 0}, {kWidth, kHeight}};
+    Check(PzChSetData(handle_, 1, 1, 50 + ++changes_ % 2, 0));
+    Check(PzChDraw(handle_, dc, PZCH_DEVICE_SCREEN, &rect, 0, 0));
+  }
+
+  void HitTest() const {
+    const PzIPointRec middle{kWidth / 2, kHeight / 2};
+    int16_t kind, index;
+    const PzChResult result =
+        PzChPointToChartPart(handle_, &middle, &kind, &index, &index, &index, &index);
+    if (result != PZCH_E_NOT_PRESENT) Check(result);
+  }
+
+  // The caller frees the block.
+  PzChGlobal Save() const {
+    PzChGlobal block;
+    Check(PzChWriteToBlob(handle_, &block));
+    return block;
+  }
+  void Load(PzChGlobal block) { Check(PzChReadFromBlob(handle_, block)); }
+
+ private:
+  PzChHandle handle_;
+  int16_t rows_, columns_;
+  int changes_ = 0;
+};
+
+// The time of nothing but the GDI calls that a redraw makes.
+double FloorTime(Chart& chart, HDC dc) {
+  // In hundredths of a millimetre, so that playing does not scale.
+  const RECT frame{0, 0,
+                   MulDiv(kWidth * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
+                   MulDiv(kHeight * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
+  const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
+  chart.Redraw(recorder);
+  const HENHMETAFILE calls = CloseEnhMetaFile(recorder);
+  const RECT rect{0, 0, kWidth, kHeight};
+  const double time = MedianTime([&] { PlayEnhMetaFile(dc, calls, &rect); });
+  DeleteEnhMetaFile(calls);
+  return time;
+}
+
+double CommittedMebibytes() {
+  double bytes = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region);
+       at += region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += region.RegionSize;
+  }
+  return bytes / (1 << 20);
+}
+
+class Bench {
+ public:
+  explicit Bench(std::string filter) : filter_(std::move(filter)) {}
+
+  void Run() {
+    Memory();
+    std::printf("%-34s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
+    AgainstTheFloor(PZCH_TYPE_BAR_2D, 1000, 4, 2);
+    AgainstTheFloor(PZCH_TYPE_LINE_2D, 8000, 4, 2);
+    AgainstTheFloor(PZCH_TYPE_BAR_2D, 12, 4, 3);
+    AgainstTheFloor(PZCH_TYPE_BAR_3D, 250, 4, 3);
+    AgainstTheFloor(PZCH_TYPE_SURFACE, 64, 64, 3);
+    for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) RedrawGrowth(type);
+    DataGrowth();
+  }
+
+ private:
+  bool Wants(const std::string& name) const { return name.find(filter_) != name.npos; }
+
+  static void Report(const std::string& name, double time, double against, double most) {
+    std::printf("%-34s %10.2f %10.2f %7.2f %5.0f%s\n", name.c_str(), time, against, time / against,
+                most, time > most * against ? "  MISSED" : "");
+    std::fflush(stdout);
+  }
+
+  double RedrawTime(Chart& chart) const {
+    return MedianTime([&] { chart.Redraw(bitmap_.Dc()); });
+  }
+
+  static void ReportHitTest(const Chart& chart, double redraw) {
+    Report("  hit test", MedianTime([&] { chart.HitTest(); }), redraw, 1);
+  }
+
+  void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most) const {
+    const std::string name = std::string("floor: ") + kTypeNames[type] + ", " +
+                             std::to_string(rows) + " by " + std::to_string(columns);
+    if (!Wants(name)) return;
+    Chart chart(type, rows, columns);
+    const double floor = FloorTime(chart, bitmap_.Dc());
+    const double redraw = RedrawTime(chart);
+    Report(name, redraw, floor, most);
+    ReportHitTest(chart, redraw);
+  }
+
+  void RedrawGrowth(int16_t type) const {
+    const std::string name = std::string("8x rows: ") + kTypeNames[type] + ",";
+    if (!Wants(name)) return;
+    Chart few(type, 125, 4), many(type, 1000, 4);
+    const double redraw = RedrawTime(many);
+    Report(name + " 1000", redraw, RedrawTime(few), kMostGrowth);
+    ReportHitTest(many, redraw);
+  }
+
+  void DataGrowth() const {
+    const auto measure = [&](const std::string& name, auto time_of) {
+      if (!Wants(name)) return;
+      Chart few(PZCH_TYPE_LINE_2D, 4000, 8), many(PZCH_TYPE_LINE_2D, 32000, 8);
+      Report(name, time_of(many), time_of(few), kMostGrowth);
+    };
+    measure("8x data: fill", [](Chart& chart) { return MedianTime([&] { chart.Fill(); }); });
+    measure("8x data: save",
+            [](Chart& chart) { return MedianTime([&] { GlobalFree(chart.Save()); }); });
+    measure("8x data: load", [](Chart& chart) {
+      const PzChGlobal block = chart.Save();
+      const double time = MedianTime([&] { chart.Load(block); });
+      GlobalFree(block);
+      return time;
+    });
+  }
+
+  // Comes first, while the heap has no freed room to use again.
+  void Memory() const {
+    constexpr int kMostMebibytes = 64;  // In a 32-bit process.
+    if (!Wants("memory")) return;
+    Chart empty(PZCH_TYPE_LINE_2D, 1, 1);
+    empty.Redraw(bitmap_.Dc());
+    const double before = CommittedMebibytes();
+    Chart full(PZCH_TYPE_LINE_2D, 32000, 8);
+    full.Redraw(bitmap_.Dc());
+    std::printf("memory: line, 32000 by 8, %zu-bit: %.1f MiB (most %d in 32 bits)\n\n",
+                sizeof(void*) * 8, CommittedMebibytes() - before, kMostMebibytes);
+  }
+
+  std::string filter_;
+  Bitmap bitmap_;
+};
+
+}  // namespace
+
+int main(int count, char** arguments) { Bench(count > 1 ? arguments[1] : "").Run(); }
