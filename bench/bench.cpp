@@ -99,9 +99,13 @@ class Bitmap {
   HBITMAP bitmap_ = CreateDIBSection(dc_, &kInfo, DIB_RGB_COLORS, &pixels_, nullptr, 0);
 };
 
+// Noise over the whole height is the worst case for whatever overlaps.
+enum class Data { kWave, kNoise };
+
 class Chart {
  public:
-  Chart(int16_t type, int16_t rows, int16_t columns) : rows_(rows), columns_(columns) {
+  Chart(int16_t type, int16_t rows, int16_t columns, Data data = Data::kWave)
+      : rows_(rows), columns_(columns), data_(data) {
     Check(PzChCreateWindow(&handle_, nullptr));
     Check(PzChMove(handle_, 0, 0, kWidth, kHeight));
     Check(PzChSetChartType(handle_, type));
@@ -110,14 +114,15 @@ class Chart {
   Chart(const Chart&) = delete;
   ~Chart() { Check(PzChDelete(handle_)); }
 
-  // From a single cell, with a noisy wave in each column.
+  // Starts from a single cell.
   void Fill() {
     Check(PzChSetSize(handle_, 1, 1, 1, 1));
     Check(PzChSetSize(handle_, 1, 1, rows_, columns_));
     std::minstd_rand noise;
     for (int16_t row = 1; row <= rows_; ++row) {
       for (int16_t column = 1; column <= columns_; ++column) {
-        const double value = 50 + 35 * std::sin(12.0 * row / rows_ + column) + noise() % 10;
+        const double wave = 50 + 35 * std::sin(12.0 * row / rows_ + column);
+        const double value = data_ == Data::kWave ? wave + noise() % 10 : 1 + noise() % 99;
         Check(PzChSetData(handle_, row, column, value, 0));
       }
     }
@@ -148,6 +153,7 @@ class Chart {
  private:
   PzChHandle handle_;
   int16_t rows_, columns_;
+  Data data_;
   int changes_ = 0;
 };
 
@@ -182,13 +188,15 @@ class Bench {
 
   void Run() {
     Memory();
-    std::printf("%-34s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
+    std::printf("%-36s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 1000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_LINE_2D, 8000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 12, 4, 3);
     AgainstTheFloor(PZCH_TYPE_BAR_3D, 250, 4, 3);
     AgainstTheFloor(PZCH_TYPE_SURFACE, 64, 64, 3);
-    for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) RedrawGrowth(type);
+    for (const Data data : {Data::kWave, Data::kNoise}) {
+      for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) RedrawGrowth(type, data);
+    }
     DataGrowth();
   }
 
@@ -196,7 +204,7 @@ class Bench {
   bool Wants(const std::string& name) const { return name.find(filter_) != name.npos; }
 
   static void Report(const std::string& name, double time, double against, double most) {
-    std::printf("%-34s %10.2f %10.2f %7.2f %5.0f%s\n", name.c_str(), time, against, time / against,
+    std::printf("%-36s %10.2f %10.2f %7.2f %5.0f%s\n", name.c_str(), time, against, time / against,
                 most, time > most * against ? "  MISSED" : "");
     std::fflush(stdout);
   }
@@ -220,12 +228,14 @@ class Bench {
     ReportHitTest(chart, redraw);
   }
 
-  void RedrawGrowth(int16_t type) const {
-    const std::string name = std::string("8x rows: ") + kTypeNames[type] + ",";
+  void RedrawGrowth(int16_t type, Data data) const {
+    const std::string name =
+        std::string(data == Data::kWave ? "8x rows of waves: " : "8x rows of noise: ") +
+        kTypeNames[type];
     if (!Wants(name)) return;
-    Chart few(type, 125, 4), many(type, 1000, 4);
+    Chart few(type, 125, 4, data), many(type, 1000, 4, data);
     const double redraw = RedrawTime(many);
-    Report(name + " 1000", redraw, RedrawTime(few), kMostGrowth);
+    Report(name, redraw, RedrawTime(few), kMostGrowth);
     ReportHitTest(many, redraw);
   }
 
