@@ -194,6 +194,9 @@ class Bench {
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 12, 4, 3);
     AgainstTheFloor(PZCH_TYPE_BAR_3D, 250, 4, 3);
     AgainstTheFloor(PZCH_TYPE_SURFACE, 64, 64, 3);
+    // The time in which GDI fills a jagged polygon grows faster than its edges do.
+    AgainstTheFloor(PZCH_TYPE_AREA_2D, 1000, 4, 2, Data::kNoise);
+    AgainstTheFloor(PZCH_TYPE_STEP_2D, 1000, 4, 2, Data::kNoise);
     for (const Data data : {Data::kWave, Data::kNoise}) {
       for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) RedrawGrowth(type, data);
     }
@@ -217,11 +220,13 @@ class Bench {
     Report("  hit test", MedianTime([&] { chart.HitTest(); }), redraw, 1);
   }
 
-  void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most) const {
+  void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most,
+                       Data data = Data::kWave) const {
     const std::string name = std::string("floor: ") + kTypeNames[type] + ", " +
-                             std::to_string(rows) + " by " + std::to_string(columns);
+                             std::to_string(rows) + " by " + std::to_string(columns) +
+                             (data == Data::kNoise ? ", noise" : "");
     if (!Wants(name)) return;
-    Chart chart(type, rows, columns);
+    Chart chart(type, rows, columns, data);
     const double floor = FloorTime(chart, bitmap_.Dc());
     const double redraw = RedrawTime(chart);
     Report(name, redraw, floor, most);

@@ -15,6 +15,33 @@ constexpr int kMaxDepth = 200;
 // The most that one call of a host's byte-stream function can carry.
 constexpr size_t kBlockStep = UINT16_MAX;
 
+// The objects read so far. A writer numbers them in order, but a file may hold any ids.
+class ObjectsById {
+ public:
+  PzObject* Find(int32_t id) const {
+    if (static_cast<size_t>(id) < in_order_.size()) return in_order_[id].Get();
+    const auto other = others_.find(id);
+    return other != others_.end() ? other->second.Get() : nullptr;
+  }
+
+  void Add(int32_t id, PzRef<PzObject> object) {
+    if (static_cast<size_t>(id) == in_order_.size()) {
+      in_order_.push_back(std::move(object));
+    } else {
+      others_.emplace(id, std::move(object));
+    }
+  }
+
+  void ForEach(auto visit) const {
+    for (const PzRef<PzObject>& object : in_order_) visit(*object);
+    for (const auto& [id, object] : others_) visit(*object);
+  }
+
+ private:
+  std::vector<PzRef<PzObject>> in_order_;
+  std::unordered_map<int32_t, PzRef<PzObject>> others_;
+};
+
 }  // namespace
 
 struct PzArchive::Tables {
@@ -25,7 +52,7 @@ struct PzArchive::Tables {
 
   std::unordered_map<const PzObject*, Written> written_objects;
   std::unordered_map<const PzClassRecord*, int32_t> written_classes;
-  std::unordered_map<int32_t, PzRef<PzObject>> read_objects;
+  ObjectsById read_objects;
   std::unordered_map<int32_t, ClassHeader> read_classes;
 };
 
@@ -57,10 +84,8 @@ PzRef<PzObject> PzArchive::ReadGraph(PzObject* given, const PzClassRecord& expec
   } catch (const std::bad_alloc&) {
     Fail(PzError::kOutOfMemory);
   }
-  if (!IsGood()) {
-    for (const auto& [id, object] : tables_->read_objects) object->DropElements();
-  }
-  tables_->read_objects.clear();
+  if (!IsGood()) tables_->read_objects.ForEach([](PzObject& object) { object.DropElements(); });
+  tables_->read_objects = {};
   tables_->read_classes.clear();
   return root;
 }
@@ -199,12 +224,11 @@ PzRef<PzObject> PzArchive::ReadObject(PzObject* given, const PzClassRecord& expe
   Raw(id);
   if (!IsGood()) return nullptr;
 
-  const auto known = tables_->read_objects.find(id);
-  const bool is_new = id != kNullId && known == tables_->read_objects.end();
-  if (is_new) return ReadNewObject(id, given, expected);
+  const PzRef<PzObject> known(tables_->read_objects.Find(id));
+  if (!known && id != kNullId) return ReadNewObject(id, given, expected);
   if (!Require(!given, PzError::kObjectExpected) || id == kNullId) return nullptr;
-  const bool fits = known->second->GetClassRecord().IsDerivedFrom(expected);
-  return Require(fits, PzError::kWrongClass) ? known->second : nullptr;
+  const bool fits = known->GetClassRecord().IsDerivedFrom(expected);
+  return Require(fits, PzError::kWrongClass) ? known : nullptr;
 }
 
 PzRef<PzObject> PzArchive::ReadNewObject(int32_t id, PzObject* given,
@@ -215,7 +239,7 @@ PzRef<PzObject> PzArchive::ReadNewObject(int32_t id, PzObject* given,
   if (!Require(object != nullptr, PzError::kOutOfMemory)) return nullptr;
 
   // Entered first, so that a member may refer back to its owner.
-  tables_->read_objects.emplace(id, object);
+  tables_->read_objects.Add(id, object);
   TransferMembers(*object, header.schema);
   return IsGood() ? object : nullptr;
 }
