@@ -116,7 +116,7 @@ enum {
 };
 
 typedef struct PzPictureRec {
-  int16_t kind; /* Only ever written by the library. */
+  int16_t kind; /* Of the setters only PzChSetPointPicture reads it. */
   int16_t placement;
   int16_t embed;  /* -1 stores the picture in chart files, 0 only its file name. */
   char name[256]; /* A BMP or WMF file, a name that the library gave out, or empty for none. */

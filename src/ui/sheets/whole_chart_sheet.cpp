@@ -3,6 +3,7 @@
 #include "pzchart.h"
 #include "resources/dialogs_ids.h"
 #include "resources/sheets_ids.h"
+#include "ui/sheets/axis_type.h"
 #include "ui/sheets/backdrop_page.h"
 #include "ui/sheets/position_page.h"
 
@@ -22,14 +23,6 @@ struct Options {
   bool reset = false;
 };
 
-struct AxisType {
-  explicit AxisType(PzChHandle chart) {
-    PzChGetAxisType(chart, PZCH_AXIS_Y2, 0, &hidden, &scale, &log_base, &percent_basis);
-  }
-
-  int16_t hidden = 0, scale = 0, log_base = 0, percent_basis = 0;
-};
-
 void ShowSection(PzChHandle chart, const PzPlaceAccess& access, bool visible) {
   PzSectionPlace place = access.Get(chart);
   if ((place.visible != 0) == visible) return;
@@ -38,10 +31,10 @@ void ShowSection(PzChHandle chart, const PzPlaceAccess& access, bool visible) {
 }
 
 void ShowSecondYAxis(PzChHandle chart, bool visible) {
-  const AxisType axis(chart);
+  const PzAxisType axis(chart, PZCH_AXIS_Y2);
   if ((axis.hidden == 0) == visible) return;
   PzChSetAxisType(chart, PZCH_AXIS_Y2, 0, visible ? PZCH_FALSE : PZCH_TRUE, axis.scale,
-                  axis.log_base, axis.percent_basis);
+                  axis.log_base, axis.basis);
 }
 
 class PzChChartOptionsTabDlg final : public CTabDlg {
@@ -79,7 +72,7 @@ class PzChChartTabDlgMgr final : public PzChTabDlgMgr {
     options_ = {.title = kTitlePlace.Get(chart).visible != 0,
                 .footnote = kFootnotePlace.Get(chart).visible != 0,
                 .legend = kLegendPlace.Get(chart).visible != 0,
-                .second_y_axis = AxisType(chart).hidden == 0};
+                .second_y_axis = PzAxisType(chart).hidden == 0};
     PzChGetDataSeriesInRows(chart, &options_.series_in_rows);
     PzChGetTextLengthType(chart, &options_.text_length_type);
   }

@@ -6,6 +6,7 @@
 #include "pzchart.h"
 #include "ui/framework/chart_lists.h"
 #include "ui/framework/host_text.h"
+#include "ui/sheets/axis_type.h"
 #include "ui/sheets/position_page.h"
 #include "ui/sheets/type_tables.h"
 
@@ -72,15 +73,6 @@ void StoreSeries(PzChHandle chart, int16_t number, const PzSeriesData& series, C
                         series.order + 1);
 }
 
-struct AxisType {
-  AxisType(PzChHandle chart, int16_t axis) {
-    PzChGetAxisType(chart, axis, kAxisIndex, &hidden, &scale, &log_base, &basis);
-  }
-
-  PzChFlag hidden = 0;
-  int16_t scale = 0, log_base = 0, basis = 0;
-};
-
 int16_t DefaultPercentBasis(PzChHandle chart) {
   int16_t basis = 0;
   PzChGetDefaultPercentBasis(chart, &basis);
@@ -92,7 +84,7 @@ TriState LoadPercentAxes(PzChHandle chart) {
   bool all = true;
   for (int16_t axis : kAxes) {
     if (!PzChartTypeHasValueAxis(ChartTypeOf(chart), axis)) continue;
-    const AxisType type(chart, axis);
+    const PzAxisType type(chart, axis);
     any |= type.scale == PZCH_SCALE_PERCENT;
     all &= type.scale == PZCH_SCALE_PERCENT && type.basis == DefaultPercentBasis(chart);
   }
@@ -101,7 +93,7 @@ TriState LoadPercentAxes(PzChHandle chart) {
 
 void StorePercentAxes(PzChHandle chart, TriState state) {
   for (int16_t axis : kAxes) {
-    const AxisType old(chart, axis);
+    const PzAxisType old(chart, axis);
     if (state == TriState::kOff && old.scale == PZCH_SCALE_PERCENT) {
       PzChSetAxisType(chart, axis, kAxisIndex, old.hidden, PZCH_SCALE_LINEAR, old.log_base,
                       old.basis);
