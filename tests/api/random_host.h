@@ -156,15 +156,18 @@ struct Argument<char*> {
 
 struct Export {
   std::string_view name;
-  bool takes_chart;
+  bool takes_chart;  // First, and answers an error code.
   std::function<intptr_t(RandomHost&)> call;
 };
 
 template <class Result, class... Parameters>
 Export Describe(std::string_view name, Result(PZCH_CALL* function)(Parameters...)) {
   using First = std::tuple_element_t<0, std::tuple<Parameters...>>;
-  const bool takes_chart = std::is_same_v<First, PzChHandle> && std::is_same_v<Result, PzChResult>;
-  return {name, takes_chart && name != "PqChGetPzcColor", [function](RandomHost& host) {
+  // By their types alone, these two would pass for such functions too.
+  const bool takes_chart = std::is_same_v<First, PzChHandle> &&
+                           std::is_same_v<Result, PzChResult> && name != "PqChGetPzcColor" &&
+                           name != "PzChWinProc";
+  return {name, takes_chart, [function](RandomHost& host) {
             host.has_huge_word = false;
             // The braces make the arguments in order, with any compiler.
             struct Call {
