@@ -72,7 +72,7 @@ class PzChChartTabDlgMgr final : public PzChTabDlgMgr {
     options_ = {.title = kTitlePlace.Get(chart).visible != 0,
                 .footnote = kFootnotePlace.Get(chart).visible != 0,
                 .legend = kLegendPlace.Get(chart).visible != 0,
-                .second_y_axis = PzAxisType(chart).hidden == 0};
+                .second_y_axis = PzAxisType(chart, PZCH_AXIS_Y2).hidden == 0};
     PzChGetDataSeriesInRows(chart, &options_.series_in_rows);
     PzChGetTextLengthType(chart, &options_.text_length_type);
   }
