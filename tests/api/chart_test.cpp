@@ -255,5 +255,18 @@ TEST(Parts, AreFoundWhereTheyAreDrawn) {
   EXPECT_EQ(part_at(last_bar), (Part{PZCH_PART_POINT, 1, 5}));
 }
 
+TEST(Window, ShowsTheFocusThatItHadBeforeItsChart) {
+  const HostedChart chart;
+  const std::vector<uint32_t> unfocused = chart.ScreenPixels();
+  const HWND window = chart.Window();
+  PzChSetHWND(chart, nullptr);
+  SetFocus(window);
+  PzChSetHWND(chart, window);
+  InvalidateRect(window, nullptr, FALSE);
+  EXPECT_TRUE(chart.ScreenPixels() != unfocused);
+  SetFocus(nullptr);
+  EXPECT_TRUE(chart.ScreenPixels() == unfocused);
+}
+
 }  // namespace
 }  // namespace pz::test

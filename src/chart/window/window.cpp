@@ -91,6 +91,8 @@ void PzWindow::AttachHwnd(HWND handle) {
   handle_ = handle;
   if (!handle) return;
   next_attached_ = std::exchange(first_attached, this);
+  // No message will tell of a focus that the window has already, as a new pop-up does.
+  has_focus_ = GetFocus() == handle;
   // With a class cursor the system would put that back at every move of the mouse.
   SetClassLongPtrA(handle, GCLP_HCURSOR, 0);
 }
