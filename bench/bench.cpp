@@ -17,6 +17,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr double kMostGrowth = 12;  // Of the time, for 8 times the rows.
+constexpr int16_t kMostSmoothing = 50;
 
 // By chart type.
 constexpr const char* kTypeNames[PZCH_TYPE_COUNT] = {"bar-3d",
@@ -134,6 +135,12 @@ class Chart {
     Check(PzChDraw(handle_, dc, PZCH_DEVICE_SCREEN, &rect, 0, 0));
   }
 
+  void Smooth(int16_t kind) {
+    for (int16_t series = 1; series <= columns_; ++series) {
+      Check(PzChSetSeriesSmoothing(handle_, series, kind, kMostSmoothing));
+    }
+  }
+
   void HitTest() const {
     const PzIPointRec middle{kWidth / 2, kHeight / 2};
     int16_t kind, index;
@@ -200,6 +207,11 @@ class Bench {
     for (const Data data : {Data::kWave, Data::kNoise}) {
       for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) RedrawGrowth(type, data);
     }
+    for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_XY, PZCH_TYPE_POLAR, PZCH_TYPE_RADAR}) {
+      for (const int16_t kind : {PZCH_SMOOTHING_QUADRATIC, PZCH_SMOOTHING_CUBIC}) {
+        SmoothedGrowth(type, kind);
+      }
+    }
     DataGrowth();
   }
 
@@ -242,6 +254,19 @@ class Bench {
     const double redraw = RedrawTime(many);
     Report(name, redraw, RedrawTime(few), kMostGrowth);
     ReportHitTest(many, redraw);
+  }
+
+  // The curves have 50 vertices between two points.
+  void SmoothedGrowth(int16_t type, int16_t kind) const {
+    const std::string name = std::string("8x rows, smoothed ") +
+                             (kind == PZCH_SMOOTHING_CUBIC ? "cubic: " : "quadratic: ") +
+                             kTypeNames[type];
+    if (!Wants(name)) return;
+    Chart few(type, 125, 4, Data::kNoise), many(type, 1000, 4, Data::kNoise);
+    few.Smooth(kind);
+    many.Smooth(kind);
+    const double redraw = RedrawTime(many);
+    Report(name, redraw, RedrawTime(few), kMostGrowth);
   }
 
   void DataGrowth() const {

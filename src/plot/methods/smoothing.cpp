@@ -13,13 +13,23 @@ constexpr PzFPoint kClosest{20, 20};
 constexpr PzFPoint kClosestAngular{0.1f, 20};
 constexpr float kKnotTolerance = 1;
 
+// How far a ring of angles turns from its first point round to the first point again: so many whole
+// turns that the seam, from the last point back to the first, takes the short way round. Exactly
+// half a turn goes on the way the ring runs.
+float SeamLap(PzFPoint first, PzFPoint last) {
+  float seam = UnwrapAngle(first, last).x - last.x;
+  const float sweep = last.x - first.x;
+  if (seam > kHalfTurn || (seam == kHalfTurn && sweep < 0)) seam -= kFullTurn;
+  if (seam < -kHalfTurn || (seam == -kHalfTurn && sweep > 0)) seam += kFullTurn;
+  return std::round((last.x + seam - first.x) / kFullTurn) * kFullTurn;
+}
+
 // The vertices of a line, going on beyond both ends: round a ring, or else standing still.
 class ControlPoints {
  public:
   ControlPoints(const PzPolygon& line, const PzSmoothing& smoothing)
       : line_(line), count_(static_cast<int>(line.size())), closed_(smoothing.closed) {
-    const float swept = line[count_ - 1].x - line[0].x;
-    if (smoothing.angular) lap_ = {std::round(swept / kFullTurn) * kFullTurn, 0};
+    if (closed_ && smoothing.angular) lap_ = {SeamLap(line[0], line[count_ - 1]), 0};
   }
 
   int Count() const { return count_; }
@@ -90,6 +100,7 @@ PzPolygon SmoothCubicBSpline(const ControlPoints& points, int steps) {
   return curve;
 }
 
+// Each data point's flags go to the vertex that stands for it on the curve.
 void FlagKnotsByIndex(const PzPolygon& line, PzPolygon& curve, size_t steps) {
   for (size_t k = 1; k + 1 < line.size() && k * steps + 1 < curve.size(); ++k) {
     curve[k * steps].edge = line[k].edge;
@@ -132,34 +143,49 @@ PzPolygon WithKnotsByX(const PzPolygon& line, PzPolygon curve) {
   return Reversed(WithKnotsRightwards(Reversed(line), Reversed(std::move(curve))));
 }
 
-PzPolygon RemoveClosePoints(const PzPolygon& curve, PzFPoint closest) {
+// One pass over both, however many knots are put in.
+PzPolygon TransferVertexFlags(const PzPolygon& line, PzPolygon curve,
+                              const PzSmoothing& smoothing) {
+  if (smoothing.knots == KnotMode::kByX) return WithKnotsByX(line, std::move(curve));
+  FlagKnotsByIndex(line, curve, static_cast<size_t>(smoothing.factor));
+  return curve;
+}
+
+}  // namespace
+
+PzFPoint UnwrapAngle(PzFPoint point, PzFPoint reference) {
+  return {reference.x + (PzNormalizeAngle(point.x) - PzNormalizeAngle(reference.x)), point.y};
+}
+
+// A vertex that crowds the one before it goes, unless it has the edge flag; then the one before
+// goes if it has none, and the next before that is looked at in its turn.
+PzPolygon RemoveClosePoints(const PzPolygon& curve, bool angular) {
+  const PzFPoint closest = angular ? kClosestAngular : kClosest;
   PzPolygon kept;
+  kept.reserve(curve.size());
   for (const PzPolygonVertex& vertex : curve) {
-    if (!kept.empty() && PzPointsWithin(vertex, kept[kept.size() - 1], closest)) {
-      if (!vertex.edge) continue;
-      if (!kept[kept.size() - 1].edge) kept.RemoveVertex(kept.size() - 1);
-    }
+    const auto crowds = [&] {
+      return !kept.empty() && PzPointsWithin(vertex, kept[kept.size() - 1], closest);
+    };
+    if (crowds() && !vertex.edge) continue;
+    while (crowds() && !kept[kept.size() - 1].edge) kept.RemoveVertex(kept.size() - 1);
     kept.AppendVertex(vertex);
   }
   return kept;
 }
 
-}  // namespace
-
-PzPolygon SmoothPolyline(const PzPolygon& line, const PzSmoothing& smoothing) {
+PzPolygon SmoothPolyline(const PzPolygon& line, PzSmoothing smoothing) {
   const bool quadratic = smoothing.type == Smoothing::kQuadratic;
-  const int steps = std::min(smoothing.factor, PzSmoothing::kMaxFactor);
-  if (line.size() < 3 || steps < 1 || !(quadratic || smoothing.type == Smoothing::kCubic)) {
+  smoothing.factor = std::min(smoothing.factor, PzSmoothing::kMaxFactor);
+  if (line.size() < 3 || smoothing.factor < 1 ||
+      !(quadratic || smoothing.type == Smoothing::kCubic)) {
     return line;
   }
   const ControlPoints points(line, smoothing);
-  PzPolygon curve = quadratic ? SmoothQuadratic(points, steps) : SmoothCubicBSpline(points, steps);
-  if (smoothing.knots == KnotMode::kByIndex) {
-    FlagKnotsByIndex(line, curve, steps);
-  } else {
-    curve = WithKnotsByX(line, std::move(curve));
-  }
-  return RemoveClosePoints(curve, smoothing.angular ? kClosestAngular : kClosest);
+  PzPolygon curve = quadratic ? SmoothQuadratic(points, smoothing.factor)
+                              : SmoothCubicBSpline(points, smoothing.factor);
+  return RemoveClosePoints(TransferVertexFlags(line, std::move(curve), smoothing),
+                           smoothing.angular);
 }
 
 }  // namespace pz

@@ -356,9 +356,15 @@ TEST_F(AxisLayout, ADateAxisStacksDaysMonthsAndYears) {
   EXPECT_EQ(Draw(x_), (Texts{"1", "12m", "15", "1", "1m", "2010", "15"}));
   EXPECT_EQ(CentreOf("2010"), (PzIPoint{4000 - 100 + 240, -160 - 2 * 364 - 132}));
 
-  x_.Settings().scale.major_dates = {DateUnit{77}, 0};
-  LayOut();
-  EXPECT_EQ(Draw(x_), (Texts{"12m", "1m", "2010"}));
+  // A file may hold any unit and frequency; the major dates are then left out.
+  for (const PzDateStep step : {PzDateStep{DateUnit{77}, 1},
+                                {DateUnit::kNone, 1},
+                                {DateUnit::kMonth, 0},
+                                {DateUnit::kDay, -3}}) {
+    x_.Settings().scale.major_dates = step;
+    LayOut();
+    EXPECT_EQ(Draw(x_), (Texts{"12m", "1m", "2010"})) << static_cast<int>(step.unit);
+  }
 }
 
 TEST_F(AxisLayout, TurnedDateLabelsSettleOnEitherKindOfAxis) {

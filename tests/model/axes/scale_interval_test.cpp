@@ -202,6 +202,13 @@ TEST(DateScale, StaysInsideTheCalendar) {
     EXPECT_EQ(interval.GetRange(), range) << data.minimum;
     EXPECT_EQ(interval.GetMajorCount(), range.Extent());
   }
+  // Its last day is a Saturday, which does not count.
+  PzDateInterval weekdays(/*weekdays_only=*/true);
+  ScaleTo(weekdays, {65000, 1e7});
+  EXPECT_EQ(weekdays.GetRange(), (PzValueRange{65000, 65379}));
+  ScaleTo(weekdays, {1e6, 1e7});
+  EXPECT_EQ(weekdays.GetRange(), (PzValueRange{65379, 65379}));
+  EXPECT_EQ(weekdays.GetMajorCount(), 0);
 }
 
 TEST(EveryScale, WalksFinitelyOverHostileData) {

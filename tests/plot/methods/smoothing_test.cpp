@@ -75,6 +75,53 @@ TEST(Smoothing, ClosesARingOfAnglesTheShortWayRound) {
   }
 }
 
+TEST(Smoothing, LeavesAStraightEvenLineStraight) {
+  Points line;
+  for (int i = 0; i < 6; ++i) line.push_back(ToFPoint({i * 1200, 300 + i * 600}));
+  for (const Smoothing type : {Smoothing::kQuadratic, Smoothing::kCubic}) {
+    for (const KnotMode knots : {KnotMode::kByIndex, KnotMode::kByX}) {
+      const PzPolygon curve = SmoothPolyline(Line(line), {type, 8, knots});
+      ASSERT_GT(curve.size(), line.size());
+      for (const PzFPoint point : curve) EXPECT_NEAR(point.y, 300 + point.x / 2, 0.05) << point;
+    }
+  }
+}
+
+TEST(Smoothing, KeepsTheVerticesOfPointsAndMakesWayForThem) {
+  const auto vertex = [](float x, float y, bool edge) { return PzPolygonVertex({x, y}, edge); };
+  const struct {
+    std::vector<PzPolygonVertex> curve;
+    Points kept;
+    bool angular;
+  } kCases[] = {
+      // The point crowds both vertices before it, which do not crowd each other.
+      {{vertex(0, 0, true), vertex(100, 0, false), vertex(110, 25, false), vertex(115, 10, true)},
+       {{0, 0}, {115, 10}},
+       false},
+      {{vertex(0, 0, true), vertex(10, 10, true), vertex(19, 0, false), vertex(40, 0, false)},
+       {{0, 0}, {10, 10}, {40, 0}},
+       false},
+      // Degrees count along an angle.
+      {{vertex(0, 0, true), vertex(0.5f, 0, false), vertex(0.55f, 5, false)},
+       {{0, 0}, {0.5f, 0}},
+       true},
+  };
+  for (const auto& [curve, kept, angular] : kCases) {
+    PzPolygon polygon;
+    for (const PzPolygonVertex& v : curve) polygon.AppendVertex(v);
+    EXPECT_EQ(PointsOf(RemoveClosePoints(polygon, angular)), kept) << kept.back();
+  }
+}
+
+TEST(Smoothing, UnwrapsAnAngleIntoTheTurnOfAnother) {
+  const struct {
+    float angle, reference, unwrapped;
+  } kCases[] = {{10, 370, 370}, {730, 10, 10}, {350, 10, 350}, {10, -10, -350}, {-90, 45, 270}};
+  for (const auto& [angle, reference, unwrapped] : kCases) {
+    EXPECT_EQ(UnwrapAngle({angle, 7}, {reference, 0}), (PzFPoint{unwrapped, 7})) << angle;
+  }
+}
+
 TEST(Statistics, DescribeASample) {
   const PzStatSample rising[] = {{3, {0, 10}}, {1, {1, 12}}, {2, {2, 14}}};
   const PzSeriesStats stats = *ComputeSeriesStatistics(rising);
