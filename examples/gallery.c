@@ -66,6 +66,19 @@ static void MixedSales3d(PzChHandle chart) {
   Mix(chart, PZCH_SERIES_AREA_3D, PZCH_SERIES_BAR_3D, PZCH_SERIES_LINE_3D);
 }
 
+/* Quadratic arcs for the first series, the cubic B-spline for the others. */
+static void Smooth(PzChHandle chart, int16_t series_count) {
+  for (int16_t series = 1; series <= series_count; ++series) {
+    const int16_t kind = series == 1 ? PZCH_SMOOTHING_QUADRATIC : PZCH_SMOOTHING_CUBIC;
+    CHECK(PzChSetSeriesSmoothing(chart, series, kind, 12));
+  }
+}
+
+static void SmoothSales(PzChHandle chart) {
+  Sales(chart);
+  Smooth(chart, 3);
+}
+
 static void Budget(PzChHandle chart) {
   static const char* const years[] = {"2026"};
   static const char* const items[] = {"Staff", "Rent", "Research", "Travel", "Other"};
@@ -103,6 +116,11 @@ static void Ratings(PzChHandle chart) {
   static const char* const models[] = {"City", "Tourer"};
   static const double marks[][2] = {{5, 8}, {4, 9}, {6, 7}, {8, 7}, {9, 4}};
   FILL(chart, traits, models, marks);
+}
+
+static void SmoothRatings(PzChHandle chart) {
+  Ratings(chart);
+  Smooth(chart, 2);
 }
 
 static void Markets(PzChHandle chart) {
@@ -164,6 +182,7 @@ static const struct Sample {
     {PZCH_TYPE_BAR_2D, "bar-stacked", StackedSales},
     {PZCH_TYPE_LINE_3D, "line-3d", Sales},
     {PZCH_TYPE_LINE_2D, "line", Sales},
+    {PZCH_TYPE_LINE_2D, "line-smoothed", SmoothSales},
     {PZCH_TYPE_AREA_3D, "area-3d", Sales},
     {PZCH_TYPE_AREA_2D, "area", StackedSales},
     {PZCH_TYPE_STEP_3D, "step-3d", Sales},
@@ -179,6 +198,7 @@ static const struct Sample {
     {PZCH_TYPE_XY, "xy", Oscillations},
     {PZCH_TYPE_POLAR, "polar", Antenna},
     {PZCH_TYPE_RADAR, "radar", Ratings},
+    {PZCH_TYPE_RADAR, "radar-smoothed", SmoothRatings},
     {PZCH_TYPE_BUBBLE, "bubble", Markets},
     {PZCH_TYPE_HI_LO, "hi-lo", Quotes},
     {PZCH_TYPE_GANTT_2D, "gantt", Schedule},
