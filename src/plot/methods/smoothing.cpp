@@ -47,14 +47,20 @@ class ControlPoints {
   PzFPoint lap_;
 };
 
-// An arc leaves out its start, and ends exactly on `end`.
+// An arc leaves out its start, and ends exactly on `end`. It is walked by forward differences.
 void AppendQuadraticArc(PzPolygon& curve, PzFPoint start, PzFPoint control, PzFPoint end,
                         int steps) {
   const PzFPoint a = start - control * 2 + end;
   const PzFPoint b = (control - start) * 2;
+  const float h = 1 / static_cast<float>(steps);
+  const float h2 = 1 / static_cast<float>(steps * steps);
+  PzFPoint point = start;
+  PzFPoint first = b * h + a * h2;
+  const PzFPoint second = a * (2 * h2);
   for (int step = 1; step < steps; ++step) {
-    const float t = static_cast<float>(step) / static_cast<float>(steps);
-    curve.push_back({start + (a * t + b) * t, /*has_edge=*/false});
+    point = point + first;
+    first = first + second;
+    curve.push_back({point, /*has_edge=*/false});
   }
   curve.push_back({end, /*has_edge=*/false});
 }
