@@ -400,6 +400,20 @@ TEST_F(AxisLayout, APolarPlotHasLabelsAroundItAndASpokeForEachSector) {
   EXPECT_EQ(handles.First().size(), 1u + 4 * 4);
 }
 
+TEST_F(AxisLayout, APolarRadiusStartsAtTheCentre) {
+  const struct {
+    PzValueRange scale, measured;
+  } kCases[] = {{{-10, 20}, {0, 20}}, {{-10, -5}, {0, 1}}, {{2, 8}, {2, 8}}};
+  for (const auto& [scale, measured] : kCases) {
+    ScaleManually(y_, {.minimum = scale.minimum, .maximum = scale.maximum, .major_divisions = 2});
+    Install<PzPolarAxis>(x_, {}, &y_);
+    Install<PzValuePolarAxis>(y_, {}, &x_);
+    LayOut();
+    EXPECT_EQ(y_.GetRange(), measured) << scale.minimum;
+    EXPECT_EQ(y_.ValueToCoordinate(-measured.maximum), -y_.ValueToCoordinate(measured.maximum));
+  }
+}
+
 TEST_F(AxisLayout, ARadarPlotHasASpokeForEachPoint) {
   SetCategories({{"a", "b", "c", "d", "e"}});
   left_.directions = {};
