@@ -35,6 +35,10 @@ constexpr PzBoxEdge
     kRadius        {{kX, kY, kY, { 1, -1,  1,  1}}, {kCrossing, kCrossing, kCrossing}, kMinY, kY, true};
 // clang-format on
 
+bool GoesThroughCrossing(AxisLayout layout) {
+  return layout == AxisLayout::kCrossing || layout == AxisLayout::kObliqueCrossing;
+}
+
 constexpr size_t IndexOf(Dimension dimension) { return static_cast<size_t>(dimension); }
 
 // The same edge from its other end.
@@ -87,7 +91,7 @@ PzBoxPlacement::PzBoxPlacement(PzPlotBoxes& boxes, AxisLayout layout, AxisId axi
       layout_(layout),
       edge_(ChooseEdges(layout, rotation)[static_cast<size_t>(axis)]),
       is_radial_(layout == AxisLayout::kPolar && axis <= AxisId::kY) {
-  if (layout == AxisLayout::kCrossing && axis != AxisId::kY2) MoveToCrossing(elevation < kLowAngle);
+  if (GoesThroughCrossing(layout) && axis != AxisId::kY2) MoveToCrossing(elevation < kLowAngle);
 }
 
 void PzBoxPlacement::MoveToCrossing(bool seen_from_low) {
@@ -137,7 +141,8 @@ PzAxisFrame PzBoxPlacement::MakeFrame(Dimension across) const {
   Dimension along = edge_.directions.orientation;
   if (along == kY) std::swap(along, across);
   // An oblique view shows the right side of the box, where the others show the left.
-  const bool flipped = layout_ == AxisLayout::kOblique || layout_ == AxisLayout::kSidewaysOblique;
+  const bool flipped = layout_ == AxisLayout::kOblique || layout_ == AxisLayout::kSidewaysOblique ||
+                       layout_ == AxisLayout::kObliqueCrossing;
   PzAxisFrame frame;
   frame.transform.SetAxisOrientationEx(GetOrigin(), along, across, frame.face, flipped);
   return frame;
@@ -168,7 +173,7 @@ bool PzBoxPlacement::Grow(Request request, PzBoxSide side, float room) {
   if (grows) inset = room;
   // The crossing point is found from the scales of the pass before, so it needs one pass more.
   const bool had_grown = std::exchange(has_just_grown_[request], grows);
-  return grows || (had_grown && layout_ == AxisLayout::kCrossing);
+  return grows || (had_grown && GoesThroughCrossing(layout_));
 }
 
 bool PzBoxPlacement::GrowBothSides(PzBoxSide side, float room) {

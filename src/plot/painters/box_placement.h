@@ -15,8 +15,9 @@ enum class AxisLayout {
   kSidewaysFlat,  // These three have the categories running down, and the values across.
   kSidewaysBox,
   kSidewaysOblique,
-  kPolar,     // From the crossing point, which is the centre.
-  kCrossing,  // Like kBox, but through the crossing point.
+  kPolar,            // From the crossing point, which is the centre.
+  kCrossing,         // Like kBox, but through the crossing point.
+  kObliqueCrossing,  // The same, seen obliquely.
 };
 
 // An edge of the boxes, as an axis uses it.

@@ -23,7 +23,8 @@ class PzXYZ3dPlot final : public PzScatter3dPlot {
 
  private:
   PzRef<PzAxisPainter> CreateAxisPainter(PzChartPlot& plot, AxisId id) const override;
-  AxisLayout GetAxisLayout(Projection) const override { return AxisLayout::kCrossing; }
+  PzViewAngles GetViewAngles(PzChartContext& chart) const override;
+  AxisLayout GetAxisLayout(Projection projection) const override;
   void SetUpAxes(PzDs3d& surface, const PzFRect& content, PzChartPlot& plot) override;
   bool InsetPlotRect(PzDs3d& surface, const PzFRect& content, PzChartPlot& plot) override;
   bool HasBaseAndWalls() const override { return false; }

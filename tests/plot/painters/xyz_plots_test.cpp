@@ -72,5 +72,41 @@ TEST(Xyz, CrossesItsAxesAtTheirIntersectionsOrTheNearestEnd) {
   EXPECT_EQ(boxes.outer.Size(), boxes.plot.Size());
 }
 
+// The lines that leave the point where the axes cross, as the device shows them.
+int CountLinesFromCrossing(XyzChart& chart) {
+  const PzFPoint crossing = chart.surface.ProjectPoint(chart.Axis(AxisId::kY).Geometry().origin);
+  const auto near = [&](PzFPoint point, float distance) {
+    return std::abs(point.x - crossing.x) < distance && std::abs(point.y - crossing.y) < distance;
+  };
+  int count = 0;
+  for (const Shape shape : {Shape::kLine, Shape::kPolyline}) {
+    for (const Drawn& call : chart.device.All(shape)) {
+      if (call.points.size() >= 2 && near(call.points.front(), 2) &&
+          !near(call.points.back(), 500)) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+TEST(Xyz, ShowsEachAxisThatTheViewDoesNotSeeEndOn) {
+  const std::pair<Projection, int> kCases[] = {{Projection::kPerspective, 3},
+                                               {Projection::kParallel, 3},
+                                               {Projection::kOblique, 3},
+                                               {Projection::kFront, 2},
+                                               {Projection::kTop, 2}};
+  for (const auto& [projection, axes] : kCases) {
+    for (const float rotation : {30, 120, 210, 300}) {
+      XyzChart chart(ChartType::kXyz, {{1, 2, 3}, {9, 4, 15}});
+      chart.plot->Settings().projection = projection;
+      chart.SetRotation(rotation);
+      chart.plot->View().elevation = 20;
+      chart.Draw();
+      EXPECT_EQ(CountLinesFromCrossing(chart), axes) << int(projection) << " " << rotation;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pz::test
