@@ -92,6 +92,15 @@ PzBoxPlacement::PzBoxPlacement(PzPlotBoxes& boxes, AxisLayout layout, AxisId axi
       edge_(ChooseEdges(layout, rotation)[static_cast<size_t>(axis)]),
       is_radial_(layout == AxisLayout::kPolar && axis <= AxisId::kY) {
   if (GoesThroughCrossing(layout) && axis != AxisId::kY2) MoveToCrossing(elevation < kLowAngle);
+  // Labels lying on a floor that the viewer sees edge-on would not show.
+  const bool on_floor = edge_.origin[IndexOf(kY)] == kOuterMin && edge_.directions.labels != kY;
+  const bool box = layout == AxisLayout::kBox || layout == AxisLayout::kSidewaysBox;
+  if (box && on_floor && elevation == 0) StandLabelsUp();
+}
+
+void PzBoxPlacement::StandLabelsUp() {
+  edge_.directions.labels = kY;
+  edge_.label_side = kMinY;
 }
 
 void PzBoxPlacement::MoveToCrossing(bool seen_from_low) {
@@ -100,10 +109,7 @@ void PzBoxPlacement::MoveToCrossing(bool seen_from_low) {
   for (const Dimension dimension : {kX, kY, kZ}) {
     if (dimension != along) edge_.origin[IndexOf(dimension)] = kCrossing;
   }
-  if (seen_from_low && along != kY) {
-    edge_.directions.labels = kY;
-    edge_.label_side = kMinY;
-  }
+  if (seen_from_low && along != kY) StandLabelsUp();
 }
 
 PzFPoint3 PzBoxPlacement::GetOrigin() const {

@@ -36,7 +36,8 @@ struct PzBoxEdge {
 // The place of one axis during one layout.
 class PzBoxPlacement final : public PzAxisPlacement {
  public:
-  // `boxes` outlive the placement. The angles are degrees; any rotation will do.
+  // `boxes` outlive the placement. The angles are degrees, as the viewer sees the box; any rotation
+  // will do.
   PzBoxPlacement(PzPlotBoxes& boxes, AxisLayout layout, AxisId axis, float rotation,
                  float elevation);
 
@@ -57,6 +58,8 @@ class PzBoxPlacement final : public PzAxisPlacement {
   enum Request { kStart, kEnd, kAcross };
 
   void MoveToCrossing(bool seen_from_low);
+  // Into the upright plane through the line, below it.
+  void StandLabelsUp();
   // The side of the plot box that the line runs to.
   PzBoxSide GetEndSide() const;
   PzAxisFrame MakeFrame(Dimension across) const;

@@ -119,9 +119,14 @@ void PzChartPlotPainter::ScaleAxes(PzChartContext& chart) {
   }
 }
 
+// The views from the front and from above keep the stored elevation but do not tilt by it.
 PzViewAngles PzChartPlotPainter::GetViewAngles(PzChartContext& chart) const {
   const PzChartPlot& plot = chart.GetPlot();
-  return {chart.GetRotation(), plot.View().elevation, MapProjection(plot.Settings().projection)};
+  PzViewAngles view{chart.GetRotation(), plot.View().elevation,
+                    MapProjection(plot.Settings().projection)};
+  if (view.projection == Projection::kFront) view.elevation = 0;
+  if (view.projection == Projection::kTop) view.elevation = kQuarterTurn;
+  return view;
 }
 
 int PzChartPlotPainter::GetGroupCount(PzChartContext& chart) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/geometry/angles.h"
 #include "model/axes/value_axis.h"
 #include "model/sections/plot.h"
 
@@ -39,14 +38,6 @@ void PzXYZ3dPlot::Prepare(PzChartPlot& plot) {
 PzRef<PzAxisPainter> PzXYZ3dPlot::CreateAxisPainter(PzChartPlot& plot, AxisId id) const {
   if (id == AxisId::kY2) return nullptr;
   return MakeAxisPainter<PzXYZAxis>(PzCreateScaleInterval(plot.GetAxis(id)));
-}
-
-// The view from above looks down onto the floor, whatever elevation is stored, so the labels stay
-// there rather than stand edge-on.
-PzViewAngles PzXYZ3dPlot::GetViewAngles(PzChartContext& chart) const {
-  PzViewAngles view = PzScatter3dPlot::GetViewAngles(chart);
-  if (view.projection == Projection::kTop) view.elevation = kQuarterTurn;
-  return view;
 }
 
 AxisLayout PzXYZ3dPlot::GetAxisLayout(Projection projection) const {

@@ -23,7 +23,6 @@ class PzXYZ3dPlot final : public PzScatter3dPlot {
 
  private:
   PzRef<PzAxisPainter> CreateAxisPainter(PzChartPlot& plot, AxisId id) const override;
-  PzViewAngles GetViewAngles(PzChartContext& chart) const override;
   AxisLayout GetAxisLayout(Projection projection) const override;
   void SetUpAxes(PzDs3d& surface, const PzFRect& content, PzChartPlot& plot) override;
   bool InsetPlotRect(PzDs3d& surface, const PzFRect& content, PzChartPlot& plot) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "support/foundation/printers.h"
 
@@ -60,16 +61,21 @@ TEST(BoxPlacement, ChoosesTheEdgeForTheView) {
   }
 }
 
+constexpr std::pair<AxisId, float> kAxesAndElevations[] = {
+    {AxisId::kX, 0},  {AxisId::kY, 0},  {AxisId::kY2, 0},  {AxisId::kZ, 0},
+    {AxisId::kX, 30}, {AxisId::kY, 30}, {AxisId::kY2, 30}, {AxisId::kZ, 30}};
+
 // The frames and the signs must agree, or ticks and data would part.
 TEST(BoxPlacement, FramesLeadAlongTheLineAndAcrossThePlotBox) {
   for (const AxisLayout layout : {AxisLayout::kBox, AxisLayout::kOblique, AxisLayout::kSidewaysBox,
                                   AxisLayout::kSidewaysOblique}) {
     for (const float rotation : {10, 80, 130, 220, 310}) {
-      for (const AxisId axis : kAxisIds) {
-        SCOPED_TRACE(testing::Message() << int(layout) << ' ' << rotation << ' ' << int(axis));
+      for (const auto& [axis, elevation] : kAxesAndElevations) {
+        SCOPED_TRACE(testing::Message()
+                     << int(layout) << ' ' << rotation << ' ' << int(axis) << ' ' << elevation);
         PzPlotBoxes boxes{.plot = {{-10, -20, -30}, {10, 20, 30}}};
         boxes.outer = boxes.plot;
-        const PzBoxPlacement placement(boxes, layout, axis, rotation, 30);
+        const PzBoxPlacement placement(boxes, layout, axis, rotation, elevation);
         const PzAxisGeometry geometry{placement.GetDirections(), placement.GetOrigin(),
                                       placement.GetOffset(), placement.GetLength(),
                                       placement.GetAcrossExtent()};
@@ -82,6 +88,31 @@ TEST(BoxPlacement, FramesLeadAlongTheLineAndAcrossThePlotBox) {
             geometry.InFrame(geometry.SignedLength(), geometry.SignedAcrossExtent()));
         for (const Dimension d : {kX, kY, kZ}) {
           EXPECT_NEAR(std::abs(CoordinateOf(corner, d)), CoordinateOf(boxes.plot.max, d), 1e-3);
+        }
+      }
+    }
+  }
+}
+
+// A view from the front, or from level with the floor, would see the labels there edge-on.
+TEST(BoxPlacement, StandsTheLabelsOfTheFloorUpWhenTheViewIsLevel) {
+  for (const AxisLayout layout : {AxisLayout::kBox, AxisLayout::kSidewaysBox}) {
+    for (const float rotation : {30, 120, 210, 300}) {
+      for (const AxisId axis : kAxisIds) {
+        SCOPED_TRACE(testing::Message() << int(layout) << ' ' << rotation << ' ' << int(axis));
+        PzPlotBoxes boxes = Boxes();
+        PzBoxPlacement level(boxes, layout, axis, rotation, 0);
+        const PzBoxPlacement above(boxes, layout, axis, rotation, 1);
+        const bool on_floor = above.GetOrigin().y == boxes.outer.min.y;
+        EXPECT_EQ(level.GetOrigin(), above.GetOrigin());
+        EXPECT_EQ(level.GetDirections().orientation, above.GetDirections().orientation);
+        if (on_floor) {
+          EXPECT_NE(above.GetDirections().labels, kY);
+          EXPECT_EQ(level.GetDirections().labels, kY);
+          EXPECT_TRUE(level.GrowAcross(9));  // The labels' room is then below the box.
+          EXPECT_EQ(boxes.inset, (PzFBox3{{0, 9, 0}, {}}));
+        } else {
+          EXPECT_EQ(level.GetDirections().labels, above.GetDirections().labels);
         }
       }
     }

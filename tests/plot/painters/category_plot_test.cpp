@@ -135,6 +135,21 @@ TEST(CategoryPlot3d, TheBoxFollowsTheDivisionsAndTheRatios) {
   }
 }
 
+// The view from the front does not tilt, whatever elevation the chart keeps for the other views.
+TEST(CategoryPlot3d, LabelsOnTheFloorStandUpInAViewFromTheFront) {
+  for (const Projection projection : {Projection::kFront, Projection::kParallel}) {
+    PlotChart chart({{1, 2, 3}, {4, 5, 6}}, ChartType::kBar3d);
+    chart.plot->Settings().projection = projection;
+    chart.SetRotation(120);
+    chart.SetElevation(30);
+    chart.Layout();
+    const bool upright = projection == Projection::kFront;
+    for (const AxisId id : {AxisId::kX, AxisId::kZ}) {
+      EXPECT_EQ(chart.Axis(id).Geometry().labels == Dimension::kY, upright) << int(projection);
+    }
+  }
+}
+
 TEST(CategoryPlot3d, TheBaseAndTheWallsLieBehindTheData) {
   const struct {
     ChartType type;
