@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "graphics/pick/surface3d_pick.h"
 #include "support/plot/plot_chart.h"
@@ -219,6 +220,27 @@ TEST(XYLines, BreakAtEitherEmptyCellAndKeepTheAxesUniform) {
   const Points line = chart.Stroked(0);
   EXPECT_EQ(chart.Data(line), (Points{{0, 0}, {20, 2}, {60, 6}, {100, 20}}));
   EXPECT_NEAR((line[3].x - line[0].x) / (line[0].y - line[3].y), 5, 0.01);
+}
+
+// However the smoothing lays its curve, the handle of a point stays nearest to that point.
+TEST(XYLines, KeepEachHandleWithItsPointWhenSmoothed) {
+  const Table kTable{{0, 0}, {10, 5}, {20, 0}, {30, 5}, {40, 0}};
+  for (const Smoothing smoothing : {Smoothing::kQuadratic, Smoothing::kCubic}) {
+    for (const int factor : {1, 2, 8}) {
+      LineChart chart(kTable, ChartType::kXy);
+      chart.Series(0).Settings().smoothing = smoothing;
+      chart.Series(0).Settings().smoothing_factor = static_cast<int16_t>(factor);
+      chart.Draw();
+      for (int point = 0; point < std::ssize(kTable); ++point) {
+        const Points handles = chart.Data(chart.Handles(0, point));
+        ASSERT_EQ(handles.size(), 1u) << point;
+        const auto nearest = std::ranges::min(std::views::iota(0, 5), {}, [&](int other) {
+          return std::abs(handles[0].x - 10.f * static_cast<float>(other));
+        });
+        EXPECT_EQ(nearest, point) << int(smoothing) << " " << factor;
+      }
+    }
+  }
 }
 
 // The points of a round plot, in radii of its disc, with y up.
