@@ -210,6 +210,21 @@ void PzPie2dPlot::CollectHandlePoints(PzDs3d& surface, PzChartContext& chart,
   }
 }
 
+std::optional<int> PzPie2dPlot::HitPointHandle(PzDs3d& surface, PzChartContext& chart,
+                                               const PzSeries& series, PzFPoint pick,
+                                               float tolerance) {
+  for (int point = 0; point < std::ssize(pies_); ++point) {
+    PzPointList handles;
+    CollectHandlePoints(surface, chart, series, point, handles);
+    if (std::ranges::any_of(handles.First(), [&](PzFPoint handle) {
+          return PzPointsWithin(handle, pick, {tolerance, tolerance});
+        })) {
+      return point;
+    }
+  }
+  return std::nullopt;
+}
+
 bool PzPie2dPlot::DrawPointDragFeedback(PzDs3d& surface, PzChartPlot& plot, const PzSeries& series,
                                         int point, PzFPoint travel) {
   if (auto grip = GripSlice(plot, series, point)) {

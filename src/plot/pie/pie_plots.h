@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plot/painters/chart_plot_painter.h"
@@ -26,6 +27,10 @@ class PzPie2dPlot : public PzChartPlotPainter {
   // A slice has handles at its tip, at both ends of its rim, and in the middle of that.
   void CollectHandlePoints(PzDs3d& surface, PzChartContext& chart, const PzSeries& series,
                            int point, PzPointList& handles) final;
+  // The first point, in order, whose slice of `series` has one of those handles less than
+  // `tolerance` device units from `pick` both across and down.
+  std::optional<int> HitPointHandle(PzDs3d& surface, PzChartContext& chart, const PzSeries& series,
+                                    PzFPoint pick, float tolerance);
   bool DrawPointDragFeedback(PzDs3d& surface, PzChartPlot& plot, const PzSeries& series, int point,
                              PzFPoint travel) final;
   bool CommitPointDrag(PzChartPlot& plot, PzSeries& series, int point, PzFPoint travel) final;

@@ -1,7 +1,10 @@
+#include "plot/pie/pie_plots.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "plot/pie/pie_grid.h"
 #include "support/plot/plot_chart.h"
@@ -127,6 +130,37 @@ TEST(Pie, PullsASliceOutByTheDragAlongItsMiddle) {
     for (const auto& [radii, offset] : {std::pair{0.5f, 0.5f}, {9, 1}, {-1, 0}}) {
       EXPECT_TRUE(chart.Painter().CommitPointDrag(*chart.plot, chart.Series(0), 0, to_rim * radii));
       EXPECT_NEAR(chart.Series(0).GetPointOffset(0), offset, 0.01);
+    }
+  }
+}
+
+TEST(Pie, FindsThePointWhoseSliceHasAHandleNearThePick) {
+  for (const ChartType type : {ChartType::kPie2d, ChartType::kPie3d}) {
+    PieChart chart({{1, 3}, {2, 2}, {4, 1}}, type);
+    chart.Series(0).Settings().hidden = kOn;
+    ASSERT_EQ(chart.Series(1).SetPointOffset(2, 0.3), PzError::kOk);
+    chart.Draw();
+    const std::vector<PzFPoint> rim = {chart.Handles(1, 1).at(3), chart.Handles(1, 2).at(3)};
+    const PzFPoint centre = chart.Handles(1, 0).at(0);
+    const struct {
+      int column;
+      PzFPoint pick;
+      float tolerance;
+      std::optional<int> point;
+    } kCases[] = {
+        {1, centre + PzFPoint{2, -2}, 3, 0},             // The handle is near enough both ways,
+        {1, centre + PzFPoint{2, -4}, 3, std::nullopt},  // but not when one way is too far.
+        {1, rim[0], 1, 1},
+        {1, rim[1] + PzFPoint{-0.5f, 0.5f}, 1, 2},  // Where the pulled slice is now.
+        {1, {-500, -500}, 3, std::nullopt},
+        {0, centre, 3, std::nullopt},  // A hidden series has no slices.
+    };
+    for (const auto& [column, pick, tolerance, point] : kCases) {
+      chart.plot->PrepareSurface(chart.surface);
+      auto& painter = static_cast<PzPie2dPlot&>(chart.Painter());
+      EXPECT_EQ(painter.HitPointHandle(chart.surface, chart, chart.Series(column), pick, tolerance),
+                point)
+          << pick;
     }
   }
 }
