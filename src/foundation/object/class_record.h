@@ -28,6 +28,11 @@ class PzClassRecord {
   using Factory = PzRef<PzObject> (*)();
 
   PzClassRecord(const PzClassInfo& info, const PzClassRecord* base, Factory create, bool stored);
+  // The record of a class whose objects are no PzObjects in this library, such as painters,
+  // methods and elements. The registry knows its name and its place in the class tree; nothing is
+  // made from it by name, and a file that names it is refused as naming a transient class.
+  PzClassRecord(std::string_view name, const PzClassRecord& base)
+      : PzClassRecord({name}, &base, nullptr, /*stored=*/false) {}
   PzClassRecord(const PzClassRecord&) = delete;
   PzClassRecord& operator=(const PzClassRecord&) = delete;
 
