@@ -1,5 +1,7 @@
 #include "chart/chart_drivers.h"
 
+#include "win/system_text.h"
+
 namespace pz {
 
 PzChartDrivers::PzChartDrivers(PzWindow& window) : window_(window) {
@@ -14,6 +16,7 @@ PzChartDrivers::Attachment::Attachment(PzChartDrivers& drivers)
     const bool dither = static_cast<bool>(drivers.window_.AllowDithering());
     const HDC dc = display_dc_.emplace(drivers.window_).Get();
     error_ = drivers.display_->SetHDC(dc, OutputMode::kScreen, dither);
+    if (Failed(error_)) WriteDebugText("attach display driver FAILED\n");
   }
   BindText();
 }

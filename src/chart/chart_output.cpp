@@ -8,6 +8,7 @@
 #include "graphics/solid/surface3d.h"
 #include "resources/chart_ids.h"
 #include "resources/version.h"
+#include "win/system_text.h"
 
 namespace pz {
 namespace {
@@ -51,7 +52,11 @@ PzError PzChart::Print(int copies) {
 
   PZ_TRY(job.StartPage());
   PzDsGdi2 printer;
-  PZ_TRY(printer.SetHDC(job.Dc(), OutputMode::kPrinter, static_cast<bool>(AllowDithering())));
+  const bool dither = static_cast<bool>(AllowDithering());
+  if (const PzError error = printer.SetHDC(job.Dc(), OutputMode::kPrinter, dither); Failed(error)) {
+    WriteDebugText("attach print driver FAILED\n");
+    return error;
+  }
   if (settings.lay_out_for_page) {
     const PzScopedValue lengths(Options().text_length_type, TextLengthType::kDevice);
     const PzFRect frame{{}, ToFPoint(placement->size)};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/system_text.h"
+
 namespace pz {
 
 PzError PzMatrix2::Assign(const PzMatrix2& other) {
@@ -42,6 +44,14 @@ PzObject* PzMatrix2::GetAt(int row, int column) const {
 PzError PzMatrix2::SetAtIndex(int position, PzRef<PzObject> object) {
   PzArray* row = RowAt(position);
   return row ? row->SetAt(position, std::move(object)) : PzError::kInvalidArgument;
+}
+
+int PzMatrix2::GetColumns(int row) const {
+  if (row < 0 || row >= GetRowCount()) {
+    WriteDebugText("GetColumns called with invalid row");
+    return 0;
+  }
+  return rows_[row] ? rows_[row]->GetSize() : 0;
 }
 
 PzError PzMatrix2::SetAt(int row, int column, PzRef<PzObject> object) {

@@ -18,8 +18,8 @@ class PzMatrix2 final : public PzStored<PzMatrix2, PzCollection> {
   int GetSize() const override;
   int GetCount() const override;
   int GetRowCount() const { return rows_->GetSize(); }
-  // 0 for a row that does not exist.
-  int GetColumns(int row) const { return rows_[row] ? rows_[row]->GetSize() : 0; }
+  // 0 for a row that does not exist, which a debugger hears of.
+  int GetColumns(int row) const;
 
   PzObject* GetAt(int position) const override;
   PzObject* GetAt(int row, int column) const;
