@@ -164,6 +164,31 @@ TEST(ChartFiles, AreRefusedWhereverTheyAreCut) {
   EXPECT_TRUE(SavedBytes(chart) == bytes);
 }
 
+class SavedCharts : public Fuzz {};
+
+// What earlier versions wrote, as the length and FNV-1a digest of the bytes of the default chart of
+// each type and of a few decorated at random, some with embedded pictures.
+TEST_F(SavedCharts, KeepTheBytesThatEarlierVersionsWrote) {
+  std::string all;
+  for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+    const HostedChart chart;
+    ASSERT_EQ(PzChSetChartType(chart, type), PZCH_OK);
+    all += SavedBytes(chart);
+  }
+  for (const uint32_t seed : {2, 4, 12, 23}) {
+    Dice dice(seed);
+    const HostedChart chart;
+    RandomHost host{dice, chart};
+    Decorate(host);
+    all += SavedBytes(chart);
+  }
+  constexpr uint64_t kFnvPrime = 0x100000001B3;
+  uint64_t digest = 0xCBF29CE484222325;
+  for (const char byte : all) digest = (digest ^ static_cast<uint8_t>(byte)) * kFnvPrime;
+  EXPECT_EQ(all.size(), 507'734u);
+  EXPECT_EQ(digest, 0x22A0'D42F'765D'E384u);
+}
+
 // Answers an error at one call of its choice.
 struct FailingStream {
   static int32_t PZCH_CALL Transfer(intptr_t user_data, void* buffer, uint16_t length) {

@@ -15,45 +15,99 @@ constexpr int kMaxDepth = 200;
 // The most that one call of a host's byte-stream function can carry.
 constexpr size_t kBlockStep = UINT16_MAX;
 
-// The objects read so far. A writer numbers them in order, but a file may hold any ids.
-class ObjectsById {
+// What has been read so far, by id or class tag. A writer numbers both in order, but a file may
+// hold any numbers.
+template <class T>
+class ById {
  public:
-  PzObject* Find(int32_t id) const {
-    if (static_cast<size_t>(id) < in_order_.size()) return in_order_[id].Get();
+  // Null for an id that has nothing.
+  const T* Find(int32_t id) const {
+    if (static_cast<size_t>(id) < in_order_.size()) return &in_order_[id];
     const auto other = others_.find(id);
-    return other != others_.end() ? other->second.Get() : nullptr;
+    return other != others_.end() ? &other->second : nullptr;
   }
 
-  void Add(int32_t id, PzRef<PzObject> object) {
-    if (static_cast<size_t>(id) == in_order_.size()) {
-      in_order_.push_back(std::move(object));
-    } else {
-      others_.emplace(id, std::move(object));
-    }
+  // Enters an empty entry for a new id. The reference lasts until the next new id.
+  T& operator[](int32_t id) {
+    if (static_cast<size_t>(id) < in_order_.size()) return in_order_[id];
+    if (static_cast<size_t>(id) == in_order_.size()) return in_order_.emplace_back();
+    return others_[id];
   }
 
   void ForEach(auto visit) const {
-    for (const PzRef<PzObject>& object : in_order_) visit(*object);
-    for (const auto& [id, object] : others_) visit(*object);
+    for (const T& entry : in_order_) visit(entry);
+    for (const auto& [id, entry] : others_) visit(entry);
   }
 
  private:
-  std::vector<PzRef<PzObject>> in_order_;
-  std::unordered_map<int32_t, PzRef<PzObject>> others_;
+  std::vector<T> in_order_;
+  std::unordered_map<int32_t, T> others_;
+};
+
+// The objects written so far, numbered in order. A chart's data holds an object per cell, so this
+// is one open-addressed table rather than a node per object.
+class WrittenObjects {
+ public:
+  struct Entry {
+    int32_t id;
+    bool is_new;
+  };
+
+  // Numbers `object` if it is new.
+  Entry Enter(const PzObject* object) {
+    if (2 * (held_.size() + 1) > slots_.size()) Grow();
+    int32_t& slot = slots_[Place(object)];
+    if (slot != kEmpty) return {slot, false};
+    slot = static_cast<int32_t>(held_.size());
+    held_.emplace_back(object);
+    return {slot, true};
+  }
+
+  bool Contains(const PzObject* object) const {
+    return !slots_.empty() && slots_[Place(object)] != kEmpty;
+  }
+
+ private:
+  static constexpr int32_t kEmpty = -1;
+  static constexpr size_t kFirstSize = 64;
+  static constexpr int kPageBits = 12;
+  static constexpr uint64_t kPageSize = uint64_t{1} << kPageBits;
+  static constexpr uint64_t kGranule = 16;                    // Of the heap's blocks.
+  static constexpr uint64_t kFibonacci = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio.
+
+  // The slot that holds the id of `object`, or the empty one where it belongs.
+  size_t Place(const PzObject* object) const {
+    // Objects on one page of memory take neighbouring slots, so that writing objects that were
+    // made one after the other walks the table in order. Pages are scattered over the table.
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object));
+    const uint64_t page_start = ((address >> kPageBits) * kFibonacci) >> 32;
+    const uint64_t on_page = (address & (kPageSize - 1)) / kGranule;
+    const size_t mask = slots_.size() - 1;
+    for (auto at = static_cast<size_t>(page_start + on_page) & mask;; at = (at + 1) & mask) {
+      const int32_t id = slots_[at];
+      if (id == kEmpty || held_[id] == object) return at;
+    }
+  }
+
+  void Grow() {
+    slots_.assign(std::max(kFirstSize, 2 * slots_.size()), kEmpty);
+    for (size_t id = 0; id < held_.size(); ++id) {
+      slots_[Place(held_[id].Get())] = static_cast<int32_t>(id);
+    }
+  }
+
+  std::vector<int32_t> slots_;  // A power of two long, and at most half full.
+  // By id. Held, so that no later object can take an address.
+  std::vector<PzRef<const PzObject>> held_;
 };
 
 }  // namespace
 
 struct PzArchive::Tables {
-  struct Written {
-    int32_t id;
-    PzRef<const PzObject> held;  // So that no later object can take its address.
-  };
-
-  std::unordered_map<const PzObject*, Written> written_objects;
+  WrittenObjects written_objects;
   std::unordered_map<const PzClassRecord*, int32_t> written_classes;
-  ObjectsById read_objects;
-  std::unordered_map<int32_t, ClassHeader> read_classes;
+  ById<PzRef<PzObject>> read_objects;
+  ById<ClassHeader> read_classes;
 };
 
 PzArchive::PzArchive(PzStream& stream, Direction direction)
@@ -84,9 +138,11 @@ PzRef<PzObject> PzArchive::ReadGraph(PzObject* given, const PzClassRecord& expec
   } catch (const std::bad_alloc&) {
     Fail(PzError::kOutOfMemory);
   }
-  if (!IsGood()) tables_->read_objects.ForEach([](PzObject& object) { object.DropElements(); });
+  if (!IsGood()) {
+    tables_->read_objects.ForEach([](const PzRef<PzObject>& object) { object->DropElements(); });
+  }
   tables_->read_objects = {};
-  tables_->read_classes.clear();
+  tables_->read_classes = {};
   return root;
 }
 
@@ -164,7 +220,7 @@ void PzArchive::Block(std::vector<std::byte>& block, size_t size) {
 void PzArchive::Embedded(PzObject& member) {
   if (IsWriting()) {
     // An id alone could not be read into the member.
-    Require(!tables_->written_objects.contains(&member), PzError::kObjectExpected);
+    Require(!tables_->written_objects.Contains(&member), PzError::kObjectExpected);
     WriteObject(&member);
   } else {
     ReadObject(&member, member.GetClassRecord());
@@ -196,11 +252,10 @@ void PzArchive::WriteObject(const PzObject* object) {
   int32_t id = kNullId;
   if (!object) return Raw(id);
 
-  auto& objects = tables_->written_objects;
-  const auto next_id = static_cast<int32_t>(objects.size());
-  const auto [entry, is_new] = objects.try_emplace(object, Tables::Written{next_id, object});
-  Raw(entry->second.id);
-  if (!is_new || !Require(object->IsPersistent(), PzError::kInvalidArgument)) return;
+  const WrittenObjects::Entry entry = tables_->written_objects.Enter(object);
+  id = entry.id;
+  Raw(id);
+  if (!entry.is_new || !Require(object->IsPersistent(), PzError::kInvalidArgument)) return;
 
   const PzClassRecord& record = object->GetClassRecord();
   WriteClassHeader(record);
@@ -224,7 +279,8 @@ PzRef<PzObject> PzArchive::ReadObject(PzObject* given, const PzClassRecord& expe
   Raw(id);
   if (!IsGood()) return nullptr;
 
-  const PzRef<PzObject> known(tables_->read_objects.Find(id));
+  const PzRef<PzObject>* found = tables_->read_objects.Find(id);
+  const PzRef<PzObject> known = found ? *found : nullptr;
   if (!known && id != kNullId) return ReadNewObject(id, given, expected);
   if (!Require(!given, PzError::kObjectExpected) || id == kNullId) return nullptr;
   const bool fits = known->GetClassRecord().IsDerivedFrom(expected);
@@ -239,7 +295,7 @@ PzRef<PzObject> PzArchive::ReadNewObject(int32_t id, PzObject* given,
   if (!Require(object != nullptr, PzError::kOutOfMemory)) return nullptr;
 
   // Entered first, so that a member may refer back to its owner.
-  tables_->read_objects.Add(id, object);
+  tables_->read_objects[id] = object;
   TransferMembers(*object, header.schema);
   return IsGood() ? object : nullptr;
 }

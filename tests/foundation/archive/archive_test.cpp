@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <set>
 
 #include "foundation/archive/typed_stream.h"
 #include "foundation/collections/list.h"
@@ -167,6 +168,31 @@ TEST(Archive, RefusesToWriteWhatCouldNotBeRead) {
 
   PzMemoryReader stream({});
   EXPECT_EQ(PzArchive(stream, kReading).WriteRoot(matrix), kNotAllowed);
+}
+
+TEST(Archive, FindsWhatIsSharedAmongManyObjectsWrittenOutOfTheirOrder) {
+  constexpr int kObjects = 20'000;
+  std::vector<PzRef<PzInteger>> objects;
+  for (int i = 0; i < kObjects; ++i) objects.push_back(MakeRef<PzInteger>(i));
+  // Neighbours in memory land far apart in the file.
+  PzMatrix matrix;
+  ASSERT_EQ(matrix.SetSize(200, 2 * kObjects / 200), kOk);
+  for (int cell = 0; cell < kObjects; ++cell) {
+    const PzRef<PzInteger>& object = objects[cell * 7919 % kObjects];
+    ASSERT_EQ(matrix.SetAtIndex(cell, object), kOk);
+    ASSERT_EQ(matrix.SetAtIndex(2 * kObjects - 1 - cell, object), kOk);
+  }
+
+  const PzRef<PzMatrix> read = RoundTrip(matrix);
+  std::set<const PzObject*> distinct;
+  for (int cell = 0; cell < kObjects; ++cell) {
+    const PzObject* object = read->GetAt(cell);
+    ASSERT_EQ(object, read->GetAt(2 * kObjects - 1 - cell)) << cell;
+    ASSERT_TRUE(object->IsEqual(*objects[cell * 7919 % kObjects])) << cell;
+    distinct.insert(object);
+  }
+  EXPECT_EQ(distinct.size(), kObjects);
+  EXPECT_EQ(Save(*read), Save(matrix));
 }
 
 TEST(Archive, AnArrayOfOneClassRefusesAnother) {
