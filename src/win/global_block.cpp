@@ -4,8 +4,12 @@
 
 namespace pz {
 
+PzOwnedGlobal AllocateGlobalBlock(size_t size) {
+  return PzOwnedGlobal(GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, size));
+}
+
 PzOwnedGlobal MakeGlobalBlock(std::span<const std::byte> bytes) {
-  PzOwnedGlobal block(GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, bytes.size()));
+  PzOwnedGlobal block = AllocateGlobalBlock(bytes.size());
   const PzLockedBlock locked(block.Get());
   if (locked.Bytes().size() < bytes.size()) return {};
   std::ranges::copy(bytes, locked.Bytes().begin());

@@ -7,7 +7,9 @@
 
 namespace pz {
 
-// A movable, shareable block with a copy of the bytes; null without memory.
+// A movable, shareable block of `size` bytes, as yet unwritten; null without memory.
+PzOwnedGlobal AllocateGlobalBlock(size_t size);
+// The same with a copy of the bytes.
 PzOwnedGlobal MakeGlobalBlock(std::span<const std::byte> bytes);
 
 // The bytes of a global block for as long as this lives; none when it cannot be locked.

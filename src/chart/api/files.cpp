@@ -1,6 +1,7 @@
 #include "pzchart/files.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "chart/api/export_guards.h"
 #include "foundation/archive/stream.h"
@@ -31,10 +32,10 @@ PzChResult WithHostStream(PzChHandle handle, intptr_t user_data, PzChByteStreamF
 PzChResult PZCH_CALL PzChWriteToFile(PzChHandle handle, const char* path) {
   return WithChart(handle, [&](PzChart& chart) {
     PZ_TRY(Require(path));
-    PzMemoryWriter stored;
+    PzPieceWriter stored;
     PZ_TRY(chart.Save(stored));
     PzFileStream file(path, PzFileStream::Mode::kWrite);
-    file.Write(stored.Bytes());
+    stored.CopyTo(file);
     return file.Flush();
   });
 }
@@ -50,14 +51,17 @@ PzChResult PZCH_CALL PzChReadFromFile(PzChHandle handle, const char* path) {
 PzChResult PZCH_CALL PzChWriteToBlob(PzChHandle handle, PzChGlobal* block) {
   return WithChart(handle, [&](PzChart& chart) {
     PZ_TRY(Answer(block, nullptr));
-    PzMemoryWriter stored;
-    ByteCount count = 0;
-    stored.Write(std::as_bytes(std::span(&count, 1)));
+    PzPieceWriter stored;
     PZ_TRY(chart.Save(stored));
-    PzOwnedGlobal copy = MakeGlobalBlock(stored.Bytes());
-    if (!copy) return PzError::kOutOfMemory;
-    *PzLockedBlock(copy.Get()).As<ByteCount>() =
-        static_cast<ByteCount>(stored.Bytes().size() - sizeof count);
+    const auto count = static_cast<ByteCount>(stored.GetSize());
+    if (count != stored.GetSize()) return PzError::kOutOfMemory;
+    PzOwnedGlobal copy = AllocateGlobalBlock(sizeof count + stored.GetSize());
+    {
+      const PzLockedBlock locked(copy.Get());
+      if (locked.Bytes().size() < sizeof count + stored.GetSize()) return PzError::kOutOfMemory;
+      std::memcpy(locked.Bytes().data(), &count, sizeof count);
+      stored.CopyTo(locked.Bytes().subspan(sizeof count));
+    }
     return Answer(block, copy.Detach());
   });
 }

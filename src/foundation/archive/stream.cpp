@@ -67,6 +67,32 @@ PzError PzMemoryWriter::WriteBytes(std::span<const std::byte> bytes) {
   return PzError::kOk;
 }
 
+void PzPieceWriter::CopyTo(std::span<std::byte> bytes) const {
+  for (const std::vector<std::byte>& piece : pieces_) {
+    bytes = {std::ranges::copy(piece, bytes.begin()).out, bytes.end()};
+  }
+}
+
+void PzPieceWriter::CopyTo(PzStream& stream) const {
+  for (const std::vector<std::byte>& piece : pieces_) stream.Write(piece);
+}
+
+PzError PzPieceWriter::WriteBytes(std::span<const std::byte> bytes) {
+  while (!bytes.empty()) {
+    if (pieces_.empty() || pieces_.back().size() == pieces_.back().capacity()) {
+      const size_t last = pieces_.empty() ? 0 : pieces_.back().capacity();
+      pieces_.emplace_back().reserve(std::clamp(2 * last, kFirstPiece, kLargestPiece));
+    }
+    std::vector<std::byte>& piece = pieces_.back();
+    const std::span<const std::byte> step =
+        bytes.first(std::min(bytes.size(), piece.capacity() - piece.size()));
+    piece.insert(piece.end(), step.begin(), step.end());
+    bytes = bytes.subspan(step.size());
+    size_ += step.size();
+  }
+  return PzError::kOk;
+}
+
 PzError PzMemoryReader::ReadBytes(std::span<std::byte> bytes) {
   if (bytes.size() > rest_.size()) return PzError::kHostStream;
   std::ranges::copy(rest_.first(bytes.size()), bytes.begin());

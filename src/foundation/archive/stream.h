@@ -95,6 +95,26 @@ class PzMemoryWriter final : public PzStream {
   std::vector<std::byte> bytes_;
 };
 
+// Collects what is written in pieces, so that a large file is not copied again as it grows.
+class PzPieceWriter final : public PzStream {
+ public:
+  size_t GetSize() const { return size_; }
+  // Everything collected, in order, into `bytes`, which holds at least GetSize() of them.
+  void CopyTo(std::span<std::byte> bytes) const;
+  void CopyTo(PzStream& stream) const;
+
+ private:
+  // The largest stays below the size for which the heap maps fresh memory.
+  static constexpr size_t kFirstPiece = size_t{1} << 12;
+  static constexpr size_t kLargestPiece = size_t{1} << 18;
+
+  PzError ReadBytes(std::span<std::byte>) override { return PzError::kNotAllowed; }
+  PzError WriteBytes(std::span<const std::byte> bytes) override;
+
+  std::vector<std::vector<std::byte>> pieces_;
+  size_t size_ = 0;
+};
+
 // Reads bytes that outlive it. Reading past their end is kHostStream, as for a host's memory block.
 class PzMemoryReader final : public PzStream {
  public:

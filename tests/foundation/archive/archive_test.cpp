@@ -195,6 +195,26 @@ TEST(Archive, FindsWhatIsSharedAmongManyObjectsWrittenOutOfTheirOrder) {
   EXPECT_EQ(Save(*read), Save(matrix));
 }
 
+TEST(PieceWriter, CollectsWhatAMemoryWriterWould) {
+  PzPieceWriter pieces;
+  PzMemoryWriter whole;
+  std::byte next{0};
+  for (const size_t length : {0, 1, 4095, 4096, 1, 300'000, 70'000, 3}) {
+    Bytes bytes(length);
+    for (std::byte& byte : bytes) byte = next = static_cast<std::byte>(int(next) * 5 + 1);
+    pieces.Write(bytes);
+    whole.Write(bytes);
+  }
+  ASSERT_EQ(pieces.GetSize(), whole.Bytes().size());
+  Bytes copied(pieces.GetSize() + 1, std::byte{0x5A});
+  pieces.CopyTo(copied);
+  EXPECT_TRUE(std::ranges::equal(std::span(copied).first(pieces.GetSize()), whole.Bytes()));
+  EXPECT_EQ(copied.back(), std::byte{0x5A});
+  PzMemoryWriter streamed;
+  pieces.CopyTo(streamed);
+  EXPECT_TRUE(std::ranges::equal(streamed.Bytes(), whole.Bytes()));
+}
+
 TEST(Archive, AnArrayOfOneClassRefusesAnother) {
   PzArray mixed;
   mixed.Store(MakeRef<PzInteger>());
