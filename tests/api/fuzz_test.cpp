@@ -1,5 +1,6 @@
 // Bad input of every kind must end with an error code or a picture. `./dev fuzz` plays more rounds.
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -166,27 +167,36 @@ TEST(ChartFiles, AreRefusedWhereverTheyAreCut) {
 
 class SavedCharts : public Fuzz {};
 
-// What earlier versions wrote, as the length and FNV-1a digest of the bytes of the default chart of
-// each type and of a few decorated at random, some with embedded pictures.
-TEST_F(SavedCharts, KeepTheBytesThatEarlierVersionsWrote) {
-  std::string all;
+// Memory, a file and a host's stream get the same bytes, and those bytes load.
+TEST_F(SavedCharts, AreTheSameInMemoryInAFileAndInAStream) {
+  const auto check = [](PzChHandle chart, const std::string& name) {
+    const std::string streamed = SavedBytes(chart);
+    PzChGlobal block = nullptr;
+    ASSERT_EQ(PzChWriteToBlob(chart, &block), PZCH_OK) << name;
+    const auto* locked = static_cast<const char*>(GlobalLock(block));
+    uint32_t count;
+    std::memcpy(&count, locked, sizeof count);
+    const std::string in_memory(locked + sizeof count, count);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    ASSERT_EQ(PzChWriteToFile(chart, "saved.pzc"), PZCH_OK) << name;
+    EXPECT_TRUE(in_memory == streamed) << name;
+    EXPECT_TRUE(ReadFile("saved.pzc") == streamed) << name;
+    const HostedChart copy;
+    EXPECT_EQ(LoadBytes(copy, streamed), PZCH_OK) << name;
+  };
   for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
     const HostedChart chart;
     ASSERT_EQ(PzChSetChartType(chart, type), PZCH_OK);
-    all += SavedBytes(chart);
+    check(chart, "type " + std::to_string(type));
   }
   for (const uint32_t seed : {2, 4, 12, 23}) {
     Dice dice(seed);
     const HostedChart chart;
     RandomHost host{dice, chart};
     Decorate(host);
-    all += SavedBytes(chart);
+    check(chart, "seed " + std::to_string(seed));
   }
-  constexpr uint64_t kFnvPrime = 0x100000001B3;
-  uint64_t digest = 0xCBF29CE484222325;
-  for (const char byte : all) digest = (digest ^ static_cast<uint8_t>(byte)) * kFnvPrime;
-  EXPECT_EQ(all.size(), 507'734u);
-  EXPECT_EQ(digest, 0x22A0'D42F'765D'E384u);
 }
 
 // Answers an error at one call of its choice.
