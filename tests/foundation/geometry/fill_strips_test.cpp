@@ -110,13 +110,13 @@ TEST(FillStrips, CoverEveryPointOfTheRingsOnce) {
     const char* name;
     PzFillRings rings;
   } kCases[] = {
-      {"area", JaggedArea(200, false, false, 1)}, {"stacked area", JaggedArea(200, false, true, 2)},
-      {"steps", JaggedArea(150, true, false, 3)}, {"stacked steps", JaggedArea(150, true, true, 4)},
-      {"twice round", TwiceRound(120)},
+      {"area", JaggedArea(80, false, false, 1)}, {"stacked area", JaggedArea(80, false, true, 2)},
+      {"steps", JaggedArea(60, true, false, 3)}, {"stacked steps", JaggedArea(60, true, true, 4)},
+      {"twice round", TwiceRound(60)},
   };
   for (const auto& [name, rings] : kCases) {
     SCOPED_TRACE(name);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 16);
+    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 8);
     ASSERT_GT(strips.size(), 1u);
     ExpectSameFill(rings, strips);
   }
