@@ -100,8 +100,9 @@ class Bitmap {
   HBITMAP bitmap_ = CreateDIBSection(dc_, &kInfo, DIB_RGB_COLORS, &pixels_, nullptr, 0);
 };
 
-// Noise over the whole height is the worst case for whatever overlaps.
-enum class Data { kWave, kNoise };
+// Noise over the whole height is the worst case for whatever overlaps. Signed noise crosses 0 at
+// every other point.
+enum class Data { kWave, kNoise, kSignedNoise };
 
 class Chart {
  public:
@@ -123,7 +124,9 @@ class Chart {
     for (int16_t row = 1; row <= rows_; ++row) {
       for (int16_t column = 1; column <= columns_; ++column) {
         const double wave = 50 + 35 * std::sin(12.0 * row / rows_ + column);
-        const double value = data_ == Data::kWave ? wave + noise() % 10 : 1 + noise() % 99;
+        const double value = data_ == Data::kWave    ? wave + noise() % 10
+                             : data_ == Data::kNoise ? 1 + noise() % 99
+                                                     : 49.0 - noise() % 99;
         Check(PzChSetData(handle_, row, column, value, 0));
       }
     }
@@ -135,11 +138,11 @@ class Chart {
     Check(PzChDraw(handle_, dc, PZCH_DEVICE_SCREEN, &rect, 0, 0));
   }
 
-  void Smooth(int16_t kind) {
-    for (int16_t series = 1; series <= columns_; ++series) {
-      Check(PzChSetSeriesSmoothing(handle_, series, kind, kMostSmoothing));
-    }
+  // Applies to every series.
+  void ForEachSeries(auto set) {
+    for (int16_t series = 1; series <= columns_; ++series) Check(set(handle_, series));
   }
+  PzChHandle Handle() const { return handle_; }
 
   void HitTest() const {
     const PzIPointRec middle{kWidth / 2, kHeight / 2};
@@ -207,11 +210,7 @@ class Bench {
     for (const Data data : {Data::kWave, Data::kNoise}) {
       for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) RedrawGrowth(type, data);
     }
-    for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_XY, PZCH_TYPE_POLAR, PZCH_TYPE_RADAR}) {
-      for (const int16_t kind : {PZCH_SMOOTHING_QUADRATIC, PZCH_SMOOTHING_CUBIC}) {
-        SmoothedGrowth(type, kind);
-      }
-    }
+    SettingGrowths();
     DataGrowth();
   }
 
@@ -256,17 +255,54 @@ class Bench {
     ReportHitTest(many, redraw);
   }
 
-  // The curves have 50 vertices between two points.
-  void SmoothedGrowth(int16_t type, int16_t kind) const {
-    const std::string name = std::string("8x rows, smoothed ") +
-                             (kind == PZCH_SMOOTHING_CUBIC ? "cubic: " : "quadratic: ") +
-                             kTypeNames[type];
+  // Of a redraw whose setting has passes of its own over the points.
+  void SettingGrowth(const std::string& setting, int16_t type, Data data, auto set) const {
+    const std::string name = "8x rows" + setting + ": " + kTypeNames[type];
     if (!Wants(name)) return;
-    Chart few(type, 125, 4, Data::kNoise), many(type, 1000, 4, Data::kNoise);
-    few.Smooth(kind);
-    many.Smooth(kind);
+    Chart few(type, 125, 4, data), many(type, 1000, 4, data);
+    set(few);
+    set(many);
     const double redraw = RedrawTime(many);
     Report(name, redraw, RedrawTime(few), kMostGrowth);
+    ReportHitTest(many, redraw);
+  }
+
+  void SettingGrowths() const {
+    // The curves have 50 vertices between two points.
+    const auto smoothing = [](int16_t kind) {
+      return [kind](Chart& chart) {
+        chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
+          return PzChSetSeriesSmoothing(handle, series, kind, kMostSmoothing);
+        });
+      };
+    };
+    const auto statistics = [](Chart& chart) {
+      constexpr int16_t kAllLines = PZCH_STAT_MINIMUM | PZCH_STAT_MAXIMUM | PZCH_STAT_MEAN |
+                                    PZCH_STAT_DEVIATION | PZCH_STAT_REGRESSION;
+      chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
+        return PzChSetSeriesStatLines(handle, series, kAllLines);
+      });
+    };
+    // Noise from 1 to 99 on a scale from 25 to 75 leaves the band at most points.
+    const auto clipped = [](Chart& chart) {
+      Check(PzChSetAxisValueScale(chart.Handle(), PZCH_AXIS_Y, 0, 0, 25, 75, 5, 1));
+    };
+    const auto as_it_is = [](Chart&) {};
+    for (const int16_t type :
+         {PZCH_TYPE_LINE_2D, PZCH_TYPE_LINE_3D, PZCH_TYPE_XY, PZCH_TYPE_POLAR, PZCH_TYPE_RADAR}) {
+      SettingGrowth(", smoothed quadratic", type, Data::kNoise,
+                    smoothing(PZCH_SMOOTHING_QUADRATIC));
+      SettingGrowth(", smoothed cubic", type, Data::kNoise, smoothing(PZCH_SMOOTHING_CUBIC));
+    }
+    for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_XY}) {
+      SettingGrowth(" of noise, statistics", type, Data::kNoise, statistics);
+    }
+    for (const int16_t type : {PZCH_TYPE_AREA_2D, PZCH_TYPE_AREA_3D}) {
+      SettingGrowth(" of noise round 0", type, Data::kSignedNoise, as_it_is);
+    }
+    for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_STEP_2D, PZCH_TYPE_AREA_2D}) {
+      SettingGrowth(" of noise, clipped", type, Data::kNoise, clipped);
+    }
   }
 
   void DataGrowth() const {

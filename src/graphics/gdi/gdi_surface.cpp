@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/geometry/angles.h"
+#include "foundation/geometry/fill_strips.h"
 #include "foundation/geometry/point_list.h"
 #include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
@@ -18,6 +19,10 @@ constexpr int32_t kMaxCoordinate = 1 << 17;
 // A metafile holds 16 bits, and a rectangle adds up to 2 to its second corner.
 constexpr int32_t kMaxMetafileCoordinate = INT16_MAX - 2;
 constexpr int kFineResolution = 144;
+// GDI fills a polygon in a time that grows with the square of the edges that cross a row. Beyond
+// this many corners a polygon is filled in strips, which cover the same pixels.
+constexpr size_t kMostCornersInOneFill = 64;
+constexpr size_t kEdgesPerStrip = 32;
 
 // By PenStyle.
 constexpr UINT kPenStyles[] = {PS_NULL,       PS_INSIDEFRAME, PS_DASH, PS_DOT,
@@ -252,6 +257,10 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (counts_.empty()) return true;
   if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
 
+  if (closed && CanFillInStrips(brush)) {
+    const std::vector<PzFillRings> strips = SplitIntoStrips();
+    if (!strips.empty()) return FillInStrips(strips, brush, pen);
+  }
   if (closed && counts_.size() > 1) {
     PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
     return true;
@@ -260,6 +269,46 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   for (const INT count : counts_) {
     (closed ? ::Polygon : ::Polyline)(GetHDC(), part, count);
     part += count;
+  }
+  return true;
+}
+
+// Only on a raster device in its own units, where strips cannot show a seam.
+bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
+  const HDC dc = GetHDC();
+  const DWORD kind = GetObjectType(dc);
+  return brush.IsVisible() && points_.size() > kMostCornersInOneFill &&
+         mode_ == OutputMode::kScreen && draw_mode_ == RasterMode::kCopy &&
+         (kind == OBJ_DC || kind == OBJ_MEMDC) && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY &&
+         GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE &&
+         GetPolyFillMode(dc) == WINDING;
+}
+
+std::vector<PzFillRings> PzDsGdi2::SplitIntoStrips() const {
+  PzFillRings rings;
+  for (const POINT point : points_) rings.points.push_back({point.x, point.y});
+  rings.counts.assign(counts_.begin(), counts_.end());
+  return PzSplitIntoStrips(rings, kEdgesPerStrip);
+}
+
+// Fills strip by strip, and then draws the outline of the converted parts over them, as a polygon
+// with both does.
+bool PzDsGdi2::FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush,
+                            const PzPen& pen) {
+  if (!SelectTools(brush, PzDefaultPen)) return false;
+  std::vector<POINT> corners;
+  for (const PzFillRings& strip : strips) {
+    corners.clear();
+    for (const auto [x, y] : strip.points) corners.push_back({x, y});
+    PolyPolygon(GetHDC(), corners.data(), strip.counts.data(),
+                static_cast<int>(strip.counts.size()));
+  }
+  if (!pen.IsVisible()) return true;
+  if (!SelectTools(PzDefaultBrush, pen)) return false;
+  if (counts_.size() > 1) {
+    PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
+  } else {
+    ::Polygon(GetHDC(), points_.data(), counts_[0]);
   }
   return true;
 }

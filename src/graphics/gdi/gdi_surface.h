@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/geometry/fill_strips.h"
 #include "graphics/gdi/gdi_canvas.h"
 #include "graphics/style/font.h"
 
@@ -73,6 +74,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool Checked(bool selected);
   bool SelectFont(const PzFont& font);
   void ConvertParts(const PzPointList& points, bool closed);
+  bool CanFillInStrips(const PzBrush& brush) const;
+  std::vector<PzFillRings> SplitIntoStrips() const;
+  bool FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush, const PzPen& pen);
 
   PzOwnedDc owned_dc_;
   PzGdiCanvas canvas_;

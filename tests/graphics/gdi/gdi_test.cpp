@@ -94,6 +94,56 @@ TEST(GdiSurface, KeepsTheDirectionOfLinesThatEndFarAway) {
   }
 }
 
+// A long jagged figure is filled in strips; it must look as GDI's own fill of the whole does.
+TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
+  constexpr int kWidth = 700, kHeight = 300;
+  const auto jagged = [](bool steps, bool crossing) {
+    PzPointList points;
+    uint32_t noise = 12345;
+    const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+    std::vector<PzFPoint> base;
+    for (int i = 0; i < 600; ++i) {
+      const float x = 10 + i * 1.1f;
+      const auto y = static_cast<float>(10 + next() % 280);
+      if (steps && i > 0) points.Add(PzFPoint{x, points.First().back().y});
+      points.Add(PzFPoint{x, y});
+      base.push_back({x, crossing ? static_cast<float>(40 + next() % 250) : 290.f});
+    }
+    for (auto corner = base.rbegin(); corner != base.rend(); ++corner) points.Add(*corner);
+    return points;
+  };
+  const PzBrush brush(kBlue);
+  for (const bool steps : {false, true}) {
+    for (const bool crossing : {false, true}) {
+      for (const PzPen& pen : {PzDefaultPen, PzPen(kRed), PzPen(PenStyle::kSolid, kBlack, 45)}) {
+        const PzPointList points = jagged(steps, crossing);
+        Canvas ours(kWidth, kHeight), whole(kWidth, kHeight);
+        ASSERT_TRUE(ours.surface.Polygon(points, brush, pen));
+        std::vector<POINT> corners;
+        for (const PzFPoint point : points.First()) {
+          corners.push_back({FloorToInt(point.x), FloorToInt(point.y)});
+        }
+        // Off the canvas, to select the same tools.
+        ASSERT_TRUE(whole.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, brush, pen));
+        SetPolyFillMode(whole.Dc(), WINDING);
+        ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << steps << crossing << pen.width;
+        EXPECT_GT(whole.Count(kBlue), 1000);
+      }
+    }
+  }
+  // A metafile keeps the figure whole.
+  EXPECT_EQ(CountRecords(META_POLYGON,
+                         [&](PzDsGdi2& surface) {
+                           surface.Polygon(jagged(false, false), brush, PzPen(kRed));
+                         }),
+            1);
+}
+
 TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
   PzOwnedDc dc(CreateCompatibleDC(nullptr));
   PzDsGdi2 surface;
