@@ -20,8 +20,6 @@ class PzScrollWindow : public PzRecorded<PzScrollWindow, PzWindow> {
 
   // `margins` has the left and top bands as its first corner, the right and bottom as its second.
   void SetContentSize(PzIPoint size, const PzIRect& margins);
-  PzIPoint GetContentSize() const { return content_; }
-  const PzIRect& GetFixedMargins() const { return margins_; }
   PzIPoint GetScrollPosition() const { return position_; }
   PzIPoint GetBarPosition() const { return bar_; }
 

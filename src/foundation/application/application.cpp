@@ -37,7 +37,7 @@ PzRef<PzCursor> PzApplication::LoadStdCursor(StdCursor code) {
                           IDC_SIZENS, IDC_SIZENWSE, IDC_SIZEWE, IDC_UPARROW, IDC_WAIT};
   if (code < StdCursor::kArrow || code > StdCursor::kWait) return nullptr;
   const HCURSOR handle = LoadCursorA(nullptr, names[static_cast<int>(code) - 1]);
-  return handle ? MakeRef<PzCursor>(handle, code) : nullptr;
+  return handle ? MakeRef<PzCursor>(handle) : nullptr;
 }
 
 PzRef<PzCursor> PzApplication::LoadCursor(int id) {

@@ -29,15 +29,12 @@ class PzCursor final : public PzRecorded<PzCursor, PzObject> {
  public:
   static constexpr PzClassInfo kClass{"PzCursor"};
 
-  explicit PzCursor(HICON__* handle = nullptr, StdCursor code = StdCursor::kNone)
-      : handle_(handle), code_(code) {}
+  explicit PzCursor(HICON__* handle = nullptr) : handle_(handle) {}
 
   HICON__* Handle() const { return handle_; }
-  StdCursor Code() const { return code_; }
 
  private:
   HICON__* handle_;
-  StdCursor code_;
 };
 
 // Loads strings and cursors, and keeps the default printer set-up.

@@ -27,22 +27,12 @@ PzError PzCollection::AddAll(const PzCollection& other) {
   return PzError::kOk;
 }
 
-void PzCollection::RemoveEach(const PzCollection& other) {
-  for (const PzRef<PzObject>& element : Snapshot(other)) IgnoreError(Detach(*element));
-}
-
 int PzCollection::FindPosition(const PzObject& object) const {
   return FindFirst(*this, [&](const PzObject& element) { return &element == &object; });
 }
 
 int PzCollection::FindEqual(const PzObject& object) const {
   return FindFirst(*this, [&](const PzObject& element) { return element.IsEqual(object); });
-}
-
-int PzCollection::CountOf(const PzObject& object) const {
-  int count = 0;
-  for (const PzObject* element : *this) count += element == &object;
-  return count;
 }
 
 PzRef<PzObject> PzCollection::RemoveEqual(const PzObject& object) {

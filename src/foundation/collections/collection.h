@@ -30,11 +30,9 @@ class PzCollection : public PzStored<PzCollection, PzObject> {
 
   // These walk the collection, and a walk ends at the first empty slot.
   PzError AddAll(const PzCollection& other);
-  void RemoveEach(const PzCollection& other);
   int FindPosition(const PzObject& object) const;
   virtual int FindEqual(const PzObject& object) const;
   bool Contains(const PzObject& object) const { return FindPosition(object) != kNoPosition; }
-  int CountOf(const PzObject& object) const;
   // Takes out and answers the first equal element, or null.
   PzRef<PzObject> RemoveEqual(const PzObject& object);
 

@@ -17,10 +17,6 @@ PzError PzList::AddAllAtHead(const PzCollection& other) {
   return PzError::kOk;
 }
 
-PzError PzList::InsertBefore(int position, PzRef<PzObject> object) {
-  return Holds(position) ? Insert(position, std::move(object)) : PzError::kNotPresent;
-}
-
 PzError PzList::InsertAfter(int position, PzRef<PzObject> object) {
   return Holds(position) ? Insert(position + 1, std::move(object)) : PzError::kNotPresent;
 }

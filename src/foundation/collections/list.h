@@ -18,8 +18,7 @@ class PzList : public PzStored<PzList, PzSlotCollection, PzCollection> {
   PzError Add(PzRef<PzObject> object) override { return Insert(GetSize(), std::move(object)); }
   PzError AddHead(PzRef<PzObject> object) { return Insert(0, std::move(object)); }
   PzError AddAllAtHead(const PzCollection& other);
-  // Both answer kNotPresent for a position outside the list.
-  PzError InsertBefore(int position, PzRef<PzObject> object);
+  // Answers kNotPresent for a position outside the list.
   PzError InsertAfter(int position, PzRef<PzObject> object);
 
   PzRef<PzObject> DetachAt(int position) override;

@@ -105,8 +105,6 @@ double PzUnitsFromDegrees(float degrees, AngleUnit unit) {
   return degrees * Find(kAngles, unit).from_base;
 }
 
-int PzUnitsLengthDecimals(LengthUnit unit) { return Find(kLengths, unit).decimals; }
-
 int PzUnitsAngleDecimals(AngleUnit unit) { return Find(kAngles, unit).decimals; }
 
 std::optional<float> PzUnitsParseLength(std::string_view text, LengthUnit source, LengthUnit target,

@@ -33,7 +33,6 @@ double PzUnitsFromTwips(float twips, LengthUnit unit);
 double PzUnitsToDegrees(float value, AngleUnit unit);
 double PzUnitsFromDegrees(float degrees, AngleUnit unit);
 
-int PzUnitsLengthDecimals(LengthUnit unit);
 int PzUnitsAngleDecimals(AngleUnit unit);
 
 // A number in `source`, or in the unit named after it, as a rounded number in `target`. Nothing

@@ -18,7 +18,6 @@ class PzCounted {
   virtual ~PzCounted() = default;
 
   int32_t GetRefCount() const { return count_; }
-  bool IsShared() const { return count_ > 0; }
 
  protected:
   PzCounted() = default;

@@ -12,7 +12,6 @@ class PzBytes final : public PzStored<PzBytes, PzValue> {
   static constexpr PzClassInfo kClass{"PzBytes"};
 
   std::span<const std::byte> Bytes() const { return bytes_; }
-  void AssignBuffer(std::span<const std::byte> bytes) { bytes_ = {bytes.begin(), bytes.end()}; }
   void Append(std::span<const std::byte> bytes);
   void Clear() { bytes_.clear(); }
   // kInvalidArgument, with nothing copied, when the bytes end too soon.

@@ -39,7 +39,6 @@ class PzDateTime final : public PzStored<PzDateTime, PzValue> {
   int Hour12() const;
   // The whole day, with half a second of grace.
   int DayNumber() const;
-  int DayDifference(const PzDateTime& other) const { return other.DayNumber() - DayNumber(); }
   int DaysInMonth() const { return DaysInMonth(fields_.year, fields_.month); }
   static int DaysInMonth(int year, int month);
 

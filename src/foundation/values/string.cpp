@@ -23,8 +23,6 @@ void PzString::TrimRight() {
   while (!text_.empty() && IsBlank(text_.back())) text_.pop_back();
 }
 
-void PzString::ToLower() { text_ = ToLowerText(text_); }
-
 int PzString::Find(char c, size_t start) const {
   const size_t found = text_.find(c, start);
   return found == text_.npos ? -1 : static_cast<int>(found - start);

@@ -24,7 +24,6 @@ class PzString final : public PzStored<PzString, PzValue> {
   PzError InsertChar(char c, size_t index);
   void Delete(size_t index, size_t count);
   void TrimRight();
-  void ToLower();
   // The offset from `start` of the first `c` there or later, or -1.
   int Find(char c, size_t start) const;
   // See PzApplication::LoadString.

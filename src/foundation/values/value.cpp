@@ -1,11 +1,8 @@
 #include "foundation/values/value.h"
 
 #include "foundation/values/bytes.h"
-#include "foundation/values/string.h"
 
 namespace pz {
-
-void PzValue::FormatInto(PzString& string) const { string.AssignText(ToText()); }
 
 PzError PzValue::FormatToBuffer(std::span<char> buffer) const {
   if (buffer.empty()) return PzError::kInvalidArgument;

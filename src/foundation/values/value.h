@@ -9,7 +9,6 @@
 namespace pz {
 
 class PzBytes;
-class PzString;
 
 // The content of a cell or a label: a number, a text, a date or bytes. Values of different classes
 // are never equal, and are ordered by their class names.
@@ -30,7 +29,6 @@ class PzValue : public PzStored<PzValue, PzObject> {
 
   // The value's own text, whole.
   virtual std::string ToText() const = 0;
-  void FormatInto(PzString& string) const;
   // Writes that text and a NUL. An empty buffer is kInvalidArgument; a text that does not fit is
   // kNoRoom and leaves an empty one.
   virtual PzError FormatToBuffer(std::span<char> buffer) const;

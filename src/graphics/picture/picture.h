@@ -18,7 +18,6 @@ class PzPicture final : public PzStored<PzPicture, PzObject> {
   PzPict* GetPict() const { return pict_.Get(); }
   PictureKind GetKind() const { return pict_ ? pict_->GetKind() : PictureKind::kNone; }
   PicturePlacement GetPlacement() const { return placement_; }
-  void SetPlacement(PicturePlacement placement) { placement_ = placement; }
   void Set(PzRef<PzString> name, int16_t embed, PzRef<PzPict> pict);
 
   // Enters the picture into the list, so that the record's name finds it again.

@@ -110,7 +110,6 @@ class PzDsTx : public PzDs {
   PzDsTx& GetDrawSurface() override { return *this; }
   // For glyphs, kerning, the scale and the bars of the current font.
   PzTx& GetTextDriver() const { return text_driver_; }
-  virtual PzIPoint DriverTextExtent(std::string_view text) { return text_driver_.TextExtent(text); }
 
   const PzFont& GetFont() const override { return text_driver_.GetFont(); }
   PzError SetFont(const PzFont& font) override { return text_driver_.SetFont(font); }

@@ -15,7 +15,6 @@ class PzValueBlock : public PzStored<PzValueBlock, PzTextBlock, PzObject> {
   PzError Assign(const PzValueBlock& other);
 
   // May be null, which shows nothing.
-  PzValue* GetValueSource() const { return value_.Get(); }
   void SetValueSource(PzRef<PzValue> value);
 
   // Null without a code.

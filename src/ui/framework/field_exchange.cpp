@@ -77,16 +77,6 @@ void PzDlgExchangeAngle(PzDlgExchange& form, int id, float& angle, PzAngleFormat
   ExchangeMeasure(form, id, angle, format);
 }
 
-void PzDlgValidateLengthRange(PzDlgExchange& form, float length, PzDlgRange range,
-                              PzLengthFormat format) {
-  ValidateMeasure(form, length, range, format);
-}
-
-void PzDlgValidateAngleRange(PzDlgExchange& form, float angle, PzDlgRange range,
-                             PzAngleFormat format) {
-  ValidateMeasure(form, angle, range, format);
-}
-
 void PzDlgExchangeLength(PzDlgExchange& form, int id, float& length, PzLengthFormat format,
                          PzDlgRange range) {
   ExchangeMeasure(form, id, length, format, range);

@@ -27,14 +27,9 @@ inline constexpr PzLengthFormat kWholePoints{LengthUnit::kPoints, kUsualDecimals
 void PzDlgExchangeLength(PzDlgExchange& form, int id, float& length, PzLengthFormat format);
 void PzDlgExchangeAngle(PzDlgExchange& form, int id, float& angle, PzAngleFormat format);
 
-// A value passes that is shown as one of the bounds is. Both check the range itself with
+// Exchange and check in one, so that the field never takes a value outside the range. A value
+// passes that is shown as one of the bounds is. Both check the range itself with
 // `PzDlgValidateMinMax` first.
-void PzDlgValidateLengthRange(PzDlgExchange& form, float length, PzDlgRange range,
-                              PzLengthFormat format);
-void PzDlgValidateAngleRange(PzDlgExchange& form, float angle, PzDlgRange range,
-                             PzAngleFormat format);
-
-// Exchange and check in one, so that the field never takes a value outside the range.
 void PzDlgExchangeLength(PzDlgExchange& form, int id, float& length, PzLengthFormat format,
                          PzDlgRange range);
 void PzDlgExchangeAngle(PzDlgExchange& form, int id, float& angle, PzAngleFormat format,
