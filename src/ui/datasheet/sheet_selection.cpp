@@ -13,6 +13,9 @@
 namespace pz {
 namespace {
 
+// The colour of the stock LTGRAY_BRUSH, behind a selected label's editor.
+constexpr COLORREF kLightGray = RGB(192, 192, 192);
+
 // A number as the shortest text that reads back as exactly that number.
 std::string MakeClipboardText(const PzValue* value) {
   if (!value || !value->IsDouble()) return value ? value->ToText() : "";
@@ -230,7 +233,7 @@ std::optional<PzSheetPlace> PzDgvLabelSelection::JumpFor(int key) const {
 
 HBRUSH PzDgvLabelSelection::CtlColor(HDC dc, HWND) {
   SetTextColor(dc, RGB(0, 0, 0));
-  SetBkColor(dc, RGB(192, 192, 192));
+  SetBkColor(dc, kLightGray);
   return static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
 }
 
