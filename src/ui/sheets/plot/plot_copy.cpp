@@ -114,7 +114,8 @@ PzPlotLocationCopy LoadLocation(PzChHandle chart) {
 // they differ.
 void StoreLocation(PzChHandle chart, const PzPlotLocationCopy& location) {
   const PzPlotLocationCopy old = LoadLocation(chart);
-  if (location.custom != old.custom || std::memcmp(&location.rect, &old.rect, sizeof old.rect)) {
+  if (location.custom != old.custom ||
+      std::memcmp(&location.rect, &old.rect, sizeof old.rect) != 0) {
     const PzFRectRec rect = WithinChart(chart, location.rect);
     PzChSetPlotLocation(chart, location.custom, &rect);
   }
