@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 
 namespace pz {
@@ -19,10 +20,13 @@ int WindingAt(const PzFillRings& rings, PzIPoint at) {
       const PzIPoint to = rings.points[first + (i + 1) % count];
       const auto [top, bottom] = std::minmax(from, to, [](auto a, auto b) { return a.y < b.y; });
       if (!(top.y <= at.y && at.y < bottom.y)) continue;
-      // The crossing lies at or left of `at` when (at - top) is not right of the edge.
-      const int64_t side =
-          int64_t{at.x - top.x} * (bottom.y - top.y) - int64_t{bottom.x - top.x} * (at.y - top.y);
-      if (side >= 0) winding += from.y < to.y ? 1 : -1;
+      // The crossing lies at or left of `at` when (at - top) is not right of the edge. An upright
+      // edge needs no product, so that it may span the whole grid.
+      const bool left_of_at = from.x == to.x
+                                  ? at.x >= from.x
+                                  : (int64_t{at.x} - top.x) * (int64_t{bottom.y} - top.y) >=
+                                        (int64_t{bottom.x} - top.x) * (int64_t{at.y} - top.y);
+      if (left_of_at) winding += from.y < to.y ? 1 : -1;
     }
     first += static_cast<size_t>(count);
   }
@@ -141,6 +145,81 @@ TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAStrip) {
   size_t most = 0;
   for (const PzFillRings& strip : strips) most = std::max(most, MostEdgesOnARow(strip));
   EXPECT_LE(most, 80u);
+}
+
+// Rings on a small grid, so that corners repeat and edges run upright, level and along each other;
+// some rings are empty or have one or two points.
+PzFillRings OddRings(std::minstd_rand& noise) {
+  PzFillRings rings;
+  const int ring_count = 1 + static_cast<int>(noise() % 5);
+  for (int ring = 0; ring < ring_count; ++ring) {
+    const int count = static_cast<int>(noise() % 9);
+    for (int i = 0; i < count; ++i) {
+      if (i > 0 && noise() % 4 == 0) {
+        rings.points.push_back(rings.points.back());
+      } else {
+        rings.points.push_back(
+            {static_cast<int32_t>(noise() % 13), static_cast<int32_t>(noise() % 9)});
+      }
+    }
+    rings.counts.push_back(count);
+  }
+  return rings;
+}
+
+TEST(FillStrips, CoverOddRingsAsTheyAre) {
+  std::minstd_rand noise(11);
+  int split = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const PzFillRings rings = OddRings(noise);
+    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 1 + noise() % 4);
+    if (strips.empty()) continue;
+    ++split;
+    for (const PzFillRings& strip : strips) {
+      ASSERT_FALSE(strip.counts.empty());
+      for (const int count : strip.counts) ASSERT_GE(count, 2);
+    }
+    for (int32_t y = -1; y <= 9; ++y) {
+      for (int32_t x = -1; x <= 13; ++x) {
+        const int covering =
+            static_cast<int>(std::ranges::count_if(strips, [&](const PzFillRings& strip) {
+              return WindingAt(strip, {x, y}) != 0;
+            }));
+        ASSERT_EQ(covering, WindingAt(rings, {x, y}) != 0 ? 1 : 0)
+            << "trial " << trial << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(split, 300);
+}
+
+TEST(FillStrips, CutRingsAtTheEndsOfTheGrid) {
+  constexpr int32_t kLow = INT32_MIN, kHigh = INT32_MAX;
+  PzFillRings rings;
+  AddRing(rings, {{kLow, kLow}, {kLow, kHigh}, {0, kHigh}, {0, kLow}});
+  // Slanted edges only where their products fit the test's 64 bits.
+  AddRing(rings, {{0, -(1 << 30)}, {0, 1 << 30}, {1 << 30, 0}});
+  AddRing(rings, {{kHigh, kLow}, {kHigh, kHigh}, {kHigh - 1, kHigh}, {kHigh - 1, kLow}});
+  const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 1);
+  ASSERT_GT(strips.size(), 1u);
+  for (const PzIPoint at : std::initializer_list<PzIPoint>{{kLow, 0},
+                                                           {-1, kHigh - 1},
+                                                           {0, 0},
+                                                           {1, 1},
+                                                           {1 << 29, 0},
+                                                           {1 << 29, 1 << 29},
+                                                           {(1 << 30) - 1, 0},
+                                                           {1 << 30, 0},
+                                                           {kHigh - 1, -5},
+                                                           {kHigh, 0},
+                                                           {kHigh - 1, kHigh},
+                                                           {0, kLow},
+                                                           {kLow, kLow},
+                                                           {kLow, kHigh}}) {
+    const int covering = static_cast<int>(std::ranges::count_if(
+        strips, [&](const PzFillRings& strip) { return WindingAt(strip, at) != 0; }));
+    EXPECT_EQ(covering, WindingAt(rings, at) != 0 ? 1 : 0) << "at " << at.x << ", " << at.y;
+  }
 }
 
 TEST(FillStrips, AreNoneWhereNoUprightLineIsFree) {
