@@ -20,6 +20,12 @@ std::string MetafileDescription() {
   return place == text.npos ? text : text.replace(place, kPlaceholder.size(), PZCH_VERSION_TEXT);
 }
 
+// A printer that was found but could not be readied for the page is named to a debugger.
+PzError PrintAttachFailed(const PzPrintJob& job, PzError error) {
+  if (job.Dc()) WriteDebugText("attach print driver FAILED\n");
+  return error;
+}
+
 }  // namespace
 
 PzError PzChart::RenderPicture(PictureKind kind, TextMode text_mode, PzRef<PzPict>& picture) {
@@ -45,17 +51,18 @@ PzError PzChart::Print(int copies) {
   if (copies < 1) return PzError::kInvalidArgument;
   const PzChPrintInformation settings = print_settings_;
   PzPrintJob job;
-  PZ_TRY(job.Open(settings.landscape, copies));
+  if (const PzError error = job.Open(settings.landscape, copies); Failed(error)) {
+    return PrintAttachFailed(job, error);
+  }
   const auto placement = settings.Place(ToIPoint(GetFrame().Size()), job.Page());
   if (!placement) return PzError::kInvalidArgument;
   const PzFPoint resolution = ToFPoint(placement->resolution);
 
-  PZ_TRY(job.StartPage());
+  if (const PzError error = job.StartPage(); Failed(error)) return PrintAttachFailed(job, error);
   PzDsGdi2 printer;
   const bool dither = static_cast<bool>(AllowDithering());
   if (const PzError error = printer.SetHDC(job.Dc(), OutputMode::kPrinter, dither); Failed(error)) {
-    WriteDebugText("attach print driver FAILED\n");
-    return error;
+    return PrintAttachFailed(job, error);
   }
   if (settings.lay_out_for_page) {
     const PzScopedValue lengths(Options().text_length_type, TextLengthType::kDevice);
