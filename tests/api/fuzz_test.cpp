@@ -1,5 +1,6 @@
 // Bad input of every kind must end with an error code or a picture. `./dev fuzz` plays more rounds.
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -182,6 +183,7 @@ TEST_F(SavedCharts, AreTheSameInMemoryInAFileAndInAStream) {
     ASSERT_EQ(PzChWriteToFile(chart, "saved.pzc"), PZCH_OK) << name;
     EXPECT_TRUE(in_memory == streamed) << name;
     EXPECT_TRUE(ReadFile("saved.pzc") == streamed) << name;
+    std::remove("saved.pzc");
     const HostedChart copy;
     EXPECT_EQ(LoadBytes(copy, streamed), PZCH_OK) << name;
   };

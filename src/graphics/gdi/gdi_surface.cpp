@@ -275,10 +275,10 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
 
 // Only on a raster device in its own units, where strips cannot show a seam.
 bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
+  if (!brush.IsVisible() || points_.size() <= kMostCornersInOneFill) return false;
   const HDC dc = GetHDC();
   const DWORD kind = GetObjectType(dc);
-  return brush.IsVisible() && points_.size() > kMostCornersInOneFill &&
-         mode_ == OutputMode::kScreen && draw_mode_ == RasterMode::kCopy &&
+  return mode_ == OutputMode::kScreen && draw_mode_ == RasterMode::kCopy &&
          (kind == OBJ_DC || kind == OBJ_MEMDC) && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY &&
          GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE &&
          GetPolyFillMode(dc) == WINDING;
