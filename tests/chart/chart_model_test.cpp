@@ -89,25 +89,150 @@ TEST(ChartMemory, NothingStaysBehind) {
   EXPECT_EQ(watch.Live(), 0);
 }
 
+// Makes each allocation of `call` fail in turn, from the first on, until `call` needs no more;
+// every `stride`th one where PZ_FUZZ_EVERY_ALLOCATION is unset, since each try repeats the whole
+// call. A refused call must answer that it ran out, and `check_refused` then looks at what is left.
+// A call that did without the block must have done all its work, which `check_done` looks at and
+// undoes. Either of them allocates what the call would have left behind for it, and frees what the
+// call would have freed: no block may stay. Answers the number of tries.
+int FailEachAllocation(int stride, const std::function<PzChResult()>& call,
+                       const std::function<void(int64_t)>& check_refused,
+                       const std::function<void(int64_t)>& check_done) {
+  if (std::getenv("PZ_FUZZ_EVERY_ALLOCATION")) stride = 1;
+  for (int64_t point = 0;; point += stride) {
+    AllocationWatch watch;
+    watch.FailAfter(point);
+    const PzChResult result = call();
+    if (watch.Calls() <= point) return static_cast<int>(point / stride);
+    if (result == PZCH_OK) {
+      check_done(point);
+    } else {
+      EXPECT_TRUE(result == PZCH_E_OUT_OF_MEMORY || result == PZCH_E_COPY_FAILED) << point;
+      check_refused(point);
+    }
+    EXPECT_EQ(watch.Live(), 0) << point;
+    if (testing::Test::HasFailure()) return -1;
+  }
+}
+
+// Without the test's own handlers, whose records would count as left behind.
+void Unhandle(PzChHandle chart) {
+  for (int16_t id = 0; id < PZCH_EVENT_COUNT; ++id) PzChSetEventHandler(chart, id, nullptr, 0);
+}
+
+TEST(ChartMemory, RunningOutInACreateLeavesNothing) {
+  for (const bool own_window : {false, true}) {
+    SCOPED_TRACE(own_window);
+    // A window of the host's, or the parent of the chart's own.
+    const HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                        nullptr, nullptr);
+    PzChHandle handle = 0;
+    const auto create = [&] {
+      handle = 0;
+      return own_window ? PzChCreateWindow(&handle, window) : PzChNew(&handle, window);
+    };
+    ASSERT_EQ(create(), PZCH_OK);
+    PzChDelete(handle);
+    const int tries = FailEachAllocation(
+        1, create,
+        [&](int64_t) {
+          EXPECT_EQ(handle, 0);
+          EXPECT_EQ(GetWindow(window, GW_CHILD), nullptr);
+        },
+        [&](int64_t point) {
+          EXPECT_EQ(PzChDelete(handle), PZCH_OK) << point;
+          handle = 0;
+        });
+    EXPECT_GT(tries, 10);
+    PzChDelete(handle);
+    DestroyWindow(window);
+  }
+}
+
 TEST(ChartMemory, RunningOutInALoadOrACopyLeavesTheChartAsItWas) {
   HostedChart host, other;
-  PzChSetEventHandler(host, PZCH_EVENT_CHANGED, nullptr, 0);
+  Unhandle(host);
   PzChSetChartType(other, PZCH_TYPE_BAR_3D);
+  PzChSetSeriesLabel(other, 2, "Drink");
+  PzChSetPointLabel(other, 2, 3, "Tea");
   const std::string file = SavedBytes(other);
   const std::function<PzChResult()> kCalls[] = {
       [&] { return LoadBytes(host, file); },
-      [&, to = PzChHandle{host}]() mutable { return PzChCopy(other, &to, PZCH_FALSE); }};
+      [&, to = PzChHandle{host}]() mutable { return PzChCopy(other, &to, PZCH_FALSE); },
+      [&] {
+        PzChHandle copy = 0;
+        const PzChResult result = PzChCopy(other, &copy, PZCH_TRUE);
+        PzChDelete(copy);
+        return result;
+      }};
+  LoadBytes(host, file);
+  PictureOf(host);  // A layout decides some of what is stored.
+  const std::string loaded = SavedBytes(host);
   for (const auto& call : kCalls) {
-    PzChSetToDefaults(host);
-    const auto picture = PictureOf(host);
-    int failures = 0;
-    for (;; ++failures) {
-      AllocationWatch watch;
-      watch.FailAfter(failures * 5);
-      if (call() == PZCH_OK) break;
-      ASSERT_TRUE(PictureOf(host) == picture) << failures;
-    }
-    EXPECT_GT(failures, 10);
+    const auto reset = [&] {
+      PzChSetToDefaults(host);
+      return PictureOf(host);
+    };
+    const auto picture = reset();
+    const std::string bytes = SavedBytes(host);
+    const int tries = FailEachAllocation(
+        3, call,
+        [&](int64_t point) {
+          ASSERT_TRUE(SavedBytes(host) == bytes) << point;
+          ASSERT_TRUE(PictureOf(host) == picture) << point;
+        },
+        [&](int64_t point) {
+          if (&call == &kCalls[2]) return;  // The copy has gone.
+          PictureOf(host);
+          ASSERT_TRUE(SavedBytes(host) == loaded) << point;
+          reset();
+        });
+    EXPECT_GT(tries, 10);
+  }
+}
+
+// A draw that runs out shows nothing wrong at the next one.
+void ExpectDrawsThroughRunningOut(PzChHandle chart, int stride) {
+  const auto picture = PictureOf(chart);
+  // Of another size than the picture's, so that each try lays the chart out again.
+  const PzIRectRec rect{{0, 0}, {300, 200}};
+  const HostBitmap bitmap(300, 200);
+  const auto draw = [&] {
+    PatBlt(bitmap.Dc(), 0, 0, 300, 200, WHITENESS);
+    return PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_OTHER, &rect, PZCH_TRUE, PZCH_FALSE);
+  };
+  ASSERT_EQ(draw(), PZCH_OK);
+  const auto small = bitmap.Pixels();
+  PictureOf(chart);
+  const int tries = FailEachAllocation(
+      stride, draw, [&](int64_t point) { ASSERT_TRUE(PictureOf(chart) == picture) << point; },
+      [&](int64_t point) {
+        ASSERT_TRUE(bitmap.Pixels() == small) << point;
+        PictureOf(chart);
+      });
+  EXPECT_GT(tries, 20);
+}
+
+TEST(ChartMemory, RunningOutInADrawLeavesNothing) {
+  HostedChart host;
+  Unhandle(host);
+  PzChSetPointLabel(host, 1, 2, "Tea");
+  for (const int type : {PZCH_TYPE_BAR_2D, PZCH_TYPE_PIE_3D, PZCH_TYPE_SURFACE}) {
+    SCOPED_TRACE(type);
+    PzChSetChartType(host, static_cast<int16_t>(type));
+    ExpectDrawsThroughRunningOut(host, 7);
+  }
+}
+
+// All the types, at every allocation; `./dev fuzz` runs it.
+TEST(ChartMemory, DISABLED_RunningOutInADrawOfEachType) {
+  HostedChart host;
+  Unhandle(host);
+  PzChSetPointLabel(host, 1, 2, "Tea");
+  for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+    SCOPED_TRACE(type);
+    PzChSetChartType(host, type);
+    ExpectDrawsThroughRunningOut(host, 1);
   }
 }
 
