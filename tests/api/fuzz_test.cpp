@@ -16,15 +16,21 @@ std::string ReadFile(const char* path) {
   return bytes.str();
 }
 
+// The pictures that the charts and backdrops of these tests show.
+void WriteSamplePictures() {
+  const HostedChart chart;
+  PzChMove(chart, 0, 0, 12, 10);
+  ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.bmp", PZCH_MAKE_BITMAP, 0), PZCH_OK);
+  PzChMove(chart, 0, 0, 200, 150);
+  ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.wmf", PZCH_MAKE_METAFILE, 0), PZCH_OK);
+}
+
+// Set by `./dev fuzz`: every type and every length, where a test takes a few.
+bool Thorough() { return std::getenv("PZ_FUZZ_THOROUGH") != nullptr; }
+
 class Fuzz : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const HostedChart chart;
-    PzChMove(chart, 0, 0, 12, 10);
-    ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.bmp", PZCH_MAKE_BITMAP, 0), PZCH_OK);
-    PzChMove(chart, 0, 0, 200, 150);
-    ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.wmf", PZCH_MAKE_METAFILE, 0), PZCH_OK);
-  }
+  static void SetUpTestSuite() { WriteSamplePictures(); }
 
   void TearDown() override { RandomHost::current = nullptr; }
 
@@ -156,14 +162,175 @@ TEST_F(Fuzz, OddDataInOddWindows) {
   });
 }
 
-TEST(ChartFiles, AreRefusedWhereverTheyAreCut) {
-  const HostedChart chart;
-  PzChSetSize(chart, 1, 1, 1, 1);
-  const std::string bytes = SavedBytes(chart);
-  for (size_t length = 0; length < bytes.size(); ++length) {
-    ASSERT_NE(LoadBytes(chart, std::string_view(bytes).substr(0, length)), PZCH_OK) << length;
+class DamagedFiles : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { WriteSamplePictures(); }
+};
+
+// A chart file of each type. A test tries a few types and places, and `./dev fuzz` every one.
+class ChartFile : public DamagedFiles, public testing::WithParamInterface<int16_t> {
+ protected:
+  void SetUp() override {
+    if (!Thorough() && GetParam() != PZCH_TYPE_BAR_2D && GetParam() != PZCH_TYPE_PIE_3D &&
+        GetParam() != PZCH_TYPE_SURFACE) {
+      GTEST_SKIP();
+    }
+    sound_ = DecoratedFile(GetParam());
   }
-  EXPECT_TRUE(SavedBytes(chart) == bytes);
+
+  // Every place where PZ_FUZZ_THOROUGH is set; else every one of a bar chart, which holds the most,
+  // and a sample of the others.
+  size_t Step() const { return Thorough() ? 1 : GetParam() == PZCH_TYPE_BAR_2D ? 11 : 29; }
+
+  // The type with all that a file holds besides its data: embedded pictures, a series' and a
+  // point's own look, custom labels and format codes.
+  static std::string DecoratedFile(int16_t type) {
+    const HostedChart chart;
+    EXPECT_EQ(PzChSetChartType(chart, type), PZCH_OK);
+    PzBackdropRec backdrop{};
+    backdrop.fill.picture = {PZCH_PICTURE_BITMAP, PZCH_PLACE_CROP, PZCH_TRUE, "fuzz.bmp"};
+    EXPECT_EQ(PzChSetChartBackdrop(chart, &backdrop), PZCH_OK);
+    const PzPictureRec bar{PZCH_PICTURE_METAFILE, 0, PZCH_TRUE, "fuzz.wmf"};
+    if (type == PZCH_TYPE_BAR_2D) {
+      EXPECT_EQ(PzChSetPointPicture(chart, 2, 3, &bar), PZCH_OK);
+    }
+    for (const int16_t point : {0, 2}) {
+      PzBrushRec brush;
+      PzPenRec pen;
+      PzMarkerRec marker;
+      EXPECT_EQ(PzChGetPointAttributes(chart, 1, point, &brush, &pen, &marker), PZCH_OK);
+      brush.foreground = {0xffff, 0, 0x8000, 0};
+      pen.width = 3;
+      marker.size = 200;
+      EXPECT_EQ(PzChSetPointAttributes(chart, 1, point, &brush, &pen, &marker), PZCH_OK);
+      EXPECT_EQ(PzChSetPointLabelAttributes(chart, 1, point, PZCH_LABEL_ABOVE, PZCH_FALSE,
+                                            PZCH_COMPONENT_VALUE | PZCH_COMPONENT_PERCENT,
+                                            PZCH_LEADER_STRAIGHT),
+                PZCH_OK);
+    }
+    EXPECT_EQ(PzChSetSeriesLabel(chart, 2, "Drink"), PZCH_OK);
+    EXPECT_EQ(PzChSetPointLabel(chart, 1, 3, "Tea \xd6\xd0"), PZCH_OK);
+    EXPECT_EQ(PzChSetPointLabelFormatStrings(chart, 1, 2, "#,##0.0", "0%"), PZCH_OK);
+    EXPECT_EQ(PzChSetAxisLabelFormatString(chart, PZCH_AXIS_Y, 0, 1, "0.0E+00"), PZCH_OK);
+    return SavedBytes(chart);
+  }
+
+  std::string sound_;
+};
+
+INSTANTIATE_TEST_SUITE_P(EachType, ChartFile, testing::Range<int16_t>(0, PZCH_TYPE_COUNT));
+
+TEST_P(ChartFile, IsRefusedWhereverItIsCut) {
+  const HostedChart chart;
+  const std::string held = SavedBytes(chart);
+  const size_t step = GetParam() == PZCH_TYPE_BAR_2D ? 1 : Step();
+  for (size_t length = 0; length < sound_.size(); length += step) {
+    ASSERT_NE(LoadBytes(chart, std::string_view(sound_).substr(0, length)), PZCH_OK) << length;
+    if (length % 256 == 0) {
+      ASSERT_TRUE(SavedBytes(chart) == held) << length;
+    }
+  }
+  EXPECT_TRUE(SavedBytes(chart) == held);
+  EXPECT_EQ(LoadBytes(chart, sound_), PZCH_OK);
+}
+
+TEST_P(ChartFile, WithAnyByteOrWordChangedIsDrawnOrRefused) {
+  const std::string kChanges[] = {"\xff", "\x01", std::string(2, '\0'), "\xff\x7f", "\x00\x80"};
+  Dice dice(GetParam());
+  const HostedChart chart;
+  RandomHost host{dice, chart};
+  std::string held = SavedBytes(chart);
+  for (size_t at = 0; at < sound_.size(); at += Step()) {
+    std::string bytes = sound_;
+    const std::string& change = kChanges[at % 5];
+    bytes.replace(at, change.size(), change);
+    bytes.resize(sound_.size());
+    if (LoadBytes(chart, bytes) == PZCH_OK) {
+      host.Draw();
+      held = SavedBytes(chart);
+    } else {
+      ASSERT_TRUE(SavedBytes(chart) == held) << "a refused file changed the chart at " << at;
+    }
+  }
+}
+
+// A picture file, whatever is wrong with it, is drawn or refused. A refused one leaves the rest of
+// the backdrop set, and the chart can be stored and read again.
+TEST_F(DamagedFiles, PicturesWithAnyByteOrWordChangedOrCutAreDrawnOrRefused) {
+  for (const char* name : {"fuzz.bmp", "fuzz.wmf"}) {
+    SCOPED_TRACE(name);
+    const std::string sound = ReadFile(name);
+    const HostedChart chart, reader;
+    Dice dice(0);
+    const RandomHost host{dice, chart};
+    const auto show = [&](const std::string& bytes) {
+      PzBackdropRec backdrop{};
+      backdrop.fill.picture = {0, PZCH_PLACE_STRETCH, PZCH_TRUE, "damaged.bmp"};
+      if (name[5] == 'w') {
+        std::strcpy(backdrop.fill.picture.name, "damaged.wmf");
+      }
+      std::ofstream(backdrop.fill.picture.name, std::ios::binary) << bytes;
+      const PzChResult result = PzChSetChartBackdrop(chart, &backdrop);
+      EXPECT_TRUE(result == PZCH_OK || result == PZCH_E_UNRECOGNISED_DATA ||
+                  result == PZCH_E_NOT_PRESENT)
+          << result;
+      host.Draw();
+      ASSERT_EQ(LoadBytes(reader, SavedBytes(chart)), PZCH_OK);
+    };
+    // The header and the records' heads decide the most.
+    const size_t step = Thorough() || sound.size() < 1024 ? 1 : 23;
+    for (size_t length = 0; length < sound.size(); length += step) {
+      SCOPED_TRACE("cut at " + std::to_string(length));
+      show(sound.substr(0, length));
+    }
+    const std::string kChanges[] = {"\xff", std::string(2, '\0'), "\xff\x7f", "\x00\x80"};
+    for (size_t at = 0; at < sound.size(); at += step) {
+      for (size_t change = at % 4; change < 4; change += Thorough() ? 1 : 4) {
+        std::string bytes = sound;
+        bytes.replace(at, kChanges[change].size(), kChanges[change]);
+        SCOPED_TRACE("byte " + std::to_string(at) + " change " + std::to_string(change));
+        show(bytes.substr(0, sound.size()));
+      }
+    }
+  }
+}
+
+// Format codes cut anywhere or with any byte changed are taken and shown, or refused.
+TEST_F(DamagedFiles, FormatCodesCutOrChangedAreShownOrRefused) {
+  const char* const kCodes[] = {"#,##0.00_);[Red](#,##0.00)",
+                                "yyyy-mm-dd hh:mm:ss AM/PM",
+                                "0.0E+00;-0.0E-00;\"zero\"",
+                                "# ?/?",
+                                "[<=1]0%;[>1000]#,##0,\"k\";General",
+                                "\"\xd6\xd0\"* 0.00\\x@",
+                                "[$\xa3\xa4-804]#,##0.00"};
+  const HostedChart chart;
+  Dice dice(1);
+  const RandomHost host{dice, chart};
+  PzChSetChartType(chart, PZCH_TYPE_BAR_2D);
+  PzChSetPointLabelAttributes(chart, 1, 0, PZCH_LABEL_ABOVE, PZCH_FALSE,
+                              PZCH_COMPONENT_VALUE | PZCH_COMPONENT_PERCENT, PZCH_LEADER_NONE);
+  const auto give = [&](const std::string& code) {
+    char before[256] = "", after[256] = "";
+    PzChGetAxisLabelFormatString(chart, PZCH_AXIS_Y, 0, 1, before, sizeof before);
+    if (PzChSetAxisLabelFormatString(chart, PZCH_AXIS_Y, 0, 1, code.c_str()) != PZCH_OK) {
+      PzChGetAxisLabelFormatString(chart, PZCH_AXIS_Y, 0, 1, after, sizeof after);
+      EXPECT_STREQ(after, before) << "a refused code changed the format";
+    }
+    PzChSetPointLabelFormatStrings(chart, 1, 0, code.c_str(), code.c_str());
+    host.Draw();
+  };
+  for (const std::string code : kCodes) {
+    SCOPED_TRACE(code);
+    for (size_t length = 0; length <= code.size(); ++length) give(code.substr(0, length));
+    for (size_t at = 0; at < code.size(); ++at) {
+      for (const char changed : {'\0', '\xd6', '"', '[', ';', '0', '\\', 'E'}) {
+        std::string damaged = code;
+        damaged[at] = changed;
+        give(damaged);
+      }
+    }
+  }
 }
 
 class SavedCharts : public Fuzz {};
