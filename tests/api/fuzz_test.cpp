@@ -32,7 +32,14 @@ class Fuzz : public testing::Test {
  protected:
   static void SetUpTestSuite() { WriteSamplePictures(); }
 
-  void TearDown() override { RandomHost::current = nullptr; }
+  // The calls may change it for all charts.
+  void SetUp() override { PzChGetMetafileRes(&resolution_); }
+  void TearDown() override {
+    RandomHost::current = nullptr;
+    PzChSetMetafileRes(&resolution_);
+  }
+
+  PzIPointRec resolution_{};
 
   // Any type, with labels, overrides and embedded pictures.
   static void Decorate(RandomHost& host) {
@@ -59,6 +66,26 @@ TEST(Exports, AllRefuseAHandleThatNamesNoChart) {
       int tries = 0;
       while (tries < 500 && each.call(host) != PZCH_E_BAD_HANDLE) ++tries;
       EXPECT_LT(tries, 500) << each.name;
+    }
+  }
+}
+
+// The random calls take these too. Printing needs no dialog, and the wizard is a stand-in.
+TEST_F(Fuzz, ModalExportsEndWhenTheirDialogsAreClosed) {
+  Dice dice(0);
+  for (const Export& each : AllExports()) {
+    if (!IsModal(each.name)) continue;
+    const bool opens = !IsAmong(each.name, {"PzChPrint", "PzChPrintCopies", "PzChUseWizard"});
+    for (const WPARAM command : {IDCANCEL, IDOK}) {
+      const HostedChart chart;
+      PzChSelectPart(chart, PZCH_PART_SERIES, 1, 0, 0, 0);
+      RandomHost host{dice, chart};
+      DialogCloser::seen = 0;
+      host.CallModally([&](RandomHost&) {
+        DialogCloser::command = command;
+        return each.call(host);
+      });
+      EXPECT_EQ(DialogCloser::seen > 0, opens) << each.name << " " << command;
     }
   }
 }
