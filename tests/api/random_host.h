@@ -29,8 +29,7 @@ struct RandomHost {
     for (const PzChHandle other : others) PzChDelete(other);
   }
 
-  // Calls any function but one that starts the system's help, and keeps the grid small. Dialogs and
-  // menus that open are closed again.
+  // Calls any function, and keeps the grid small. Dialogs and menus that open are closed again.
   void CallAny();
   void Draw() const {
     const PzIRectRec rect{{0, 0}, {320, 240}};
@@ -230,19 +229,19 @@ inline bool IsModal(std::string_view name) {
                         "PzChPrintSetup"});
 }
 
-// Closes the dialog or the menu in front, with the command that the host chose before it opened
-// one. A dialog that stays is cancelled, then closed, then ended.
+// Closes the dialog or the menu in front, the first with the command that the host chose before it
+// opened one. What stays is cancelled, then closed, then ended.
 struct DialogCloser {
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     EnumThreadWindows(GetCurrentThreadId(), CloseOne, 0);
   }
   static BOOL CALLBACK CloseOne(HWND window, LPARAM) {
-    ++seen;
     char name[16] = "";
     GetClassNameA(window, name, sizeof name);
     if (!IsWindowEnabled(window)) return TRUE;  // Behind another.
     if (std::string_view(name) == "#32768") {
-      if (command == IDOK && tries++ == 0) {
+      ++seen;
+      if (command == IDOK && tries++ == 0) {  // Takes the first item.
         PostMessageA(window, WM_KEYDOWN, VK_DOWN, 0);
         PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
       } else {
@@ -250,8 +249,9 @@ struct DialogCloser {
       }
       return FALSE;
     }
-    if (std::string_view(name) != "#32770") return --seen, TRUE;
-    if (window != last) last = window, tries = 0;
+    if (std::string_view(name) != "#32770") return TRUE;
+    ++seen;
+    // Counted over all that opens, since a sheet may answer each OK with a message.
     const int kind = tries++ / 4;
     if (kind == 0) {
       PostMessageA(window, WM_COMMAND, tries == 1 ? command : IDCANCEL, 0);
@@ -266,13 +266,11 @@ struct DialogCloser {
 
   static inline WPARAM command = IDCANCEL;
   static inline int seen = 0;  // Dialogs and menus, each time it has tried one.
-  static inline HWND last = nullptr;
   static inline int tries = 0;
 };
 
 inline void RandomHost::CallModally(const std::function<intptr_t(RandomHost&)>& call) {
   DialogCloser::command = dice.OneIn(3) ? IDOK : IDCANCEL;
-  DialogCloser::last = nullptr;
   DialogCloser::tries = 0;
   const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, DialogCloser::OnTimer);
   call(*this);
