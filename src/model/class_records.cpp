@@ -7,10 +7,10 @@
 namespace pz {
 namespace {
 
-const PzClassRecord kChartDataSource("PzChartDataSource", PzObject::ClassRecord());
-const PzClassRecord kChartDataSourceSeriesInRows("PzChartDataSourceSeriesInRows", kChartDataSource);
-const PzClassRecord kSeriesStack("PzSeriesStack", PzObject::ClassRecord());
-const PzClassRecord kSeriesStackData("PzSeriesStackData", PzObject::ClassRecord());
+const PzClassTree kSourcesAndStacks(PzObject::ClassRecord(),
+                                    {{"PzObject",
+                                      {"PzChartDataSource", "PzSeriesStack", "PzSeriesStackData"}},
+                                     {"PzChartDataSource", {"PzChartDataSourceSeriesInRows"}}});
 
 }  // namespace
 }  // namespace pz

@@ -6,8 +6,8 @@
 namespace pz {
 namespace {
 
-const PzClassRecord kSeriesData("PzSeriesData", PzObject::ClassRecord());
-const PzClassRecord kSeriesOrderInfo("PzSeriesOrderInfo", PzObject::ClassRecord());
+const PzClassTree kSheetRecords(PzObject::ClassRecord(),
+                                {{"PzObject", {"PzSeriesData", "PzSeriesOrderInfo"}}});
 
 }  // namespace
 }  // namespace pz

@@ -50,5 +50,37 @@ TEST(ClassRecords, RefuseAFileThatNamesAClassWhichIsNeverStored) {
   }
 }
 
+// The records keep the class tree, down to the base classes that are stored.
+TEST(ClassRecords, KnowTheTreeOfTheClassesNeverStored) {
+  const struct {
+    const char* name;
+    const char* base;
+    bool derived;
+  } kCases[] = {
+      {"PzContour2dPlot", "PzXLabeled3dPlot", true},
+      {"PzGantt3dPlot", "PzHorzBar3dPlot", true},
+      {"PzDonut3dPlot", "PzChartPlotPainter", true},
+      {"PzOHLCBar2dMethod", "PzHLC2dMethod", true},
+      {"PzRadarArea2dMethod", "PzLine3dMethod", true},
+      {"PzBar2dMethod", "PzLine3dMethod", false},
+      {"PzOHLC2dElement", "PzHLCRight2dElement", true},
+      {"PzOHLCBar2dElement", "PzHLC2dElement", false},
+      {"PzContourDispElement", "PzBaseElement", true},
+      {"PzDonut", "PzPie2D", true},
+      {"PzChSelectManager", "PzMouseManager", true},
+      {"PzChDataPointLabelSelection", "PzChBaseLabelSelection", true},
+      {"PzChDataPointLabelSelection", "PzChartItemSelection", true},
+      {"ChartUiDLL", "PzDynamicLinkLibrary", true},
+      {"PzChartDataSourceSeriesInRows", "PzChartDataSource", true},
+      {"PzSeriesOrderInfo", "PzObject", true},
+  };
+  for (const auto& [name, base, derived] : kCases) {
+    const PzClassRecord* record = PzClassRecord::FindByName(name);
+    const PzClassRecord* base_record = PzClassRecord::FindByName(base);
+    ASSERT_TRUE(record && base_record) << name << " " << base;
+    EXPECT_EQ(record->IsDerivedFrom(*base_record), derived) << name << " " << base;
+  }
+}
+
 }  // namespace
 }  // namespace pz

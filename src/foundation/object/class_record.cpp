@@ -32,4 +32,21 @@ bool PzClassRecord::IsDerivedFrom(const PzClassRecord& base) const {
   return record != nullptr;
 }
 
+PzClassTree::PzClassTree(const PzClassRecord& root, std::initializer_list<PzClassBranch> branches)
+    : root_(root) {
+  for (const PzClassBranch& branch : branches) {
+    const PzClassRecord& base = Find(branch.base);
+    for (const std::string_view name : branch.derived) records_.emplace_back(name, base);
+  }
+}
+
+// A base that is neither the root nor derived earlier is a slip in the table, caught by the test of
+// the class tree; the root stands in for it.
+const PzClassRecord& PzClassTree::Find(std::string_view name) const {
+  for (const PzClassRecord& record : records_) {
+    if (record.Name() == name) return record;
+  }
+  return root_;
+}
+
 }  // namespace pz

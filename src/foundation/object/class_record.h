@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <initializer_list>
 #include <string_view>
 
 #include "foundation/object/ref.h"
@@ -57,6 +59,25 @@ class PzClassRecord {
   const PzClassRecord* base_;
   Factory create_;
   bool stored_;
+};
+
+// One level of a `PzClassTree`: a base and the classes derived directly from it.
+struct PzClassBranch {
+  std::string_view base;
+  std::initializer_list<std::string_view> derived;
+};
+
+// Name-only records of classes that are never stored, given as a tree under `root`. Each branch's
+// base is the root or a class derived in an earlier branch.
+class PzClassTree {
+ public:
+  PzClassTree(const PzClassRecord& root, std::initializer_list<PzClassBranch> branches);
+
+ private:
+  const PzClassRecord& Find(std::string_view name) const;
+
+  const PzClassRecord& root_;
+  std::deque<PzClassRecord> records_;  // A deque, as records never move.
 };
 
 }  // namespace pz
