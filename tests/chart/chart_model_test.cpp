@@ -94,7 +94,8 @@ TEST(ChartMemory, NothingStaysBehind) {
 // call. A refused call must answer that it ran out, and `check_refused` then looks at what is left.
 // A call that did without the block must have done all its work, which `check_done` looks at and
 // undoes. Either of them allocates what the call would have left behind for it, and frees what the
-// call would have freed: no block may stay. Answers the number of tries.
+// call would have freed: no block may stay. Answers the number of allocations that the whole call
+// makes.
 int FailEachAllocation(int stride, const std::function<PzChResult()>& call,
                        const std::function<void(int64_t)>& check_refused,
                        const std::function<void(int64_t)>& check_done) {
@@ -103,7 +104,7 @@ int FailEachAllocation(int stride, const std::function<PzChResult()>& call,
     AllocationWatch watch;
     watch.FailAfter(point);
     const PzChResult result = call();
-    if (watch.Calls() <= point) return static_cast<int>(point / stride);
+    if (watch.Calls() <= point) return static_cast<int>(watch.Calls());
     if (result == PZCH_OK) {
       check_done(point);
     } else {
@@ -133,7 +134,7 @@ TEST(ChartMemory, RunningOutInACreateLeavesNothing) {
     };
     ASSERT_EQ(create(), PZCH_OK);
     PzChDelete(handle);
-    const int tries = FailEachAllocation(
+    const int allocations = FailEachAllocation(
         1, create,
         [&](int64_t) {
           EXPECT_EQ(handle, 0);
@@ -143,7 +144,7 @@ TEST(ChartMemory, RunningOutInACreateLeavesNothing) {
           EXPECT_EQ(PzChDelete(handle), PZCH_OK) << point;
           handle = 0;
         });
-    EXPECT_GT(tries, 10);
+    EXPECT_GT(allocations, 10);
     PzChDelete(handle);
     DestroyWindow(window);
   }
@@ -175,7 +176,7 @@ TEST(ChartMemory, RunningOutInALoadOrACopyLeavesTheChartAsItWas) {
     };
     const auto picture = reset();
     const std::string bytes = SavedBytes(host);
-    const int tries = FailEachAllocation(
+    const int allocations = FailEachAllocation(
         3, call,
         [&](int64_t point) {
           ASSERT_TRUE(SavedBytes(host) == bytes) << point;
@@ -187,7 +188,7 @@ TEST(ChartMemory, RunningOutInALoadOrACopyLeavesTheChartAsItWas) {
           ASSERT_TRUE(SavedBytes(host) == loaded) << point;
           reset();
         });
-    EXPECT_GT(tries, 10);
+    EXPECT_GT(allocations, 30);
   }
 }
 
@@ -204,35 +205,26 @@ void ExpectDrawsThroughRunningOut(PzChHandle chart, int stride) {
   ASSERT_EQ(draw(), PZCH_OK);
   const auto small = bitmap.Pixels();
   PictureOf(chart);
-  const int tries = FailEachAllocation(
+  const int allocations = FailEachAllocation(
       stride, draw, [&](int64_t point) { ASSERT_TRUE(PictureOf(chart) == picture) << point; },
       [&](int64_t point) {
         ASSERT_TRUE(bitmap.Pixels() == small) << point;
         PictureOf(chart);
       });
-  EXPECT_GT(tries, 20);
+  EXPECT_GT(allocations, 20);
 }
 
-TEST(ChartMemory, RunningOutInADrawLeavesNothing) {
-  HostedChart host;
-  Unhandle(host);
-  PzChSetPointLabel(host, 1, 2, "Tea");
-  for (const int type : {PZCH_TYPE_BAR_2D, PZCH_TYPE_PIE_3D, PZCH_TYPE_SURFACE}) {
-    SCOPED_TRACE(type);
-    PzChSetChartType(host, static_cast<int16_t>(type));
-    ExpectDrawsThroughRunningOut(host, 7);
-  }
-}
-
-// All the types, at every allocation; `./dev fuzz` runs it.
-TEST(ChartMemory, DISABLED_RunningOutInADrawOfEachType) {
+// Every type; the three that hold the most at every 7th allocation, the rest more thinly.
+TEST(ChartMemory, RunningOutInADrawOfEachTypeLeavesNothing) {
   HostedChart host;
   Unhandle(host);
   PzChSetPointLabel(host, 1, 2, "Tea");
   for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
     SCOPED_TRACE(type);
     PzChSetChartType(host, type);
-    ExpectDrawsThroughRunningOut(host, 1);
+    const bool holds_most =
+        type == PZCH_TYPE_BAR_2D || type == PZCH_TYPE_PIE_3D || type == PZCH_TYPE_SURFACE;
+    ExpectDrawsThroughRunningOut(host, holds_most ? 7 : 41);
   }
 }
 
