@@ -194,20 +194,22 @@ class DamagedFiles : public testing::Test {
   static void SetUpTestSuite() { WriteSamplePictures(); }
 };
 
-// A chart file of each type. A test tries a few types and places, and `./dev fuzz` every one.
+// A chart file of each type. A test tries some places of each, and `./dev fuzz` every one.
 class ChartFile : public DamagedFiles, public testing::WithParamInterface<int16_t> {
  protected:
-  void SetUp() override {
-    if (!Thorough() && GetParam() != PZCH_TYPE_BAR_2D && GetParam() != PZCH_TYPE_PIE_3D &&
-        GetParam() != PZCH_TYPE_SURFACE) {
-      GTEST_SKIP();
-    }
-    sound_ = DecoratedFile(GetParam());
-  }
+  void SetUp() override { sound_ = DecoratedFile(GetParam()); }
 
-  // Every place where PZ_FUZZ_THOROUGH is set; else every one of a bar chart, which holds the most,
-  // and a sample of the others.
-  size_t Step() const { return Thorough() ? 1 : GetParam() == PZCH_TYPE_BAR_2D ? 11 : 29; }
+  // Every place where PZ_FUZZ_THOROUGH is set; else many of a bar chart, which holds the most, of a
+  // 3D pie and of a surface, and a thin sample of the others.
+  size_t Step() const {
+    if (Thorough()) return 1;
+    switch (GetParam()) {
+      case PZCH_TYPE_BAR_2D: return 11;
+      case PZCH_TYPE_PIE_3D:
+      case PZCH_TYPE_SURFACE: return 29;
+      default: return 257;
+    }
+  }
 
   // The type with all that a file holds besides its data: embedded pictures, a series' and a
   // point's own look, custom labels and format codes.
