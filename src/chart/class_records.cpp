@@ -8,7 +8,8 @@
 namespace pz {
 namespace {
 
-// The framing manager answers every event with nothing, and no window installs it.
+// Mouse managers, the window map's entries and the companion libraries. The framing manager answers
+// every event with nothing, and no window installs it.
 const PzClassTree kManagersAndLibraries(
     PzObject::ClassRecord(),
     {{"PzObject", {"PzMouseManager", "PzWindowMapper", "PzDynamicLinkLibrary"}},
@@ -21,7 +22,7 @@ const PzClassTree kManagersAndLibraries(
 // The section, axis and label selections of each kind.
 const PzClassTree kSelections(
     PzChartItemSelection::ClassRecord(),
-    {{PzChartItemSelection::ClassRecord().Name(),
+    {{"PzChartItemSelection",
       {"PzChartSelection", "PzChTitleSelection", "PzChFootnoteSelection", "PzChLegendSelection",
        "PzChAxisLabelSelection", "PzChAxisTitleSelection", "PzChBaseLabelSelection"}},
      {"PzChBaseLabelSelection", {"PzChSeriesLabelSelection", "PzChDataPointLabelSelection"}}});

@@ -253,9 +253,9 @@ TEST_P(ChartFile, IsRefusedWhereverItIsCut) {
   const HostedChart chart;
   const std::string held = SavedBytes(chart);
   const size_t step = GetParam() == PZCH_TYPE_BAR_2D ? 1 : Step();
-  for (size_t length = 0; length < sound_.size(); length += step) {
+  for (size_t length = 0, tries = 0; length < sound_.size(); length += step, ++tries) {
     ASSERT_NE(LoadBytes(chart, std::string_view(sound_).substr(0, length)), PZCH_OK) << length;
-    if (length % 256 == 0) {
+    if (tries % 16 == 0) {
       ASSERT_TRUE(SavedBytes(chart) == held) << length;
     }
   }

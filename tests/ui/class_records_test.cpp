@@ -74,6 +74,7 @@ TEST(ClassRecords, KnowTheTreeOfTheClassesNeverStored) {
       {"PzChartDataSourceSeriesInRows", "PzChartDataSource", true},
       {"PzSeriesOrderInfo", "PzObject", true},
   };
+  EXPECT_EQ(PzClassTree::MisplacedBranches(), 0);
   for (const auto& [name, base, derived] : kCases) {
     const PzClassRecord* record = PzClassRecord::FindByName(name);
     const PzClassRecord* base_record = PzClassRecord::FindByName(base);

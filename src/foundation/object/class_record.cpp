@@ -6,6 +6,7 @@ namespace pz {
 namespace {
 
 constinit const PzClassRecord* registry = nullptr;
+constinit int misplaced_branches = 0;
 
 }  // namespace
 
@@ -40,13 +41,14 @@ PzClassTree::PzClassTree(const PzClassRecord& root, std::initializer_list<PzClas
   }
 }
 
-// A base that is neither the root nor derived earlier is a slip in the table, caught by the test of
-// the class tree; the root stands in for it.
 const PzClassRecord& PzClassTree::Find(std::string_view name) const {
   for (const PzClassRecord& record : records_) {
     if (record.Name() == name) return record;
   }
+  misplaced_branches += name != root_.Name();
   return root_;
 }
+
+int PzClassTree::MisplacedBranches() { return misplaced_branches; }
 
 }  // namespace pz

@@ -73,6 +73,10 @@ class PzClassTree {
  public:
   PzClassTree(const PzClassRecord& root, std::initializer_list<PzClassBranch> branches);
 
+  // The branches of all trees whose base was neither the root nor derived before: slips in a
+  // table, whose classes stand under the root instead.
+  static int MisplacedBranches();
+
  private:
   const PzClassRecord& Find(std::string_view name) const;
 
