@@ -1,5 +1,8 @@
 // Times the DLL as a host sees it. Every figure is a ratio of two times from the same run, so it
 // means the same on any machine. An argument chooses the lines whose names contain it.
+//
+// `bench pictures FOLDER` draws the charts that the lines time into BMP files instead, so that two
+// builds can be compared pixel by pixel.
 
 #include <pzchart.h>
 #include <windows.h>
@@ -9,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -92,6 +97,28 @@ class Bitmap {
 
   HDC Dc() const { return dc_; }
 
+  // As 24 bits a pixel: GDI leaves the fourth byte of a 32-bit pixel undefined.
+  void Save(const std::string& path) const {
+    GdiFlush();
+    constexpr DWORD kPixelBytes = kWidth * kHeight * 3;
+    constexpr DWORD kHeaderBytes = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const BITMAPFILEHEADER file{0x4D42, kHeaderBytes + kPixelBytes, 0, 0, kHeaderBytes};
+    BITMAPINFOHEADER info = kInfo.bmiHeader;
+    info.biBitCount = 24;
+    std::string pixels;
+    pixels.reserve(kPixelBytes);
+    const auto* colours = static_cast<const char*>(pixels_);
+    for (int i = 0; i < kWidth * kHeight; ++i) pixels.append(colours + 4 * i, 3);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(pixels.data(), kPixelBytes);
+    if (!out) {
+      std::fprintf(stderr, "%s could not be written\n", path.c_str());
+      std::exit(EXIT_FAILURE);
+    }
+  }
+
  private:
   static constexpr BITMAPINFO kInfo{{sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 32}};
 
@@ -132,10 +159,10 @@ class Chart {
     }
   }
 
-  void Redraw(HDC dc) {
+  void Redraw(HDC dc, int16_t device = PZCH_DEVICE_SCREEN) {
     const PzIRectRec rect{{0, 0}, {kWidth, kHeight}};
     Check(PzChSetData(handle_, 1, 1, 50 + ++changes_ % 2, 0));
-    Check(PzChDraw(handle_, dc, PZCH_DEVICE_SCREEN, &rect, 0, 0));
+    Check(PzChDraw(handle_, dc, device, &rect, 0, 0));
   }
 
   // Applies to every series.
@@ -339,6 +366,59 @@ class Bench {
   Bitmap bitmap_;
 };
 
+// The charts that the lines time, each drawn once after its fill.
+class Pictures {
+ public:
+  explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+
+  void Draw() const {
+    for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+      for (const int16_t rows : {125, 1000}) Save(type, rows, Data::kWave, "waves");
+      for (const int16_t rows : {125, 1000, 8000}) Save(type, rows, Data::kNoise, "noise");
+    }
+    for (const int16_t type : {PZCH_TYPE_AREA_2D, PZCH_TYPE_AREA_3D}) {
+      for (const int16_t rows : {125, 1000}) Save(type, rows, Data::kSignedNoise, "noise-round-0");
+    }
+    for (const int16_t kind : {PZCH_SMOOTHING_QUADRATIC, PZCH_SMOOTHING_CUBIC}) {
+      for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_LINE_3D, PZCH_TYPE_XY}) {
+        for (const int16_t rows : {125, 1000}) {
+          Save(type, rows, Data::kNoise, "noise-smoothed-" + std::to_string(kind),
+               [kind](PzChHandle handle, int16_t series) {
+                 return PzChSetSeriesSmoothing(handle, series, kind, kMostSmoothing);
+               });
+        }
+      }
+    }
+    for (const int16_t type : {PZCH_TYPE_AREA_2D, PZCH_TYPE_STEP_2D}) {
+      for (const int16_t device : {PZCH_DEVICE_OTHER, PZCH_DEVICE_PRINTER}) {
+        for (const int16_t rows : {1000, 8000}) {
+          Save(type, rows, Data::kNoise, "noise-device-" + std::to_string(device), nullptr, device);
+        }
+      }
+    }
+  }
+
+ private:
+  using SeriesSetting = std::function<PzChResult(PzChHandle, int16_t)>;
+
+  void Save(int16_t type, int16_t rows, Data data, const std::string& setup,
+            const SeriesSetting& set_series = {}, int16_t device = PZCH_DEVICE_SCREEN) const {
+    Chart chart(type, rows, 4, data);
+    if (set_series) chart.ForEachSeries(set_series);
+    PatBlt(bitmap_.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
+    chart.Redraw(bitmap_.Dc(), device);
+    bitmap_.Save(folder_ + "/" + kTypeNames[type] + "-" + std::to_string(rows) + "-" + setup +
+                 ".bmp");
+  }
+
+  std::string folder_;
+  Bitmap bitmap_;
+};
+
 }  // namespace
 
-int main(int count, char** arguments) { Bench(count > 1 ? arguments[1] : "").Run(); }
+int main(int count, char** arguments) {
+  if (count == 3 && std::string(arguments[1]) == "pictures")
+    return Pictures(arguments[2]).Draw(), 0;
+  Bench(count > 1 ? arguments[1] : "").Run();
+}
