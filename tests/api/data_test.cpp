@@ -138,5 +138,71 @@ TEST(Link, AnInactiveOneIsKeptInFilesWithoutTheComponent) {
   EXPECT_EQ(kind | connected, 0);
 }
 
+// Two columns of three cells, below a row and beside a column of empty labels. The first cell is
+// the text "n/a" in place of its number.
+struct Columns {
+  static int32_t PZCH_CALL GetCell(PzChLinkId id, const PzChCellRequest* request,
+                                   PzChCellRec* cell) {
+    const Columns& columns = *reinterpret_cast<const Columns*>(id);
+    const int row = request->row - 2, column = request->column - 2;
+    if (row < 0 || column < 0) return 0;
+    if (row == 0 && column == 0) {
+      cell->type = PZCH_CELL_TEXT;
+      std::strcpy(cell->value.text, "n/a");
+    } else {
+      cell->type = PZCH_CELL_NUMBER;
+      cell->value.number = (column == 0 ? columns.first : columns.second)[row];
+    }
+    return 0;
+  }
+  void Feed(PzChHandle chart, int16_t type) const {
+    ASSERT_EQ(PzChSetChartType(chart, type), PZCH_OK);
+    ASSERT_EQ(PzChSetSize(chart, 1, 1, 3, 2), PZCH_OK);
+    const auto id = reinterpret_cast<PzChLinkId>(this);
+    ASSERT_EQ(PzChNewLink(chart, GetCell, 0, PZCH_LINK_KEEP_SHAPE, id), PZCH_OK);
+    const PzChLinkRange range{{}, 4, 3};
+    const PzChLinkRangeList list{1, &range};
+    const PzChLinkUpdateRec update{id, &list};
+    ASSERT_EQ(PzChUpdateLink(chart, 0, &update), PZCH_OK);
+  }
+
+  std::array<double, 3> first, second;
+};
+
+// The Y axis's range, as a layout chooses it.
+std::pair<double, double> ValueScaleOf(PzChHandle chart) {
+  PzChFlag automatic;
+  std::pair<double, double> range;
+  int16_t major, minor;
+  EXPECT_EQ(PzChLayout(chart), PZCH_OK);
+  EXPECT_EQ(PzChGetAxisValueScale(chart, PZCH_AXIS_Y, 0, &automatic, &range.first, &range.second,
+                                  &major, &minor),
+            PZCH_OK);
+  return range;
+}
+
+TEST(Link, ATextIsNoDateAndElsewhereReadsAsZero) {
+  // Prices need no zero on their axis, and only the text brings one in.
+  HostedChart prices;
+  const Columns highs_and_lows{{0, 45003, 45010}, {45002, 45001, 45009}};
+  highs_and_lows.Feed(prices, PZCH_TYPE_HI_LO);
+  double value = 9;
+  PzChFlag empty = 9;
+  EXPECT_EQ(PzChGetData(prices, 1, 1, &value, &empty), PZCH_OK);
+  EXPECT_EQ(std::pair(value, +empty), std::pair(0.0, +PZCH_FALSE));
+  EXPECT_EQ(ValueScaleOf(prices).first, 0);
+
+  // A task without its start is drawn as one whose start is empty.
+  for (const int16_t type : {PZCH_TYPE_GANTT_2D, PZCH_TYPE_GANTT_3D}) {
+    HostedChart plan;
+    const Columns starts_and_days{{0, 45003, 45010}, {3, 2, 5}};
+    starts_and_days.Feed(plan, type);
+    EXPECT_EQ(ValueScaleOf(plan), std::pair(45003.0, 45015.0)) << type;
+    const auto with_text = plan.ScreenPixels();
+    PzChSetData(plan, 1, 1, 0, PZCH_TRUE);
+    EXPECT_TRUE(plan.ScreenPixels() == with_text) << type;
+  }
+}
+
 }  // namespace
 }  // namespace pz::test

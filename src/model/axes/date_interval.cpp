@@ -4,6 +4,8 @@
 
 #include "foundation/geometry/rounding.h"
 #include "foundation/values/date_time.h"
+#include "foundation/values/value.h"
+#include "model/data/data_source.h"
 
 namespace pz {
 namespace {
@@ -20,9 +22,11 @@ constexpr int kMidMonth = 15;
 
 std::optional<PzPointValue> PzDateInterval::GetPointValue(const PzChartDataSource& source,
                                                           int point, int series) const {
-  std::optional<PzPointValue> cell = PzScaleInterval::GetPointValue(source, point, series);
-  if (cell) cell->value = ShiftOffWeekend(cell->value);
-  return cell;
+  // A text is no date, whatever it spells: like an empty cell, it neither scales nor is drawn.
+  const PzValue* cell = source.GetCell(point, series);
+  if (!cell || cell->IsString()) return std::nullopt;
+  const double date = cell->GetAsDouble();
+  return PzPointValue{ShiftOffWeekend(date), date};
 }
 
 int PzDateInterval::SetMajorCount(int) {

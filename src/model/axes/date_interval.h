@@ -13,6 +13,7 @@ class PzDateInterval final : public PzCopyable<PzDateInterval, PzScaleInterval> 
   explicit PzDateInterval(bool weekdays_only = false) : weekdays_only_(weekdays_only) {}
 
   ScaleKind GetKind() const override { return ScaleKind::kDate; }
+  // Nothing for an empty cell or a text.
   std::optional<PzPointValue> GetPointValue(const PzChartDataSource& source, int point,
                                             int series) const override;
   // Cuts the range to the calendar and to kMaxDays, and counts its days, whatever is asked.

@@ -69,6 +69,25 @@ TEST(Bars, FloatBetweenTwoValuesOrLastForADuration) {
   EXPECT_EQ(SpansOf(chart, 0), (Spans{{10, 15}, {11, 24}}));
 }
 
+TEST(Gantt, PassOverATextStartAsOverAnEmptyOne) {
+  for (const auto& [type, series_type] : {std::pair{ChartType::kGantt2d, SeriesType::kGantt2d},
+                                          {ChartType::kGantt3d, SeriesType::kGantt3d}}) {
+    std::vector<size_t> elements;
+    for (const bool text : {false, true}) {
+      PlotChart chart({{{}, 3}, {45003, 2}, {45010, 5}}, type);
+      if (text) chart.SetText(0, 0, "n/a");
+      chart.SetSeriesType(series_type);
+      chart.Draw();
+      EXPECT_EQ(chart.Axis(AxisId::kY).GetRange(), (PzValueRange{45003, 45015})) << text;
+      if (type == ChartType::kGantt2d) {
+        EXPECT_EQ(SpansOf(chart, 0), (Spans{{45003, 45005}, {45010, 45015}})) << text;
+      }
+      elements.push_back(chart.tree.GetElements().size());
+    }
+    EXPECT_EQ(elements[0], elements[1]) << int(type);
+  }
+}
+
 TEST(Bars, LabelsStandWhereTheyAreAskedTo) {
   const struct {
     LabelLocation location;

@@ -139,13 +139,16 @@ TEST(Areas, StandOnTheLevelNearestToZeroOrOnTheSeriesBelow) {
 }
 
 TEST(Areas, LeaveOutAPointWithoutADate) {
-  LineChart chart({{35000, 1}, {{}, 9}, {35002, 2}}, ChartType::kHiLo);
-  chart.Series(0).SetSeriesType(SeriesType::kDates);
-  chart.Series(1).SetSeriesType(SeriesType::kArea2d);
-  chart.Reorder();
-  chart.Draw();
-  for (const PzFPoint corner : chart.Data(chart.Filled(Shape::kPolygon, 1).at(0).points)) {
-    EXPECT_TRUE(corner.x >= 35000 && corner.y < 9) << corner;
+  for (const bool text : {false, true}) {  // A text is no date.
+    LineChart chart({{35000, 1}, {{}, 9}, {35002, 2}}, ChartType::kHiLo);
+    if (text) chart.SetText(1, 0, "n/a");
+    chart.Series(0).SetSeriesType(SeriesType::kDates);
+    chart.Series(1).SetSeriesType(SeriesType::kArea2d);
+    chart.Reorder();
+    chart.Draw();
+    for (const PzFPoint corner : chart.Data(chart.Filled(Shape::kPolygon, 1).at(0).points)) {
+      EXPECT_TRUE(corner.x >= 35000 && corner.y < 9) << corner << text;
+    }
   }
 }
 

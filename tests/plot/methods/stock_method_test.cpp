@@ -101,15 +101,18 @@ TEST(Stocks, FillTheCategoryWhenTheGapLeavesNoShare) {
 }
 
 TEST(Stocks, StartAtTheirDateAndNeedOne) {
-  PlotChart chart({{35000, 8, 2}, {{}, 8, 2}, {35003, 8, 2}}, ChartType::kHiLo);
-  chart.Series(0).SetSeriesType(SeriesType::kDates);
-  chart.Series(1).SetSeriesType(SeriesType::kHiLo);
-  chart.Reorder();
-  chart.plot->Settings().bar_gap = 1;
-  chart.Draw();
-  const std::vector<PzFPoint> stem_ends = chart.Handles(1);
-  ASSERT_EQ(stem_ends.size(), 4u);
-  EXPECT_NEAR(chart.ValueAt(stem_ends.back(), AxisId::kX), 35003.25, 0.01);
+  for (const bool text : {false, true}) {  // A text is no date.
+    PlotChart chart({{35000, 8, 2}, {{}, 8, 2}, {35003, 8, 2}}, ChartType::kHiLo);
+    if (text) chart.SetText(1, 0, "n/a");
+    chart.Series(0).SetSeriesType(SeriesType::kDates);
+    chart.Series(1).SetSeriesType(SeriesType::kHiLo);
+    chart.Reorder();
+    chart.plot->Settings().bar_gap = 1;
+    chart.Draw();
+    const std::vector<PzFPoint> stem_ends = chart.Handles(1);
+    ASSERT_EQ(stem_ends.size(), 4u) << text;
+    EXPECT_NEAR(chart.ValueAt(stem_ends.back(), AxisId::kX), 35003.25, 0.01) << text;
+  }
 }
 
 TEST(Stocks, GiveAWidePenALargerSwatch) {

@@ -78,16 +78,37 @@ TEST(CategoryPlot, TheFirstValueAxisFollowsTheSecondWhenThatHasAllTheData) {
   EXPECT_EQ(chart.Axis(AxisId::kY).GetRange(), chart.Axis(AxisId::kY2).GetRange());
 }
 
-TEST(CategoryPlot, ADateAxisSkipsEmptyDatesAndEndsADayLate) {
-  PlotChart chart({{35000, 1}, {{}, 2}, {35009, 3}}, ChartType::kHiLo);
-  chart.Series(0).SetSeriesType(SeriesType::kDates);
-  chart.Series(1).SetSeriesType(SeriesType::kBar2d);
-  chart.Reorder();
-  chart.Draw();
-  EXPECT_EQ(chart.Axis(AxisId::kX).GetRange(), (PzValueRange{35000, 35010}));
-  const auto bars = chart.Filled(Shape::kRectangle, 1);
-  ASSERT_EQ(bars.size(), 2u);
-  EXPECT_NEAR(chart.ValueAt(bars[1].Bounds().min, AxisId::kX), 35009, 0.01);
+TEST(CategoryPlot, ADateAxisSkipsEmptyAndTextDatesAndEndsADayLate) {
+  for (const bool text : {false, true}) {
+    PlotChart chart({{35000, 1}, {{}, 2}, {35009, 3}}, ChartType::kHiLo);
+    if (text) chart.SetText(1, 0, "n/a");
+    chart.Series(0).SetSeriesType(SeriesType::kDates);
+    chart.Series(1).SetSeriesType(SeriesType::kBar2d);
+    chart.Reorder();
+    chart.Draw();
+    EXPECT_EQ(chart.Axis(AxisId::kX).GetRange(), (PzValueRange{35000, 35010})) << text;
+    const auto bars = chart.Filled(Shape::kRectangle, 1);
+    ASSERT_EQ(bars.size(), 2u) << text;
+    EXPECT_NEAR(chart.ValueAt(bars[1].Bounds().min, AxisId::kX), 35009, 0.01) << text;
+  }
+}
+
+TEST(CategoryPlot, AValueAxisReadsATextAsZero) {
+  // Prices need no zero, so only the text can bring it in, with dates beside them or without.
+  for (const bool dated : {false, true}) {
+    PlotChart chart(dated ? Table{{35000, 8, 8}, {35001, {}, 5}} : Table{{8, 8}, {{}, 5}},
+                    ChartType::kHiLo);
+    const int prices = dated ? 1 : 0;
+    chart.SetText(1, prices, "n/a");
+    if (dated) chart.Series(0).SetSeriesType(SeriesType::kDates);
+    chart.Series(prices).SetSeriesType(SeriesType::kHiLo);
+    chart.Reorder();
+    chart.Draw();
+    EXPECT_EQ(chart.Axis(AxisId::kY).GetRange().minimum, 0) << dated;
+    if (dated) {
+      EXPECT_EQ(chart.Axis(AxisId::kX).GetRange(), (PzValueRange{35000, 35002}));
+    }
+  }
 }
 
 TEST(CategoryPlot, PercentBasesAreResetOnlyBetweenTypesThatDiffer) {

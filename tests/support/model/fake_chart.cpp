@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/geometry/angles.h"
+#include "foundation/values/string.h"
 
 namespace pz::test {
 
@@ -53,6 +54,10 @@ void FakeChart::Draw() {
   device.drawn.clear();
   plot->Draw(surface, *this);
   legend->Draw(surface, *this);
+}
+
+void FakeChart::SetText(int point, int column, std::string_view text) {
+  static_cast<TableSource&>(*source).SetCell(point, column, MakeRef<PzString>(text));
 }
 
 void FakeChart::SetRotation(float degrees) {

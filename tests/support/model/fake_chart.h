@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "graphics/solid/surface3d.h"
@@ -50,6 +51,8 @@ class FakeChart : public PzChartContext {
   void Layout();
   // Lays out and draws, and leaves the drawing in `device`.
   void Draw();
+  // Puts a text in a cell of the table, in place of its number.
+  void SetText(int point, int column, std::string_view text);
 
   const PzFRect& GetFrame() const override { return frame; }
   ChartType GetChartType() const override { return chart_type; }

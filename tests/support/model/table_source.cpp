@@ -28,6 +28,10 @@ void TableSource::SetLabels(LabelKind kind, const std::vector<Level>& levels) {
   }
 }
 
+void TableSource::SetCell(int point, int series, PzRef<PzValue> value) {
+  cells_.at(point).at(series) = std::move(value);
+}
+
 int TableSource::GetCount(LabelKind kind) const {
   if (cells_.empty()) return 0;
   return static_cast<int>(kind == LabelKind::kPoint ? cells_.size() : cells_.front().size());

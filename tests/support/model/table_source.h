@@ -17,6 +17,8 @@ class TableSource final : public PzChartDataSource {
 
   explicit TableSource(const std::vector<Point>& points = {});
   void SetLabels(LabelKind kind, const std::vector<Level>& levels);
+  // A cell of any kind, in place of the number; the point and the series must exist.
+  void SetCell(int point, int series, PzRef<PzValue> value);
 
   int GetCount(LabelKind kind) const override;
   PzValue* GetCell(int point, int series) const override;
