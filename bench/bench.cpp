@@ -16,13 +16,22 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr double kMostGrowth = 12;  // Of the time, for 8 times the rows.
 constexpr int16_t kMostSmoothing = 50;
+
+// Of the rows that a line compares, and of how much longer the larger chart may take.
+struct Sizes {
+  int16_t few, many;
+  double most_growth;    // Of a redraw.
+  double most_hit_test;  // Of a hit test on the larger, against its redraw.
+};
+constexpr Sizes kSmall{125, 1000, 12, 1};
+constexpr Sizes kLarge{1000, 8000, 10, 1.0 / 3};
 
 // By chart type.
 constexpr const char* kTypeNames[PZCH_TYPE_COUNT] = {"bar-3d",
@@ -69,10 +78,18 @@ double Milliseconds() {
   return (value(kernel) + value(user)) / 1e4;
 }
 
-// Of one call, in milliseconds. Each sample repeats the work for several ticks.
+// Of one call, in milliseconds. Each sample repeats the work for several ticks. A call that takes
+// seconds is timed once: its ticks are too fine to matter, and repeating it takes minutes.
 double MedianTime(auto work) {
   constexpr double kSampleTime = 100;
+  constexpr double kLongCall = 1000;
+  const double first = Milliseconds();
   work();
+  if (Milliseconds() - first > kLongCall) {
+    const double start = Milliseconds();
+    work();
+    return Milliseconds() - start;
+  }
   std::array<double, 3> samples;
   for (double& sample : samples) {
     const double start = Milliseconds();
@@ -131,12 +148,19 @@ class Bitmap {
 // every other point.
 enum class Data { kWave, kNoise, kSignedNoise };
 
+enum class Host { kWindow, kNone };
+
 class Chart {
  public:
-  Chart(int16_t type, int16_t rows, int16_t columns, Data data = Data::kWave)
+  Chart(int16_t type, int16_t rows, int16_t columns, Data data = Data::kWave,
+        Host host = Host::kWindow)
       : rows_(rows), columns_(columns), data_(data) {
-    Check(PzChCreateWindow(&handle_, nullptr));
-    Check(PzChMove(handle_, 0, 0, kWidth, kHeight));
+    if (host == Host::kWindow) {
+      Check(PzChCreateWindow(&handle_, nullptr));
+      Check(PzChMove(handle_, 0, 0, kWidth, kHeight));
+    } else {
+      Check(PzChNew(&handle_, nullptr));
+    }
     Check(PzChSetChartType(handle_, type));
     Fill();
   }
@@ -194,6 +218,17 @@ class Chart {
   int changes_ = 0;
 };
 
+// The curves have 50 vertices between two points.
+constexpr std::pair<const char*, int16_t> kSmoothings[] = {{"quadratic", PZCH_SMOOTHING_QUADRATIC},
+                                                           {"cubic", PZCH_SMOOTHING_CUBIC}};
+auto Smoothing(int16_t kind) {
+  return [kind](Chart& chart) {
+    chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
+      return PzChSetSeriesSmoothing(handle, series, kind, kMostSmoothing);
+    });
+  };
+}
+
 // The time of nothing but the GDI calls that a redraw makes.
 double FloorTime(Chart& chart, HDC dc) {
   // In hundredths of a millimetre, so that playing does not scale.
@@ -225,7 +260,7 @@ class Bench {
 
   void Run() {
     Memory();
-    std::printf("%-36s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
+    std::printf("%-40s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 1000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_LINE_2D, 8000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 12, 4, 3);
@@ -239,13 +274,22 @@ class Bench {
     }
     SettingGrowths();
     DataGrowth();
+    FillInAWindow();
+    // As large as users make them.
+    for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+      Growth("8000 rows of noise: ", type, Data::kNoise, kLarge, [](Chart&) {});
+    }
+    for (const auto& [setting, kind] : kSmoothings) {
+      Growth(std::string("8000 rows, smoothed ") + setting + ": ", PZCH_TYPE_LINE_3D, Data::kNoise,
+             kLarge, Smoothing(kind));
+    }
   }
 
  private:
   bool Wants(const std::string& name) const { return name.find(filter_) != name.npos; }
 
   static void Report(const std::string& name, double time, double against, double most) {
-    std::printf("%-36s %10.2f %10.2f %7.2f %5.0f%s\n", name.c_str(), time, against, time / against,
+    std::printf("%-40s %10.2f %10.2f %7.2f %5.3g%s\n", name.c_str(), time, against, time / against,
                 most, time > most * against ? "  MISSED" : "");
     std::fflush(stdout);
   }
@@ -254,8 +298,8 @@ class Bench {
     return MedianTime([&] { chart.Redraw(bitmap_.Dc()); });
   }
 
-  static void ReportHitTest(const Chart& chart, double redraw) {
-    Report("  hit test", MedianTime([&] { chart.HitTest(); }), redraw, 1);
+  static void ReportHitTest(const Chart& chart, double redraw, double most = kSmall.most_hit_test) {
+    Report("  hit test", MedianTime([&] { chart.HitTest(); }), redraw, most);
   }
 
   void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most,
@@ -271,38 +315,30 @@ class Bench {
     ReportHitTest(chart, redraw);
   }
 
-  void RedrawGrowth(int16_t type, Data data) const {
-    const std::string name =
-        std::string(data == Data::kWave ? "8x rows of waves: " : "8x rows of noise: ") +
-        kTypeNames[type];
+  // Of a redraw of more rows, and of a hit test on the larger chart. `set` applies a setting to
+  // both; the name ends in the type's.
+  void Growth(const std::string& name_start, int16_t type, Data data, Sizes sizes, auto set) const {
+    const std::string name = name_start + kTypeNames[type];
     if (!Wants(name)) return;
-    Chart few(type, 125, 4, data), many(type, 1000, 4, data);
+    Chart few(type, sizes.few, 4, data), many(type, sizes.many, 4, data);
+    set(few);
+    set(many);
     const double redraw = RedrawTime(many);
-    Report(name, redraw, RedrawTime(few), kMostGrowth);
-    ReportHitTest(many, redraw);
+    Report(name, redraw, RedrawTime(few), sizes.most_growth);
+    ReportHitTest(many, redraw, sizes.most_hit_test);
+  }
+
+  void RedrawGrowth(int16_t type, Data data) const {
+    Growth(data == Data::kWave ? "8x rows of waves: " : "8x rows of noise: ", type, data, kSmall,
+           [](Chart&) {});
   }
 
   // Of a redraw whose setting has passes of its own over the points.
   void SettingGrowth(const std::string& setting, int16_t type, Data data, auto set) const {
-    const std::string name = "8x rows" + setting + ": " + kTypeNames[type];
-    if (!Wants(name)) return;
-    Chart few(type, 125, 4, data), many(type, 1000, 4, data);
-    set(few);
-    set(many);
-    const double redraw = RedrawTime(many);
-    Report(name, redraw, RedrawTime(few), kMostGrowth);
-    ReportHitTest(many, redraw);
+    Growth("8x rows" + setting + ": ", type, data, kSmall, set);
   }
 
   void SettingGrowths() const {
-    // The curves have 50 vertices between two points.
-    const auto smoothing = [](int16_t kind) {
-      return [kind](Chart& chart) {
-        chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
-          return PzChSetSeriesSmoothing(handle, series, kind, kMostSmoothing);
-        });
-      };
-    };
     const auto statistics = [](Chart& chart) {
       constexpr int16_t kAllLines = PZCH_STAT_MINIMUM | PZCH_STAT_MAXIMUM | PZCH_STAT_MEAN |
                                     PZCH_STAT_DEVIATION | PZCH_STAT_REGRESSION;
@@ -317,9 +353,9 @@ class Bench {
     const auto as_it_is = [](Chart&) {};
     for (const int16_t type :
          {PZCH_TYPE_LINE_2D, PZCH_TYPE_LINE_3D, PZCH_TYPE_XY, PZCH_TYPE_POLAR, PZCH_TYPE_RADAR}) {
-      SettingGrowth(", smoothed quadratic", type, Data::kNoise,
-                    smoothing(PZCH_SMOOTHING_QUADRATIC));
-      SettingGrowth(", smoothed cubic", type, Data::kNoise, smoothing(PZCH_SMOOTHING_CUBIC));
+      for (const auto& [setting, kind] : kSmoothings) {
+        SettingGrowth(std::string(", smoothed ") + setting, type, Data::kNoise, Smoothing(kind));
+      }
     }
     for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_XY}) {
       SettingGrowth(" of noise, statistics", type, Data::kNoise, statistics);
@@ -336,7 +372,7 @@ class Bench {
     const auto measure = [&](const std::string& name, auto time_of) {
       if (!Wants(name)) return;
       Chart few(PZCH_TYPE_LINE_2D, 4000, 8), many(PZCH_TYPE_LINE_2D, 32000, 8);
-      Report(name, time_of(many), time_of(few), kMostGrowth);
+      Report(name, time_of(many), time_of(few), kSmall.most_growth);
     };
     measure("8x data: fill", [](Chart& chart) { return MedianTime([&] { chart.Fill(); }); });
     measure("8x data: save",
@@ -347,6 +383,18 @@ class Bench {
       GlobalFree(block);
       return time;
     });
+  }
+
+  // A window that is not painted meanwhile should cost a filling host next to nothing.
+  void FillInAWindow() const {
+    constexpr double kMostCost = 3;
+    const std::string name = "32000 cells: fill in a window";
+    if (!Wants(name)) return;
+    const auto fill_time = [](Host host) {
+      Chart chart(PZCH_TYPE_LINE_2D, 4000, 8, Data::kWave, host);
+      return MedianTime([&] { chart.Fill(); });
+    };
+    Report(name, fill_time(Host::kWindow), fill_time(Host::kNone), kMostCost);
   }
 
   // Comes first, while the heap has no freed room to use again.
@@ -381,13 +429,9 @@ class Pictures {
     }
     for (const int16_t kind : {PZCH_SMOOTHING_QUADRATIC, PZCH_SMOOTHING_CUBIC}) {
       for (const int16_t type : {PZCH_TYPE_LINE_2D, PZCH_TYPE_LINE_3D, PZCH_TYPE_XY}) {
-        for (const int16_t rows : {125, 1000}) {
-          Save(type, rows, Data::kNoise, "noise-smoothed-" + std::to_string(kind),
-               [kind](PzChHandle handle, int16_t series) {
-                 return PzChSetSeriesSmoothing(handle, series, kind, kMostSmoothing);
-               });
-        }
+        for (const int16_t rows : {125, 1000}) SaveSmoothed(type, rows, kind);
       }
+      SaveSmoothed(PZCH_TYPE_LINE_3D, 8000, kind);
     }
     for (const int16_t type : {PZCH_TYPE_AREA_2D, PZCH_TYPE_STEP_2D}) {
       for (const int16_t device : {PZCH_DEVICE_OTHER, PZCH_DEVICE_PRINTER}) {
@@ -409,6 +453,13 @@ class Pictures {
     chart.Redraw(bitmap_.Dc(), device);
     bitmap_.Save(folder_ + "/" + kTypeNames[type] + "-" + std::to_string(rows) + "-" + setup +
                  ".bmp");
+  }
+
+  void SaveSmoothed(int16_t type, int16_t rows, int16_t smoothing) const {
+    Save(type, rows, Data::kNoise, "noise-smoothed-" + std::to_string(smoothing),
+         [smoothing](PzChHandle handle, int16_t series) {
+           return PzChSetSeriesSmoothing(handle, series, smoothing, kMostSmoothing);
+         });
   }
 
   std::string folder_;
