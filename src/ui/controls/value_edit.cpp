@@ -23,6 +23,7 @@ void CPzValueEdit::Draw(HDC dc, const RECT& rect) {
 
 void CPzValueEdit::SetValue(const PzValue* value, bool refresh) {
   PzControl::SetValue(value, refresh);
+  original_.emplace(CloneOf(value));
   edited_ = false;
   if (refresh) Refresh();
 }
@@ -36,7 +37,7 @@ void CPzValueEdit::SetFormat(std::string_view code) {
 PzError CPzValueEdit::FormatValue(std::string& text) const {
   const PzValue* value = GetValue();
   if (!value || !format_) {
-    text = value ? value->ToText() : "";
+    text = value ? OwnText(*value) : "";
     return PzError::kOk;
   }
   PzFormatted formatted;
@@ -50,12 +51,18 @@ void CPzValueEdit::Refresh() {
   if (!handle_ || Failed(FormatValue(text))) return;
   SetText(text);
   known_text_ = Text();
+  if (original_ && !edited_) original_->text = known_text_;
 }
 
 void CPzValueEdit::CommitText() {
   std::string text = Text();
   if (!handle_ || text == known_text_) return;
   known_text_ = text;
+  if (original_ && text == original_->text) {
+    PzControl::SetValue(original_->value.Get(), false);
+    edited_ = false;
+    return;
+  }
   if (trim_) {
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' '));

@@ -46,13 +46,16 @@ class CPzValueEdit : public PzRecorded<CPzValueEdit, PzControl>, public PzSubcla
   PzError FormatValue(std::string& text) const;
   void Refresh();
 
-  // Reads the text into the value, unless it is the one last shown or read; so a value keeps the
-  // digits that it does not show. An empty text leaves no value.
+  // Reads the text into the value, unless it is the one last shown or read. A text that is again
+  // the one first shown for the value that `SetValue` gave brings that value back, with the digits
+  // that it does not show. An empty text leaves no value.
   void CommitText();
   // Whether an entry has replaced the value that `SetValue` gave.
   bool IsEdited() const { return edited_; }
 
  protected:
+  // How a value shows without a format code.
+  virtual std::string OwnText(const PzValue& value) const { return value.ToText(); }
   void OnAttached() override { Refresh(); }
   // Takes the place of `OnMessage`. This object outlives the call, even if its holder lets go.
   virtual LRESULT OnEditMessage(const PzWindowMessage& message);
@@ -60,7 +63,14 @@ class CPzValueEdit : public PzRecorded<CPzValueEdit, PzControl>, public PzSubcla
  private:
   LRESULT OnMessage(const PzWindowMessage& message) final;
 
+  // The value that `SetValue` gave, and its text once it has been shown.
+  struct Original {
+    PzRef<PzValue> value;
+    std::optional<std::string> text;
+  };
+
   std::optional<PzFormatGroup> format_;
+  std::optional<Original> original_;
   std::string known_text_;
   bool trim_ = false;
   bool edited_ = false;

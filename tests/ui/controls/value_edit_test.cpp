@@ -45,6 +45,22 @@ TEST_F(ValueEdit, KeepsItsValueUntilAnEntryCanBeRead) {
   EXPECT_EQ(TextAfterLeaving(), "12.50");
 }
 
+TEST_F(ValueEdit, ItsFirstTextTypedAgainBringsBackTheValueItShowed) {
+  Type("0.334");
+  Type("0.33");
+  EXPECT_EQ(edit_->GetValue()->GetAsDouble(), 1.0 / 3);
+  EXPECT_FALSE(edit_->IsEdited());
+  Type("");
+  Type("0.33");
+  EXPECT_EQ(edit_->GetValue()->GetAsDouble(), 1.0 / 3);
+
+  const PzDouble half(0.5);
+  edit_->SetValue(&half, true);
+  Type("0.33");
+  EXPECT_EQ(edit_->GetValue()->GetAsDouble(), 0.33);
+  EXPECT_TRUE(edit_->IsEdited());
+}
+
 TEST_F(ValueEdit, AnEmptyTextIsNoValueAndTheNextEntryMakesOne) {
   edit_->SetTrimming(true);
   Type("  ");
