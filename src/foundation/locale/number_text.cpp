@@ -147,4 +147,9 @@ std::string PaddedText(long long value, size_t digits) {
   return std::string(digits - std::min(digits, text.size()), '0') + text;
 }
 
+std::string ShortestText(double value) {
+  char text[32];
+  return PzLocalizeDecimalPoint({text, std::to_chars(text, std::end(text), value).ptr});
+}
+
 }  // namespace pz

@@ -36,5 +36,7 @@ std::string PzLocalizeDecimalPoint(std::string text);
 std::string GeneralText(double value);
 std::string FixedText(double value, int decimals);
 std::string PaddedText(long long value, size_t digits);
+// The shortest text that reads back as exactly this number, with the locale's decimal separator.
+std::string ShortestText(double value);
 
 }  // namespace pz

@@ -1,5 +1,6 @@
 #include "ui/datasheet/cell_edit.h"
 
+#include "foundation/locale/number_text.h"
 #include "foundation/values/numbers.h"
 #include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
@@ -31,6 +32,10 @@ bool PzDgvCellEdit::HasNewValue() {
   CommitText();
   // A text that was emptied, and then went on to be no value, clears nothing.
   return IsEdited() && (GetValue() || Text().find_first_not_of(' ') == std::string::npos);
+}
+
+std::string PzDgvCellEdit::OwnText(const PzValue& value) const {
+  return value.IsDouble() ? ShortestText(value.GetAsDouble()) : value.ToText();
 }
 
 void PzDgvCellEdit::OnKeyDown(int key, int repeats) {

@@ -24,6 +24,8 @@ class PzDgvCellEdit final : public CPzValueEdit {
   bool HasNewValue();
 
  private:
+  // A number shows every digit that it takes to read back as the same number.
+  std::string OwnText(const PzValue& value) const override;
   LRESULT OnEditMessage(const PzWindowMessage& message) override;
   void OnKeyDown(int key, int repeats);
   // Whether the byte is half of a double-byte character.

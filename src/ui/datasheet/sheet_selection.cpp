@@ -1,6 +1,5 @@
 #include "ui/datasheet/sheet_selection.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "foundation/locale/number_text.h"
@@ -19,9 +18,7 @@ constexpr COLORREF kLightGray = RGB(192, 192, 192);
 // A number as the shortest text that reads back as exactly that number.
 std::string MakeClipboardText(const PzValue* value) {
   if (!value || !value->IsDouble()) return value ? value->ToText() : "";
-  char text[32];
-  return PzLocalizeDecimalPoint(
-      {text, std::to_chars(text, std::end(text), value->GetAsDouble()).ptr});
+  return ShortestText(value->GetAsDouble());
 }
 
 std::optional<std::string> ReadClipboardText(HWND window) {

@@ -6,6 +6,7 @@
 #include "resources/dialogs_ids.h"
 #include "support/allocations.h"
 #include "support/foundation/printers.h"
+#include "support/foundation/scoped_locale.h"
 #include "support/local_text.h"
 #include "support/ui/dialog_layout.h"
 #include "support/ui/dialog_user.h"
@@ -120,6 +121,35 @@ TEST_F(DataSheet, StoresOnlyWhatWasTypedAsAValue) {
   EXPECT_EQ(Cell(4, 1), 41);
   EXPECT_EQ(Cell(5, 1), std::nullopt);
   EXPECT_EQ(RowLabel(5, 1), Local("五月"));
+}
+
+TEST_F(DataSheet, TheEditorShowsEveryDigitAndGivesBackWhatItShowed) {
+  const struct {
+    double value;
+    bool german;
+    const char* shown;
+    const char* typed;  // After moving to the end.
+    double stored;
+  } kCases[] = {
+      {1234567.891, false, "1234567.891", "5\b", 1234567.891},
+      {3.14159265358979, false, "3.14159265358979", "5\b", 3.14159265358979},
+      {0.1 + 0.2, true, "0,30000000000000004", "1\b", 0.1 + 0.2},
+      {3.14159265358979, true, "3,14159265358979", "\b", 3.1415926535897},
+      {-1e-7, false, "-1e-07", "\b\b3", -1e-3},
+      {1e21, true, "1e+21", "\b\b\b\b,5", 1.5},
+  };
+  for (const auto& [value, german, shown, typed, stored] : kCases) {
+    const ScopedLocale locale(german ? GermanLocale() : PzLocaleSettings{});
+    PzChSetData(chart_, 1, 1, value, 0);
+    Edit([&] {
+      Mouse(WM_LBUTTONDBLCLK, {0, 0});
+      EXPECT_EQ(PzHwnd(GetFocus()).Text(), shown);
+      Press({VK_RIGHT});
+      Type(typed);
+      Press({VK_RETURN});
+    });
+    EXPECT_EQ(Cell(1, 1), stored) << shown;
+  }
 }
 
 TEST_F(DataSheet, AClickFindsItsCellWhileTheEditorIsScrolledAway) {
