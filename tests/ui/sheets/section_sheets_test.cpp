@@ -84,6 +84,8 @@ TEST_F(SectionSheets, KeepWhatAHostSetBeyondTheirRangesUntilTheUserEditsIt) {
   PzChSetAxisTitleVisible(chart_, PZCH_AXIS_Y, 0, PZCH_TRUE);
   PzChSetTitle(chart_, "Title");
   PzChSetFootnote(chart_, "Footnote");
+  const PzFRectRec nowhere{};
+  PzChSetLegendLocation(chart_, PZCH_TRUE, PZCH_LOCATION_RIGHT, &nowhere);
   // A font without a face would be given one.
   const PzFontRec font{"Face", 10.5};
   for (auto set : {PzChSetTitleFont, PzChSetFootnoteFont, PzChSetLegendFont}) set(chart_, &font);
