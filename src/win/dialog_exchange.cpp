@@ -79,8 +79,8 @@ void PzDlgExchange::Text(int id, std::string& text) {
 
 std::optional<double> PzDlgExchange::ExchangeInteger(int id, double value, PzDlgRange range) {
   const auto entry = Edit(id, NumberText(value, kAllDigits));
-  if (!IsSaving() || !IsChecking()) return std::nullopt;
-  const std::optional<double> number = entry ? ParseNumber(*entry) : value;
+  if (!entry || !ChecksEntry()) return std::nullopt;
+  const std::optional<double> number = ParseNumber(*entry);
   if (!number || *number != std::trunc(*number)) {
     Fail(FillInString(IDS_ENTER_INTEGER));
   } else if (!range.Contains(*number)) {
@@ -93,23 +93,24 @@ std::optional<double> PzDlgExchange::ExchangeNumber(int id, double value, int di
                                                     PzDlgRange range) {
   const std::string shown = NumberText(value, digits);
   const auto entry = Edit(id, shown);
-  if (!IsSaving() || !IsChecking()) return std::nullopt;
-  // What is checked is what the user sees: a float of 0.1 times 100 is a little more than 10.
-  const std::optional<double> number = ParseNumber(entry.value_or(shown));
+  if (!entry || !ChecksEntry()) return std::nullopt;
+  const std::optional<double> number = ParseNumber(*entry);
   if (!number) {
     Fail(FillInString(IDS_ENTER_NUMBER));
   } else if (!range.Contains(*number)) {
     Fail(RangeMessage(IDS_ENTER_NUMBER_IN_RANGE, range, digits));
   }
-  return failed_ || !entry ? std::nullopt : number;
+  return failed_ ? std::nullopt : number;
 }
 
 std::optional<std::string> PzDlgExchange::Edit(int id, const std::string& shown) {
   edit_ = dialog_.Item(id);
+  edited_ = false;
   if (!edit_ || (!IsLoading() && !(IsSaving() && edit_.IsEnabled()))) return std::nullopt;
   std::string text = edit_.Text();
   if (text == shown) return std::nullopt;
-  if (IsSaving()) return text;
+  edited_ = IsSaving();
+  if (edited_) return text;
   edit_.SetText(shown);
   return std::nullopt;
 }

@@ -19,8 +19,9 @@ struct PzDlgRange {
 
 // Moves values between a dialog's fields and its controls, so that one list of calls serves both
 // directions. Saving leaves a field as it is when its control is missing, when its edit is disabled
-// or still shows the field's own value, and when the entry is refused. The first refusal shows its
-// message, and the rest of the list then saves nothing.
+// or still shows the field's own value, and when the entry is refused. Only what the user has typed
+// meets a range: a field that a host set beyond it passes untouched, and keeps its value. The first
+// refusal shows its message, and the rest of the list then saves nothing.
 //
 // A field must be aligned, which those of a packed record are only if the record is.
 class PzDlgExchange {
@@ -83,6 +84,9 @@ class PzDlgExchange {
   std::optional<std::string> Edit(int id, const std::string& shown);
   // Whether checks apply: nothing was refused yet, and the last edit is not disabled.
   bool IsChecking() const { return !failed_ && (!edit_ || edit_.IsEnabled()); }
+  // Whether the entry of the last edit is to be checked: it is being saved, and the user has
+  // changed its text.
+  bool ChecksEntry() const { return IsSaving() && edited_; }
   // Shows the message and leaves the focus on the last edit. Loading goes on all the same.
   void Fail(const std::string& message);
 
@@ -108,6 +112,7 @@ class PzDlgExchange {
   PzHwnd dialog_;
   Direction direction_;
   PzHwnd edit_;
+  bool edited_ = false;
   bool failed_ = false;
 };
 

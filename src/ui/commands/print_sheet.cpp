@@ -78,8 +78,11 @@ class PzChPageSetupTabDlg final : public CTabDlg {
 
   static void ExchangeMargin(PzDlgExchange& form, int id, float& margin) {
     const auto largest = static_cast<float>(PzUnitsFromTwips(kLargestMargin, LengthUnit::kLocale));
-    margin = std::clamp(margin, 0.f, largest);
-    PzDlgExchangeLength(form, id, margin, kMarginFormat, {0, largest});
+    // A margin beyond what is shown stays while its edit is untouched.
+    const float shown = std::clamp(margin, 0.f, largest);
+    float entry = shown;
+    PzDlgExchangeLength(form, id, entry, kMarginFormat, {0, largest});
+    if (entry != shown) margin = entry;
   }
 
   PzChPrintInformationRec& settings_;

@@ -39,7 +39,7 @@ void ExchangeMeasure(PzDlgExchange& form, int id, float& value, auto format) {
 
 void ValidateMeasure(PzDlgExchange& form, float value, PzDlgRange range, auto format) {
   PzDlgValidateMinMax(form, range.minimum, range.maximum);
-  if (!form.IsSaving() || !form.IsChecking() || range.Contains(value)) return;
+  if (!form.ChecksEntry() || range.Contains(value)) return;
   const std::string shown = Format(value, format);
   const std::string minimum = Format(range.minimum, format);
   const std::string maximum = Format(range.maximum, format);
@@ -52,7 +52,7 @@ void ExchangeMeasure(PzDlgExchange& form, int id, float& value, auto format, PzD
   float entry = value;
   ExchangeMeasure(form, id, entry, format);
   ValidateMeasure(form, entry, range, format);
-  if (form.IsSaving() && form.IsChecking() && entry != value) {
+  if (form.ChecksEntry() && entry != value) {
     value = std::clamp<float>(entry, range.minimum, range.maximum);
   }
 }
@@ -92,13 +92,13 @@ void PzDlgValidateMinMax(PzDlgExchange& form, double minimum, double maximum) {
 }
 
 void PzDlgValidateMinimum(PzDlgExchange& form, double value, double minimum) {
-  if (form.IsSaving() && form.IsChecking() && value < minimum) {
+  if (form.ChecksEntry() && value < minimum) {
     form.Fail(FillInString(IDS_AT_LEAST, {FixedText(minimum, 0)}));
   }
 }
 
 void PzDlgValidateFormatCode(PzDlgExchange& form, std::string_view code) {
-  if (!form.IsSaving() || !form.IsChecking()) return;
+  if (!form.ChecksEntry()) return;
   int position = 0;
   if (Failed(PzFormatGroup().Parse(code, position))) {
     form.Fail(FillInString(IDS_INVALID_FORMAT_CODE, {code, std::to_string(position)}));

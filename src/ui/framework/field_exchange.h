@@ -1,6 +1,7 @@
 // The exchange of fields that need more than PzDlgExchange knows: measures with units, dates and
 // format codes. A text that cannot be read leaves its field as it was, without a message. A check
-// is about the edit exchanged last, and is skipped when that is disabled.
+// is about the edit exchanged last, and is skipped when that is disabled or still shows the field
+// as it was loaded; only the check of a minimum against a maximum is not about one edit.
 #pragma once
 
 #include "foundation/locale/units.h"

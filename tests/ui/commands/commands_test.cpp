@@ -220,6 +220,25 @@ TEST_F(Commands, ThePrintSheetStoresItsSettingsOnlyWhenConfirmed) {
   }
 }
 
+TEST_F(Commands, ThePrintSheetKeepsAWideMarginThatIsNotEdited) {
+  PzChPrintInformationRec settings;
+  PzChGetPrintInformation(chart_, &settings);
+  settings.right_margin = 25.5f;
+  ASSERT_EQ(PzChSetPrintInformation(chart_, &settings), PZCH_OK);
+  PzChGetPrintInformation(chart_, &settings);
+  const float margin = settings.right_margin;
+  ASSERT_GT(margin, 25);
+  Choose(ID_CHART_PRINT, [&](DialogUser& user) {
+    user.ClickTab(1);
+    user.Click(IDC_PRINT_STRETCH);
+    user.Click(IDOK);
+    EXPECT_EQ(user.DismissMessage(), "");
+  });
+  PzChGetPrintInformation(chart_, &settings);
+  EXPECT_EQ(settings.right_margin, margin);
+  EXPECT_EQ(+settings.size_mode, PZCH_PRINT_STRETCH);
+}
+
 TEST_F(Commands, ThePrintSheetSetsThePrinterUpAndPrints) {
   if (sizeof(void*) == 4) GTEST_SKIP() << "An emulated program cannot finish a print job.";
   const FilePrinter printer;

@@ -55,6 +55,36 @@ TEST(DialogExchange, UntouchedControlsKeepWhatTheyCannotShow) {
   EXPECT_EQ(std::tuple(flag, choice, radio), std::tuple(7, 9, 5));
 }
 
+TEST(DialogExchange, OnlyWhatTheUserTypesMeetsTheRange) {
+  int16_t count = 9000;
+  double percent = 0.123456789;
+  float length = 100.25f, distance = 0.25f;
+  std::string code = "0[";
+  SampleDialog dialog(
+      {{kEdit, kFirst}, {kEdit, kSecond}, {kEdit, kThird}, {kEdit, kFourth}, {kEdit, kFifth}},
+      [&](PzDlgExchange& form) {
+        form.Integer(kFirst, count, {1, 4000});
+        form.Percent(kSecond, percent, {0, 10});
+        PzDlgExchangeLength(form, kThird, length, kWholePoints, {0, 72});
+        form.Percent(kFourth, distance);
+        PzDlgValidateMinimum(form, distance * 100, 50);
+        form.Text(kFifth, code);
+        PzDlgValidateFormatCode(form, code);
+      });
+  Work(dialog, [](DialogUser& user) {
+    user.Click(IDOK);
+    EXPECT_EQ(user.DismissMessage(), "");
+  });
+  EXPECT_EQ(std::tuple(count, percent, length, distance, code),
+            std::tuple(9000, 0.123456789, 100.25f, 0.25f, "0["));
+  Work(dialog, [](DialogUser& user) {
+    EXPECT_EQ(Refusal(user, kFirst, "9001"), "请输入一个从 1 到 4000 的整数。");
+    user.Type(kFirst, "9000");
+    EXPECT_EQ(Refusal(user, kThird, "101"), "有效的范围是从 0磅 到 72磅");
+    user.Click(IDCANCEL);
+  });
+}
+
 TEST(DialogExchange, RefusesABadNumberAndSavesNothingAfterIt) {
   int16_t count = 5;
   float number = 1;

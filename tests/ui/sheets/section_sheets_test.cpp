@@ -71,6 +71,74 @@ TEST_F(SectionSheets, VisitingEveryTabAndConfirmingChangesNothing) {
   }
 }
 
+TEST_F(SectionSheets, KeepWhatAHostSetBeyondTheirRangesUntilTheUserEditsIt) {
+  PzChSetChartType(chart_, PZCH_TYPE_BAR_3D);
+  PzBackdropRec backdrop = Backdrop();
+  backdrop.frame = {.style = PZCH_FRAME_SINGLE, .width = 100.3f};
+  backdrop.shadow = {.style = PZCH_SHADOW_DROP, .offset_x = 100.25f, .offset_y = -90.5f};
+  for (auto set : {PzChSetChartBackdrop, PzChSetTitleBackdrop, PzChSetFootnoteBackdrop,
+                   PzChSetLegendBackdrop, PzChSetPlotBackdrop}) {
+    ASSERT_EQ(set(chart_, &backdrop), PZCH_OK);
+  }
+  ASSERT_EQ(PzChSetAxisTitleBackdrop(chart_, PZCH_AXIS_Y, 0, &backdrop), PZCH_OK);
+  PzChSetAxisTitleVisible(chart_, PZCH_AXIS_Y, 0, PZCH_TRUE);
+  PzChSetTitle(chart_, "Title");
+  PzChSetFootnote(chart_, "Footnote");
+  const PzFRectRec nowhere{};
+  PzChSetLegendLocation(chart_, PZCH_TRUE, PZCH_LOCATION_RIGHT, &nowhere);
+  // A font without a face would be given one.
+  const PzFontRec font{"Face", 10.5};
+  for (auto set : {PzChSetTitleFont, PzChSetFootnoteFont, PzChSetLegendFont}) set(chart_, &font);
+  PzChSetAxisTitleFont(chart_, PZCH_AXIS_Y, 0, &font);
+  const PzBrushRec brush{PZCH_BRUSH_SOLID, {0, 200, 0, 0}};
+  const PzPenRec pen{PZCH_PEN_SOLID};
+  PzChSetBaseAttributes(chart_, 96.5f, &brush, &pen);
+  PzChSetWallAttributes(chart_, 700.25f, &brush, &pen);
+  PzChSetAmbientLight(chart_, -0.5f);
+  const PzLightRec aside{1, 2, 7, 0.75f};
+  PzChAddLight(chart_, &aside);
+  const auto painted_state = [&] {
+    UpdateWindow(chart_.Window());
+    return SavedBytes(chart_);
+  };
+  const std::string before = painted_state();
+
+  const struct {
+    int16_t kind, index;
+    const char* name;
+  } kSheets[] = {{PZCH_PART_CHART, 0, "chart"},       {PZCH_PART_TITLE, 0, "title"},
+                 {PZCH_PART_FOOTNOTE, 0, "footnote"}, {PZCH_PART_LEGEND, 0, "legend"},
+                 {PZCH_PART_PLOT, 0, "plot"},         {PZCH_PART_AXIS_TITLE, PZCH_AXIS_Y, "axis"}};
+  for (const auto& sheet : kSheets) {
+    for (const bool visit_tabs : {false, true}) {
+      PzChSelectPart(chart_, sheet.kind, sheet.index, 0, 0, 0);
+      DialogUser::Run([&] { EXPECT_EQ(PzChActivateSelection(chart_), PZCH_OK); },
+                      [&](DialogUser& user) {
+                        for (int tab = 0; visit_tabs && user.Item(IDC_FIRST_TAB + tab); ++tab) {
+                          if (user.Item(IDC_FIRST_TAB + tab).IsEnabled()) user.ClickTab(tab);
+                        }
+                        user.Click(IDOK);
+                        EXPECT_EQ(user.DismissMessage(), "") << sheet.name;
+                      });
+      EXPECT_TRUE(painted_state() == before) << sheet.name << (visit_tabs ? " shown" : "");
+    }
+  }
+
+  Edit(PZCH_PART_TITLE, [](DialogUser& user) {
+    EXPECT_EQ(user.Text(IDC_FRAME_WIDTH), "100.30磅");
+    user.Type(IDC_FRAME_WIDTH, "100.31");
+    user.Click(IDOK);
+    EXPECT_EQ(user.DismissMessage(), "有效的范围是从 0.00磅 到 72.00磅");
+    EXPECT_EQ(user.FocusedId(), IDC_FRAME_WIDTH);
+    user.Type(IDC_SHADOW_OFFSET, "72");
+    user.Type(IDC_FRAME_WIDTH, "72");
+    user.Click(IDOK);
+  });
+  PzChGetTitleBackdrop(chart_, &backdrop);
+  EXPECT_EQ(std::tuple(backdrop.frame.width, backdrop.shadow.offset_x, backdrop.shadow.offset_y),
+            std::tuple(72.f, 72.f, 72.f));
+}
+
 TEST_F(SectionSheets, OptionsShowPartsAndResetAtOnce) {
   PzChSetChartType(chart_, PZCH_TYPE_BAR_3D);
   const auto legend_visible = [&] {

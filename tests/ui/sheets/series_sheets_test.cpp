@@ -127,6 +127,21 @@ TEST_F(SeriesSheets, KeepAMarkersFillUntilItsColourIsChanged) {
   EXPECT_EQ(Rgb(LookOf(3).marker.fill_color), Rgb(LookOf(3).marker.marker.pen.color));
 }
 
+TEST_F(SeriesSheets, KeepAMarkerLargerThanTheyShowUntilItIsEdited) {
+  PzChSetChartType(chart_, PZCH_TYPE_LINE_2D);
+  Look look = LookOf(3);
+  look.marker.marker.shown = PZCH_TRUE;
+  look.marker.marker.size = 8000.5f;
+  PzChSetPointAttributesEx(chart_, 1, 3, &look.brush, &look.edge, &look.marker);
+  ASSERT_EQ(+LookOf(3).marker.marker.size, 8000.5f);
+  Confirm(PartKind::kDataPoint, kPoint, [](DialogUser& user) {
+    user.ClickTab(2);
+    user.Click(IDC_SHOW_MARKER);
+    user.Click(IDC_SHOW_MARKER);
+  });
+  EXPECT_EQ(+LookOf(3).marker.marker.size, 8000.5f);
+}
+
 TEST_F(SeriesSheets, GiveAPointALookOfItsOwnAndTakeItAway) {
   Confirm(PartKind::kDataPoint, kPoint, [](DialogUser& user) {
     EXPECT_EQ(Tabs(user), "100");

@@ -27,13 +27,22 @@ float IntensityFrom(const PzLight3& lights, const PzVector3& direction) {
   for (int i = lights.GetLightCount() - 1; i >= 0; --i) {
     const PzInfLight3* light = lights.GetLight(i);
     if (light && light->GetDirection().AngleCos(direction) > kCosineOfSameDirection) {
-      return Shown(light->GetIntensity());
+      return light->GetIntensity();
     }
   }
   return 0;
 }
 
-// Saving drops the lights that have none of the nine directions.
+// An intensity is shown within 0 to 1, and keeps its own value while its edit is untouched.
+float ExchangeIntensity(PzDlgExchange& form, int id, float intensity) {
+  const float shown = Shown(intensity);
+  float entry = shown;
+  form.Percent(id, entry, kIntensityRange);
+  return entry != shown ? entry : intensity;
+}
+
+// Saving drops the lights that have none of the nine directions, once the user has changed one of
+// the values.
 class PzCh3dLightTabDlg final : public PzPlotPage {
  public:
   PzCh3dLightTabDlg(PzChTabDlgMgr& sheet, PzPlotCopy& plot)
@@ -45,21 +54,23 @@ class PzCh3dLightTabDlg final : public PzPlotPage {
   void DoDataExchange(PzDlgExchange& form) override {
     const PzLight3& old = *plot_.lights;
     int16_t edges = old.GetEdgeFlag();
-    float ambient = Shown(old.GetAmbient());
-    float edge_intensity = Shown(old.GetEdgeIntensity());
     form.Check(IDC_LIGHT_EDGES, edges);
-    form.Percent(IDC_LIGHT_AMBIENT, ambient, kIntensityRange);
-    form.Percent(IDC_LIGHT_EDGE_INTENSITY, edge_intensity, kIntensityRange);
+    const float ambient = ExchangeIntensity(form, IDC_LIGHT_AMBIENT, old.GetAmbient());
+    const float edge_intensity =
+        ExchangeIntensity(form, IDC_LIGHT_EDGE_INTENSITY, old.GetEdgeIntensity());
+    bool changed = edges != old.GetEdgeFlag() || ambient != old.GetAmbient() ||
+                   edge_intensity != old.GetEdgeIntensity();
 
     const PzRef<PzLight3> edited = MakeRef<PzLight3>(ambient, edge_intensity);
     edited->SetEdgeFlag(edges);
     edited->RemoveAllLights();
     for (const auto& [id, direction] : kLightPresets) {
-      float intensity = IntensityFrom(old, direction);
-      form.Percent(id, intensity, kIntensityRange);
+      const float before = IntensityFrom(old, direction);
+      const float intensity = ExchangeIntensity(form, id, before);
+      changed = changed || intensity != before;
       if (intensity != 0) IgnoreError(edited->AddLight(direction, intensity));
     }
-    if (form.IsSaving()) plot_.lights = edited;
+    if (form.IsSaving() && changed) plot_.lights = edited;
   }
 
   void UpdateControls() override {

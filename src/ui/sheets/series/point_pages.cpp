@@ -91,11 +91,14 @@ PzChMarkerTabDlg::PzChMarkerTabDlg(PzTabSheet& sheet, PzPointLook& look)
 
 void PzChMarkerTabDlg::DoDataExchange(PzDlgExchange& form) {
   PzMarkerRec& marker = look_.marker.marker;
-  if (form.IsLoading()) marker.size = std::clamp(+marker.size, 0.0f, kLargestShownMarker);
   form.Check(IDC_SHOW_MARKER, marker.shown);
   form.Check(IDC_AUTOMATIC_MARKER, look_.automatic_markers);
   form.Choice(IDC_MARKER_STYLE, marker.style, IDS_MARKER_STYLES);
-  PzDlgExchangeLength(form, IDC_MARKER_SIZE, marker.size, kWholePoints, kMarkerSizeRange);
+  // A size beyond what is shown stays while its edit is untouched.
+  const float shown = std::clamp(+marker.size, 0.0f, kLargestShownMarker);
+  float size = shown;
+  PzDlgExchangeLength(form, IDC_MARKER_SIZE, size, kWholePoints, kMarkerSizeRange);
+  if (size != shown) marker.size = size;
 
   const PzColorRec old_color = marker.pen.color;
   pen_.ExchangePen(form, marker.pen);

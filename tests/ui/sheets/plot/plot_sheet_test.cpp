@@ -332,7 +332,7 @@ TEST_F(PlotSheet, OverlapsBarsOnlyIn2d) {
     user.ClickTab(kType);  // The gap is disabled now, and holds nobody up.
     user.Choose(IDC_TYPE_CHART_TYPES, 5);
     user.ClickTab(kOptions);
-    ExpectRefused(user, IDC_OPTIONS_BAR_GAP, "-50");
+    ExpectRefused(user, IDC_OPTIONS_BAR_GAP, "-25");
     user.Type(IDC_OPTIONS_BAR_GAP, "0");
   });
 }
