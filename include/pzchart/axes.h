@@ -94,7 +94,8 @@ PZCH_API PzChResult PZCH_CALL PzChSetAxisDateScale(PzChHandle chart, int16_t axi
                                                    PzChFlag skip_weekends);
 
 /* Where on the intersecting axis this one stands: a value, or a category from 1. With
- * `crossing_only` it is not also drawn at the side of the plot. */
+ * `crossing_only` it is not also drawn at the side of the plot. A value that is not finite is
+ * PZCH_E_INVALID_ARGUMENT and changes nothing, here and for the XYZ point below. */
 PZCH_API PzChResult PZCH_CALL PzChGetAxisIntersection(PzChHandle chart, int16_t axis,
                                                       int16_t axis_index, PzChFlag* automatic,
                                                       double* value, PzChFlag* crossing_only);

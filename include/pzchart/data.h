@@ -25,7 +25,9 @@ PZCH_API PzChResult PZCH_CALL PzChRandomFillColumns(PzChHandle chart, int16_t co
 PZCH_API PzChResult PZCH_CALL PzChGetDataSeriesInRows(PzChHandle chart, PzChFlag* in_rows);
 PZCH_API PzChResult PZCH_CALL PzChSetDataSeriesInRows(PzChHandle chart, PzChFlag in_rows);
 
-/* Setting a count adds or deletes at the far end. New rows and columns get default labels. */
+/* Setting a count adds or deletes at the far end. New rows and columns get default labels. No grid
+ * may have 2^29 cells or more, labels included: such a size, here or in the insertions below, is
+ * PZCH_E_INVALID_ARGUMENT. PZCH_E_OUT_OF_MEMORY means that a size allowed could not be had. */
 PZCH_API PzChResult PZCH_CALL PzChSetSize(PzChHandle chart, int16_t row_label_levels,
                                           int16_t column_label_levels, int16_t rows,
                                           int16_t columns);

@@ -18,10 +18,10 @@ enum { PZCH_PORTRAIT, PZCH_LANDSCAPE };
 typedef struct PzChPrintInformationRec {
   int16_t size_mode;   /* PZCH_PRINT_ */
   int16_t orientation; /* PZCH_PORTRAIT or PZCH_LANDSCAPE */
-  float top_margin;    /* All four in PZCH_UNIT_LOCALE. */
-  float bottom_margin;
-  float left_margin;
+  float left_margin;   /* All four in PZCH_UNIT_LOCALE. */
   float right_margin;
+  float top_margin;
+  float bottom_margin;
   PzChFlag centre_horizontally;
   PzChFlag centre_vertically;
   int16_t reserved;

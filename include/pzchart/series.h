@@ -149,7 +149,8 @@ PZCH_API PzChResult PZCH_CALL PzChGetSeriesStatLinesStyle(PzChHandle chart, int1
 PZCH_API PzChResult PZCH_CALL PzChSetSeriesStatLinesStyle(PzChHandle chart, int16_t series,
                                                           int16_t line, int16_t style);
 
-/* The colour and the width in points of all of them. Chart files hold neither. */
+/* The colour and the width in points of all of them. Chart files hold neither. A width that is not
+ * finite in twips is PZCH_E_INVALID_ARGUMENT and changes nothing. */
 PZCH_API PzChResult PZCH_CALL PzChGetSeriesStatLinesAttributes(PzChHandle chart, int16_t series,
                                                                PzColorRec* color, float* width);
 PZCH_API PzChResult PZCH_CALL PzChSetSeriesStatLinesAttributes(PzChHandle chart, int16_t series,

@@ -32,10 +32,10 @@ PzIPoint Scaled(PzIPoint point, double x_factor, double y_factor) {
 PzChPrintInformationRec PzChPrintInformation::Get() const {
   return {.size_mode = static_cast<int16_t>(size_mode),
           .orientation = landscape ? int16_t{PZCH_LANDSCAPE} : int16_t{PZCH_PORTRAIT},
-          .top_margin = MarginToHost(margins.min.y),
-          .bottom_margin = MarginToHost(margins.max.y),
           .left_margin = MarginToHost(margins.min.x),
           .right_margin = MarginToHost(margins.max.x),
+          .top_margin = MarginToHost(margins.min.y),
+          .bottom_margin = MarginToHost(margins.max.y),
           .centre_horizontally = centre_horizontally.word,
           .centre_vertically = centre_vertically.word,
           .reserved = reserved,
@@ -46,10 +46,10 @@ void PzChPrintInformation::Set(const PzChPrintInformationRec& record) {
   const bool is_mode = record.size_mode >= 0 && record.size_mode <= PZCH_PRINT_STRETCH;
   size_mode = is_mode ? static_cast<PrintSize>(record.size_mode) : PrintSize::kActual;
   landscape = record.orientation == PZCH_LANDSCAPE;
-  SetMargin(margins.min.y, record.top_margin);
-  SetMargin(margins.max.y, record.bottom_margin);
   SetMargin(margins.min.x, record.left_margin);
   SetMargin(margins.max.x, record.right_margin);
+  SetMargin(margins.min.y, record.top_margin);
+  SetMargin(margins.max.y, record.bottom_margin);
   centre_horizontally = {record.centre_horizontally};
   centre_vertically = {record.centre_vertically};
   reserved = record.reserved;

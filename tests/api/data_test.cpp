@@ -38,6 +38,39 @@ TEST(Data, EachFunctionReachesItsOwnCount) {
   EXPECT_EQ(WordOf(PzChGetActiveSeriesCount, chart), 8);
 }
 
+// Rows times columns, labels included, may not pass 2^29: their cells would pass 2 GiB. Columns
+// are refused by the same rule; the grid's own tests show it, as thousands of series are slow here.
+TEST(Data, ASizeThatNoGridMayHaveIsRefusedAndChangesNothing) {
+  using Resize = std::function<PzChResult(PzChHandle)>;
+  const struct {
+    const char* name;
+    std::array<int16_t, 4> start;  // Row and column label levels, rows, columns.
+    Resize resize;
+  } kCases[] = {
+      {"size", {1, 1, 4, 3}, [](PzChHandle c) { return PzChSetSize(c, 1, 1, 32767, 32767); }},
+      {"size without labels",
+       {1, 1, 4, 3},
+       [](PzChHandle c) { return PzChSetSize(c, 0, 0, 16385, 32767); }},
+      {"row count", {20000, 1, 2, 1}, [](PzChHandle c) { return PzChSetRowCount(c, 32767); }},
+      {"rows", {20000, 1, 2, 1}, [](PzChHandle c) { return PzChInsertRows(c, 1, 32000); }},
+  };
+  PzChHandle chart = 0;  // Without a window, which would draw 20,000 levels of labels.
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  for (const auto& [name, start, resize] : kCases) {
+    EXPECT_EQ(PzChSetSize(chart, start[0], start[1], start[2], start[3]), PZCH_OK) << name;
+    PzChSetData(chart, 1, 1, 7, PZCH_FALSE);
+    EXPECT_EQ(resize(chart), PZCH_E_INVALID_ARGUMENT) << name;
+    EXPECT_EQ(SizeOf(chart), (std::array<int, 4>{start[0], start[1], start[2], start[3]})) << name;
+    EXPECT_EQ(CellOf(chart, 1, 1), 7) << name;
+  }
+  // Just under 2 GiB may be asked for, and a 32-bit process cannot give it.
+  if (sizeof(void*) == 4) {
+    EXPECT_EQ(PzChSetSize(chart, 0, 0, 16384, 32767), PZCH_E_OUT_OF_MEMORY);
+    EXPECT_EQ(CellOf(chart, 1, 1), 7);
+  }
+  PzChDelete(chart);
+}
+
 TEST(Data, CellsCountFromOne) {
   HostedChart chart;
   EXPECT_EQ(PzChMoveData(chart, 1, 1, 1, 2, /*column_offset=*/2, /*row_offset=*/1), PZCH_OK);

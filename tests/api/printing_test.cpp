@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "support/file_printer.h"
 
 namespace pz::test {
@@ -43,6 +45,31 @@ TEST(Printing, SettingsThatAreReadAndSetAgainStay) {
     PzChSetPrintInformation(chart, &first);
     PzChGetPrintInformation(chart, &second);
     EXPECT_TRUE(second.top_margin == first.top_margin) << hundredths;
+  }
+}
+
+// A host that knows the record only by its bytes finds each margin where it put it.
+TEST(Printing, TheRecordHoldsTheMarginsLeftRightTopBottom) {
+  HostedChart chart;
+  const struct {
+    size_t offset;
+    float PzChPrintInformationRec::*margin;
+  } kFields[] = {{4, &PzChPrintInformationRec::left_margin},
+                 {8, &PzChPrintInformationRec::right_margin},
+                 {12, &PzChPrintInformationRec::top_margin},
+                 {16, &PzChPrintInformationRec::bottom_margin}};
+  unsigned char bytes[sizeof(PzChPrintInformationRec)] = {};
+  for (const auto& field : kFields) {
+    const float margin = 0.25f * static_cast<float>(field.offset);
+    std::memcpy(bytes + field.offset, &margin, sizeof margin);
+  }
+  PzChPrintInformationRec settings;
+  std::memcpy(&settings, bytes, sizeof settings);
+  ASSERT_EQ(PzChSetPrintInformation(chart, &settings), PZCH_OK);
+  PzChPrintInformationRec read{};
+  ASSERT_EQ(PzChGetPrintInformation(chart, &read), PZCH_OK);
+  for (const auto& field : kFields) {
+    EXPECT_NEAR(read.*field.margin, 0.25 * field.offset, 0.01) << field.offset;
   }
 }
 

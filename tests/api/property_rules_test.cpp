@@ -88,10 +88,18 @@ TEST_F(Rules, WhatIsRefusedChangesNothing) {
   const PzFRectRec outside{{1, 1}, {40, 2}}, reversed{{2, 1}, {1, 2}}, unknown{{1, 1}, {NAN, 2}};
   const PzFPoint3Rec near_eye{0.5, 0.5, 0.4f}, wide_eye{1.5, 0.5, 2};
   const PzLightRec dark{0, 0, 1, 0}, lost{NAN, 0, 1, 1};
+  const PzColorRec teal{0, 128, 128, 0};
   const PzChResult results[] = {
       PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, 0, 5, 5, 1, 1),
       PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, 0, NAN, 5, 1, 1),
       PzChSetAxisDateScale(chart, PZCH_AXIS_X, 0, 0, 1, INFINITY, 1, 1, 1, 1, 0),
+      PzChSetAxisIntersection(chart, PZCH_AXIS_Y, 0, 0, NAN, 1),
+      PzChSetAxisIntersection(chart, PZCH_AXIS_X, 0, 0, -INFINITY, 1),
+      PzChSetXYZAxisIntersection(chart, 0, 0, 1, 2, NAN),
+      PzChSetXYZAxisIntersection(chart, 0, 0, INFINITY, 2, 3),
+      PzChSetSeriesStatLinesAttributes(chart, 1, &teal, NAN),
+      PzChSetSeriesStatLinesAttributes(chart, 1, &teal, -INFINITY),
+      PzChSetSeriesStatLinesAttributes(chart, 1, &teal, 1e38f),  // Too wide to be had in twips.
       PzChSetAxisLabelFormatString(chart, PZCH_AXIS_Y, 0, 1, "\"open"),
       PzChSetAxisPen(chart, PZCH_AXIS_Y, 0, nullptr),
       PzChSet3DView(chart, INFINITY, 10),

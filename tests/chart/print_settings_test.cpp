@@ -41,8 +41,8 @@ TEST(PrintSettings, MarginsCoverTheBorderAndMustLeaveRoom) {
   PzChPrintInformation settings;
   PzChPrintInformationRec record{
       .size_mode = 5,
-      .top_margin = static_cast<float>(PzUnitsFromTwips(1801, LengthUnit::kLocale)),
-      .left_margin = -1};
+      .left_margin = -1,
+      .top_margin = static_cast<float>(PzUnitsFromTwips(1801, LengthUnit::kLocale))};
   settings.Set(record);
   EXPECT_EQ(settings.Get().size_mode, PZCH_PRINT_ACTUAL_SIZE);
   EXPECT_TRUE(settings.Place({10, 10}, kPage)->offset == (PzFPoint{0, 100}));

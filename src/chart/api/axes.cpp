@@ -203,11 +203,13 @@ PzChResult PZCH_CALL PzChSetAxisIntersection(PzChHandle handle, int16_t id, int1
                                              PzChFlag automatic, double value,
                                              PzChFlag crossing_only) {
   return WithAxis(handle, id, [&](PzAxis& axis, PzChart& chart) {
+    if (!std::isfinite(value)) return PzError::kInvalidArgument;
     PzAxisSettings& settings = axis.Settings();
     const double stored = value - CategoryBase(axis, chart);
     SetAutomaticIntersection(axis, automatic);
     Change(axis, settings.intersection_value, stored, AxisChange::kLayout);
     Change(axis, settings.crossing_only, {crossing_only}, AxisChange::kLayout);
+    return PzError::kOk;
   });
 }
 
@@ -236,12 +238,16 @@ PzChResult PZCH_CALL PzChGetXYZAxisIntersection(PzChHandle handle, int16_t /*axi
 PzChResult PZCH_CALL PzChSetXYZAxisIntersection(PzChHandle handle, int16_t /*axis_index*/,
                                                 PzChFlag automatic, double x, double y, double z) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+      return PzError::kInvalidArgument;
+    }
     for (const auto& [id, value] : {std::pair{AxisId::kX, x}, {AxisId::kY, y}, {AxisId::kZ, z}}) {
       const PzRef<PzAxis> axis = &plot.GetAxis(id);
       axis->Settings().manual_intersection = !automatic;
       Change(*axis, axis->Settings().intersection_value, value, AxisChange::kLayout);
       SetAutomaticIntersection(*axis, automatic);
     }
+    return PzError::kOk;
   });
 }
 

@@ -1,5 +1,6 @@
 #include "pzchart/series.h"
 
+#include <cmath>
 #include <utility>
 
 #include "chart/api/export_values.h"
@@ -267,11 +268,13 @@ PzChResult PZCH_CALL PzChSetSeriesStatLinesAttributes(PzChHandle handle, int16_t
                                                       const PzColorRec* color, float width) {
   return WithSeries(handle, number, [&](PzSeries& series) {
     PZ_TRY(Require(color));
+    const float twips = PointsToTwips(width);
+    if (!std::isfinite(twips)) return PzError::kInvalidArgument;
     PzPen& pen = series.Settings().stat_lines.pen;
     PzColor own = FromRecord<PzColor>(*color);
     own.flag = 0;
     Change(series, pen.color, own, kLook);
-    Change(series, pen.width, PointsToTwips(width), kLook);
+    Change(series, pen.width, twips, kLook);
     return PzError::kOk;
   });
 }

@@ -177,10 +177,8 @@ PzError PzDataGrid::SetDefaultLabels() {
 }
 
 PzError PzDataGrid::InsertIntoMatrix(GridLine line, int at, int count, int& counter) {
-  // The place is valid, so only the size can be refused.
-  if (Failed(line == kRow ? InsertRows(at, count) : InsertColumns(at, count))) {
-    return PzError::kOutOfMemory;
-  }
+  // The place is valid, so only a size that no grid may have can be refused.
+  PZ_TRY(line == kRow ? InsertRows(at, count) : InsertColumns(at, count));
   counter += count;
   ForgetLabelOwners();
   return PzError::kOk;
@@ -240,7 +238,7 @@ PzError PzDataGrid::SetSize(int row_label_levels, int column_label_levels, int r
     return PzError::kInvalidArgument;
   }
   if (!CanHold(int64_t{column_label_levels} + rows, int64_t{row_label_levels} + columns)) {
-    return PzError::kOutOfMemory;
+    return PzError::kInvalidArgument;
   }
   const PzRef<PzDataGrid> alive(this);
   // Levels come first, so that new lines get their labels, and shrinking columns before the rows.

@@ -102,7 +102,7 @@ class PzChSsLink::Update {
   }
 
   PzError Remeasure() {
-    if (!PzDataGrid::CanHold(rows_, columns_)) return PzError::kOutOfMemory;
+    if (!PzDataGrid::CanHold(rows_, columns_)) return PzError::kInvalidArgument;
     const Margins labels = FindLabels();
     if (!IsWanted()) return PzError::kNotDone;
     return grid_->SetSize(labels.columns, labels.rows, rows_ - labels.rows,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "foundation/collections/list.h"
@@ -79,12 +80,41 @@ TEST(DataGrid, RefusesWhatLiesOutsideWithoutChangeOrNotice) {
   for (const PzError& result : results) {
     EXPECT_EQ(result, PzError::kInvalidArgument) << &result - results;
   }
-  EXPECT_EQ(grid->SetSize(0, 0, 32767, 32767), PzError::kOutOfMemory);
+  EXPECT_EQ(grid->SetSize(0, 0, 32767, 32767), PzError::kInvalidArgument);
   EXPECT_EQ(grid->SetSize(1, 1, 2, 2), kOk);
   EXPECT_EQ(Sketch(*grid), ". a b|x 1 2|y 3 4");
   EXPECT_EQ(heard.log, "");
   EXPECT_EQ(grid->GetCell(0, -1), nullptr);
   EXPECT_EQ(grid->GetLabel(kColumn, 2, 0), nullptr);
+}
+
+// Rows times columns, labels included, may not pass 2^29: their cells would pass 2 GiB.
+TEST(DataGrid, RefusesASizeThatNoGridMayHave) {
+  using Change = PzError (*)(PzDataGrid&);
+  const struct {
+    GridLine long_side;
+    std::array<Change, 3> changes;
+  } kCases[] = {
+      {kColumn,
+       {[](PzDataGrid& g) { return g.SetLineCount(kRow, 32767); },
+        [](PzDataGrid& g) { return g.InsertLines(kRow, 1, 30000); },
+        [](PzDataGrid& g) { return g.InsertLevels(kColumn, 0, 30000); }}},
+      {kRow,
+       {[](PzDataGrid& g) { return g.SetLineCount(kColumn, 32767); },
+        [](PzDataGrid& g) { return g.InsertLines(kColumn, 0, 30000); },
+        [](PzDataGrid& g) { return g.InsertLevels(kRow, 1, 30000); }}},
+  };
+  for (const auto& [long_side, changes] : kCases) {
+    const auto grid = GridFrom(". a|x 1", 1, 1);
+    ASSERT_EQ(grid->SetLineCount(long_side, 20000), kOk);
+    GridListener heard(*grid);
+    for (const Change change : changes) {
+      EXPECT_EQ(change(*grid), PzError::kInvalidArgument) << &change - changes.data();
+    }
+    EXPECT_EQ(grid->GetLineCount(kRow) + grid->GetLineCount(kColumn), 20001);
+    EXPECT_EQ(grid->GetLevelCount(kRow) + grid->GetLevelCount(kColumn), 2);
+    EXPECT_EQ(heard.log, "");
+  }
 }
 
 TEST(DataGrid, ComposesLabelsFromTheOutermostLevelIn) {

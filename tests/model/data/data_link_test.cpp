@@ -22,7 +22,12 @@ class DataLink : public testing::Test {
 
   PzError Update(const std::string& sketch, int update_kind = 0, PzChLinkId id_error = 0) {
     range_ = ParseSketch(sketch);
-    const PzChLinkRange size{{}, int(range_.size()), range_.empty() ? 0 : int(range_[0].size())};
+    return UpdateShape(int(range_.size()), range_.empty() ? 0 : int(range_[0].size()), update_kind,
+                       id_error);
+  }
+
+  PzError UpdateShape(int rows, int columns, int update_kind = 0, PzChLinkId id_error = 0) {
+    const PzChLinkRange size{{}, rows, columns};
     const PzChLinkRangeList list{1, &size};
     const PzChLinkUpdateRec record{Id() + id_error, &list};
     return link_->OnLinkUpdate(update_kind, &record);
@@ -109,6 +114,15 @@ TEST_F(DataLink, EmptiesTheGridWhenACellCannotBeHad) {
     EXPECT_EQ(Update(range), error) << range;
     EXPECT_EQ(Sketch(*grid_), "");
   }
+}
+
+TEST_F(DataLink, RefusesARangeThatNoGridMayHave) {
+  Link(LinkKind::kReshape);
+  const std::pair<int, int> kShapes[] = {{65536, 65536}, {INT32_MAX, 2}, {32768, 16384}};
+  for (const auto& [rows, columns] : kShapes) {
+    EXPECT_EQ(UpdateShape(rows, columns), PzError::kInvalidArgument) << rows << " by " << columns;
+  }
+  EXPECT_EQ(fetches_, 0);
 }
 
 TEST_F(DataLink, StopsAskingOnceAListenerHasDroppedIt) {
