@@ -1,5 +1,6 @@
 // Painting, drawing, pictures and files.
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -154,6 +155,25 @@ TEST(Pictures, GoToFilesOfTheirKind) {
   EXPECT_EQ(PzChWritePictureToFile(chart, "picture.tmp", PZCH_MAKE_METAFILE, 0), PZCH_E_DEVICE);
   PzChSetMetafileRes(&usual);
   EXPECT_EQ(ContentsOf("picture.tmp"), "");
+}
+
+// Every record that the library writes is one that it takes back.
+TEST(Pictures, ThatTheLibraryWritesOfEveryTypeLoadAgain) {
+  for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+    HostedChart chart;
+    ASSERT_EQ(PzChSetChartType(chart, type), PZCH_OK);
+    for (const int flags : {0, int{PZCH_PICTURE_PLAIN_METAFILE}}) {
+      PzPictureRec picture{};
+      std::snprintf(picture.name, sizeof picture.name, "type%d-%d.wmf", type, flags);
+      ASSERT_EQ(PzChWritePictureToFile(chart, picture.name, PZCH_MAKE_METAFILE,
+                                       static_cast<int16_t>(flags)),
+                PZCH_OK);
+      EXPECT_EQ(PqChImportPictureFromFile(&picture), PZCH_OK) << picture.name;
+      EXPECT_EQ(picture.kind, PZCH_PICTURE_METAFILE) << picture.name;
+      EXPECT_EQ(PqChReleasePicture(&picture), PZCH_OK);
+      DeleteFileA(picture.name);
+    }
+  }
 }
 
 int32_t PZCH_CALL Refuse(intptr_t answer, void*, uint16_t) { return static_cast<int32_t>(answer); }

@@ -1,9 +1,11 @@
 // Bad input of every kind must end with an error code or a picture. `./dev fuzz` plays more rounds.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "api/random_host.h"
 
@@ -23,6 +25,70 @@ void WriteSamplePictures() {
   ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.bmp", PZCH_MAKE_BITMAP, 0), PZCH_OK);
   PzChMove(chart, 0, 0, 200, 150);
   ASSERT_EQ(PzChWritePictureToFile(chart, "fuzz.wmf", PZCH_MAKE_METAFILE, 0), PZCH_OK);
+}
+
+// Every function of a metafile that reads something of its record.
+constexpr WORD kMetafileFunctions[] = {
+    // The state of the device context.
+    META_SETBKMODE, META_SETMAPMODE, META_SETROP2, META_SETPOLYFILLMODE, META_SETSTRETCHBLTMODE,
+    META_SETTEXTCHAREXTRA, META_SETTEXTALIGN, META_RESTOREDC, META_SETLAYOUT, META_SETMAPPERFLAGS,
+    META_SETBKCOLOR, META_SETTEXTCOLOR, META_SETTEXTJUSTIFICATION,
+    // Origins, extents and clips.
+    META_SETWINDOWORG, META_SETWINDOWEXT, META_SETVIEWPORTORG, META_SETVIEWPORTEXT,
+    META_OFFSETWINDOWORG, META_OFFSETVIEWPORTORG, META_SCALEWINDOWEXT, META_SCALEVIEWPORTEXT,
+    META_OFFSETCLIPRGN, META_EXCLUDECLIPRECT, META_INTERSECTCLIPRECT, META_SELECTCLIPREGION,
+    // Drawing.
+    META_LINETO, META_MOVETO, META_RECTANGLE, META_ELLIPSE, META_SETPIXEL, META_FLOODFILL,
+    META_EXTFLOODFILL, META_ROUNDRECT, META_PATBLT, META_ARC, META_PIE, META_CHORD, META_POLYGON,
+    META_POLYLINE, META_POLYPOLYGON, META_TEXTOUT, META_EXTTEXTOUT, META_ESCAPE, META_INVERTREGION,
+    META_PAINTREGION, META_FILLREGION, META_FRAMEREGION,
+    // Objects.
+    META_SELECTOBJECT, META_SELECTPALETTE, META_DELETEOBJECT, META_CREATEPENINDIRECT,
+    META_CREATEBRUSHINDIRECT, META_CREATEFONTINDIRECT, META_CREATEREGION, META_CREATEPALETTE,
+    META_ANIMATEPALETTE, META_SETPALENTRIES, META_RESIZEPALETTE, META_CREATEPATTERNBRUSH,
+    META_DIBCREATEPATTERNBRUSH,
+    // Bitmaps.
+    META_SETDIBTODEV, META_STRETCHDIB, META_BITBLT, META_STRETCHBLT, META_DIBBITBLT,
+    META_DIBSTRETCHBLT};
+
+// A metafile file with one more record, of `function` and these parameters, before its record
+// number `before` (counted round). The file may start with a placeable header.
+std::string WithRecord(std::string file, WORD function, const std::string& parameters,
+                       size_t before) {
+  uint32_t key = 0, size = 0, longest = 0;
+  std::memcpy(&key, file.data(), sizeof key);
+  const size_t header = key == 0x9AC6CDD7 ? 22 : 0;
+  std::vector<size_t> records;
+  for (size_t at = header + sizeof(METAHEADER); at + 6 <= file.size(); at += 2 * size) {
+    std::memcpy(&size, &file[at], sizeof size);
+    records.push_back(at);
+    if (size < 3 || (file[at + 4] == 0 && file[at + 5] == 0)) break;
+  }
+  const auto words = static_cast<uint32_t>(3 + parameters.size() / 2);
+  std::string record(6, '\0');
+  std::memcpy(record.data(), &words, sizeof words);
+  std::memcpy(&record[4], &function, sizeof function);
+  file.insert(records.at(before % records.size()), record + parameters);
+  std::memcpy(&size, &file[header + 6], sizeof size);
+  std::memcpy(&longest, &file[header + 12], sizeof longest);
+  size += words;
+  longest = std::max(longest, words);
+  std::memcpy(&file[header + 6], &size, sizeof size);
+  std::memcpy(&file[header + 12], &longest, sizeof longest);
+  return file;
+}
+
+// A loaded picture stays in the list under its name: the next file of that name is read anew.
+void Forget(PzPictureRec picture) { PqChReleasePicture(&picture); }
+
+// A few words of parameters, most of them small.
+std::string Parameters(Dice& dice, int words) {
+  std::string parameters;
+  for (int i = 0; i < words; ++i) {
+    const int16_t word = dice.Word();
+    parameters.append(reinterpret_cast<const char*>(&word), sizeof word);
+  }
+  return parameters;
 }
 
 // Set by `./dev fuzz`: every type and every length, where a test takes a few.
@@ -140,9 +206,17 @@ TEST_F(Fuzz, DamagedPictures) {
       PzBackdropRec backdrop{};
       backdrop.fill.picture.placement = static_cast<int16_t>(dice.Below(PZCH_PLACE_CROP + 1));
       std::strcpy(backdrop.fill.picture.name, file % 2 ? "damaged.wmf" : "damaged.bmp");
-      std::ofstream(backdrop.fill.picture.name, std::ios::binary)
-          << dice.Damage(bytes.substr(0, head)) << bytes.substr(head);
+      std::ofstream picture(backdrop.fill.picture.name, std::ios::binary);
+      if (file % 4 == 3) {
+        // A record of any kind, mostly too short for what it draws.
+        const WORD function = kMetafileFunctions[dice.Below(std::size(kMetafileFunctions))];
+        picture << WithRecord(bytes, function, Parameters(dice, dice.Below(16)), dice.Below(64));
+      } else {
+        picture << dice.Damage(bytes.substr(0, head)) << bytes.substr(head);
+      }
+      picture.close();
       if (PzChSetChartBackdrop(chart, &backdrop) == PZCH_OK) host.Draw();
+      Forget(backdrop.fill.picture);
     }
   });
 }
@@ -303,6 +377,7 @@ TEST_F(DamagedFiles, PicturesWithAnyByteOrWordChangedOrCutAreDrawnOrRefused) {
       EXPECT_TRUE(result == PZCH_OK || result == PZCH_E_UNRECOGNISED_DATA ||
                   result == PZCH_E_NOT_PRESENT)
           << result;
+      Forget(backdrop.fill.picture);
       host.Draw();
       ASSERT_EQ(LoadBytes(reader, SavedBytes(chart)), PZCH_OK);
     };
@@ -320,6 +395,34 @@ TEST_F(DamagedFiles, PicturesWithAnyByteOrWordChangedOrCutAreDrawnOrRefused) {
         SCOPED_TRACE("byte " + std::to_string(at) + " change " + std::to_string(change));
         show(bytes.substr(0, sound.size()));
       }
+    }
+  }
+}
+
+// A record of any kind without the parameters that its function reads is refused, wherever it
+// lies; with a few, it is drawn or refused.
+TEST_F(DamagedFiles, PicturesWithShortRecordsOfEachKindAreDrawnOrRefused) {
+  const std::string sound = ReadFile("fuzz.wmf");
+  const HostedChart chart;
+  Dice dice(0);
+  const RandomHost host{dice, chart};
+  const auto show = [&](const std::string& bytes) {
+    PzBackdropRec backdrop{};
+    backdrop.fill.picture = {0, PZCH_PLACE_STRETCH, PZCH_TRUE, "damaged.wmf"};
+    std::ofstream(backdrop.fill.picture.name, std::ios::binary) << bytes;
+    const PzChResult result = PzChSetChartBackdrop(chart, &backdrop);
+    Forget(backdrop.fill.picture);
+    host.Draw();
+    return result;
+  };
+  for (const WORD function : kMetafileFunctions) {
+    SCOPED_TRACE("function " + std::to_string(function));
+    for (const size_t before : {0, 3, 1000}) {
+      EXPECT_EQ(show(WithRecord(sound, function, "", before)), PZCH_E_NOT_PRESENT) << before;
+    }
+    for (int words = 1; words <= (Thorough() ? 40 : 12); ++words) {
+      const PzChResult result = show(WithRecord(sound, function, Parameters(dice, words), words));
+      EXPECT_TRUE(result == PZCH_OK || result == PZCH_E_NOT_PRESENT) << words << ": " << result;
     }
   }
 }

@@ -28,11 +28,16 @@ PzPictureRec Named(const char* name) {
 }
 
 // A metafile file with room for one object.
-Bytes MetafileOf(const std::string& records) {
-  Bytes file = Hex("0100 0900 0003 00000000 0100 20000000 0000" + records + "03000000 0000");
+Bytes MetafileOf(const Bytes& records) {
+  Bytes file = Hex("0100 0900 0003 00000000 0100 20000000 0000");
+  file.insert(file.end(), records.begin(), records.end());
+  const Bytes closing = Hex("03000000 0000");
+  file.insert(file.end(), closing.begin(), closing.end());
   reinterpret_cast<METAHEADER&>(file.front()).mtSize = file.size() / sizeof(WORD);
   return file;
 }
+
+Bytes MetafileOf(const std::string& records) { return MetafileOf(Hex(records)); }
 
 TEST(Pict, WritesTheStandardHeaders) {
   const Bytes bitmap = FileOf(*SampleBitmap());
@@ -105,6 +110,105 @@ TEST(Pict, RefusesAMetafileRecordThatReachesBeyondItselfOrTheObjects) {
   for (const auto& [name, sound, lying] : kCases) {
     EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(sound)), kOk) << name;
     EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(lying)), kUnrecognisedData) << name;
+  }
+}
+
+// Each record holds just what its function reads; with a word less, or none, it is refused.
+TEST(Pict, RefusesAMetafileRecordShorterThanWhatItsFunctionReads) {
+  const std::string kDib =
+      "28000000 01000000 01000000 0100 0100 00000000 00000000 00000000 "
+      "00000000 02000000 00000000 00000000 FFFFFF00 80000000";
+  const struct {
+    const char* name;
+    std::string record;
+  } kCases[] = {
+      {"background mode", "04000000 0201 0100"},
+      {"mapping mode", "04000000 0301 0800"},
+      {"drawing mode", "04000000 0401 0D00"},
+      {"fill mode", "04000000 0601 0100"},
+      {"stretch mode", "04000000 0701 0300"},
+      {"character extra", "04000000 0801 0100"},
+      {"text alignment", "04000000 2E01 1800"},
+      {"restore", "04000000 2701 FFFF"},
+      {"resize palette", "04000000 3901 0100"},
+      {"layout", "05000000 4901 0000 0000"},
+      {"mapper flags", "05000000 3102 0100 0000"},
+      {"background colour", "05000000 0102 FF00 0000"},
+      {"text colour", "05000000 0902 0000 FF00"},
+      {"justification", "05000000 0A02 0100 0200"},
+      {"window origin", "05000000 0B02 0A00 0A00"},
+      {"window extent", "05000000 0C02 6400 6400"},
+      {"viewport origin", "05000000 0D02 0A00 0A00"},
+      {"viewport extent", "05000000 0E02 6400 6400"},
+      {"window offset", "05000000 0F02 0A00 0A00"},
+      {"viewport offset", "05000000 1102 0A00 0A00"},
+      {"window scale", "07000000 1004 0100 0200 0100 0200"},
+      {"viewport scale", "07000000 1204 0100 0200 0100 0200"},
+      {"line to", "05000000 1302 0A00 0A00"},
+      {"move to", "05000000 1402 0A00 0A00"},
+      {"clip offset", "05000000 2002 0A00 0A00"},
+      {"clip exclusion", "07000000 1504 0A00 0A00 0000 0000"},
+      {"clip intersection", "07000000 1604 0A00 0A00 0000 0000"},
+      {"rectangle", "07000000 1B04 0A00 0A00 0000 0000"},
+      {"ellipse", "07000000 1804 0A00 0A00 0000 0000"},
+      {"pixel", "07000000 1F04 0000 0000 0100 0100"},
+      {"flood fill", "07000000 1904 0000 0000 0100 0100"},
+      {"extended flood fill", "08000000 4805 0100 0000 0000 0100 0100"},
+      {"round rectangle", "09000000 1C06 0200 0200 0A00 0A00 0000 0000"},
+      {"pattern block", "09000000 1D06 2100 F000 0A00 0A00 0000 0000"},
+      {"arc", "0B000000 1708 0000 0000 0A00 0A00 0A00 0A00 0000 0000"},
+      {"pie", "0B000000 1A08 0000 0000 0A00 0A00 0A00 0A00 0000 0000"},
+      {"chord", "0B000000 3008 0000 0000 0A00 0A00 0A00 0A00 0000 0000"},
+      {"polyline", "08000000 2503 0200 0000 0000 0900 0900"},
+      {"polygons", "09000000 3805 0100 0200 0000 0000 0900 0900"},
+      {"text", "07000000 2105 0200 'ab' 0000 0000"},
+      {"placed text", "08000000 320A 0000 0000 0200 0000 'ab'"},
+      {"opaque text", "0C000000 320A 0000 0000 0200 0200 0000 0000 0A00 0A00 'ab'"},
+      {"clipped text", "0C000000 320A 0000 0000 0200 0400 0000 0000 0A00 0A00 'ab'"},
+      {"spaced text", "0A000000 320A 0000 0000 0200 0000 'ab' 0500 0500"},
+      {"escape", "06000000 2606 0F00 0200 0000"},
+      {"select", "04000000 2D01 0000"},
+      {"select palette", "04000000 3402 0000"},
+      {"delete", "04000000 F001 0000"},
+      {"invert region", "04000000 2A01 0000"},
+      {"paint region", "04000000 2B01 0000"},
+      {"clip region", "04000000 2C01 0000"},
+      {"fill region", "05000000 2802 0000 0000"},
+      {"frame region", "07000000 2904 0000 0000 0100 0100"},
+      {"pen", "08000000 FA02 0000 0100 0000 0000 0000"},
+      {"brush", "07000000 FC02 0200 00000000 0100"},
+      {"font", "0C000000 FB02 F4FF 0000 0000 0000 9001 0000 0000 0000 0000"},
+      {"region",
+       "14000000 FF06 0000 0600 00000000 2200 0100 0200 0000 0000 0A00 0A00 "
+       "0200 0000 0A00 0000 0A00 0200"},
+      {"palette", "07000000 F700 0003 0100 00000000"},
+      {"animated palette", "07000000 3604 0000 0100 00000000"},
+      {"palette entries", "07000000 3700 0000 0100 00000000"},
+      {"device pattern",
+       "14000000 F901 0000 0100 0100 0200 0101 00000000 0000 0000 0000 0000 "
+       "0000 0000 0000 0000 0000 8000"},
+      {"pattern", "1F000000 4201 0300 0100 " + kDib},
+      {"bits to device", "26000000 330D 0000 0100 0000 0000 0000 0100 0100 0000 0000 " + kDib},
+      {"stretched bits",
+       "28000000 430F 2000 CC00 0000 0100 0100 0000 0000 0100 0100 0000 0000 " + kDib},
+      {"block without a source", "0C000000 2209 2100 F000 0000 0000 0000 0A00 0A00 0000 0000"},
+      {"stretch without a source",
+       "0E000000 230B 2100 F000 0A00 0A00 0000 0000 0000 0A00 0A00 0000 0000"},
+      {"bits block without a source", "0C000000 4009 2100 F000 0000 0000 0000 0A00 0A00 0000 0000"},
+      {"bits stretch without a source",
+       "0E000000 410B 2100 F000 0A00 0A00 0000 0000 0000 0A00 0A00 0000 0000"},
+      {"bits block", "25000000 4009 2000 CC00 0000 0000 0100 0100 0000 0000 " + kDib},
+  };
+  for (const auto& [name, record] : kCases) {
+    const Bytes sound = Hex(record);
+    ASSERT_EQ(sound.size(), reinterpret_cast<const DWORD&>(sound.front()) * sizeof(WORD)) << name;
+    EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(record)), kOk) << name;
+    for (const size_t words : {sound.size() / 2 - 1, size_t{3}}) {
+      Bytes cut(sound.begin(), sound.begin() + 2 * words);
+      reinterpret_cast<DWORD&>(cut.front()) = static_cast<DWORD>(words);
+      EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(cut)), kUnrecognisedData)
+          << name << " of " << words << " words";
+    }
   }
 }
 
