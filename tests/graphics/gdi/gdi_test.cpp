@@ -8,6 +8,7 @@
 #include "graphics/gdi/picture_exchange.h"
 #include "graphics/solid/surface3d.h"
 #include "graphics/text/text_block.h"
+#include "support/file_printer.h"
 #include "support/foundation/archiving.h"
 #include "support/graphics/canvas.h"
 #include "support/graphics/sample_pictures.h"
@@ -142,6 +143,42 @@ TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
                            surface.Polygon(jagged(false, false), brush, PzPen(kRed));
                          }),
             1);
+}
+
+// Long figures are filled in pieces wherever pixels are drawn, whatever the host calls the device.
+TEST(GdiSurface, KnowsWhichDevicesDrawPixels) {
+  const auto raster = [](HDC dc, OutputMode mode) {
+    PzDsGdi2 surface;
+    EXPECT_EQ(surface.SetHDC(dc, mode, true), kOk);
+    const bool answer = surface.IsRaster();
+    surface.ReleaseHDC();
+    return answer;
+  };
+  const Canvas bitmap(4, 4);
+  for (const OutputMode mode :
+       {OutputMode{0}, OutputMode::kScreen, OutputMode::kPrinter, OutputMode::kMetafile}) {
+    EXPECT_TRUE(raster(bitmap.Dc(), mode)) << static_cast<int>(mode);
+  }
+  const PzWindowDc screen;
+  EXPECT_TRUE(raster(screen.Get(), OutputMode::kScreen));
+
+  const HDC enhanced = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(raster(enhanced, OutputMode::kScreen));
+  DeleteEnhMetaFile(CloseEnhMetaFile(enhanced));
+  const HDC metafile = CreateMetaFileA(nullptr);
+  EXPECT_FALSE(raster(metafile, OutputMode::kMetafile));
+  DeleteMetaFile(CloseMetaFile(metafile));
+
+  const FilePrinter printer;
+  char name[64];
+  DWORD length = sizeof name;
+  ASSERT_TRUE(GetDefaultPrinterA(name, &length));
+  const PzOwnedDc printer_dc(CreateDCA(nullptr, name, nullptr, nullptr));
+  ASSERT_TRUE(printer_dc.Get());
+  EXPECT_FALSE(raster(printer_dc.Get(), OutputMode::kPrinter));
+  EXPECT_FALSE(raster(printer_dc.Get(), OutputMode::kScreen));
+  const PzOwnedDc page(CreateCompatibleDC(printer_dc.Get()));
+  EXPECT_TRUE(raster(page.Get(), OutputMode::kPrinter));
 }
 
 TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
