@@ -1,6 +1,9 @@
 #include "foundation/geometry/fill_strips.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace pz {
@@ -13,7 +16,21 @@ struct Edge {
   int32_t Left() const { return std::min(from.x, to.x); }
   int32_t Right() const { return std::max(from.x, to.x); }
   bool IsSlanted() const { return from.x != to.x && from.y != to.y; }
+  // Whether a corner where it crosses a column can be found in 64 bits.
+  bool CanBeCut() const {
+    constexpr int64_t kMostSpan = int64_t{1} << 30;
+    return !IsSlanted() ||
+           (Right() - int64_t{Left()} < kMostSpan && std::abs(int64_t{to.y} - from.y) < kMostSpan);
+  }
 };
+
+// A cut through slanted edges gives each a corner, which moves the edge by less than a pixel. So
+// that the corners stay fewer than the edges, a cut crosses at most this many for each edge of the
+// strip that it ends.
+constexpr size_t kMostCrossingsPerEdge = 4;
+// A cut that crosses edges gives both strips a part of each, so such strips are made wider: of
+// between these many times the edges that a strip is asked to hold.
+constexpr size_t kLeastGrowthToCross = 2, kMostGrowthToCross = 4;
 
 template <class Visit>
 void ForEachRing(const PzFillRings& rings, Visit visit) {
@@ -29,58 +46,101 @@ void ForEachEdge(std::span<const PzIPoint> ring, Visit visit) {
   for (size_t i = 0; i < ring.size(); ++i) visit(Edge{ring[i], ring[(i + 1) % ring.size()]});
 }
 
-// The corners' columns that no slanted edge crosses, from left to right.
-std::vector<int32_t> FreeColumns(const PzFillRings& rings, std::vector<Edge>& edges) {
-  std::vector<std::pair<int32_t, int32_t>> spans;
+// A column through a corner, and how many slanted edges cross it.
+struct Column {
+  int32_t x;
+  size_t crossings;
+};
+
+// The corners' columns, from left to right.
+std::vector<Column> CornerColumns(const PzFillRings& rings, std::vector<Edge>& edges) {
+  // The spans of the slanted edges that can be cut, and of those that cannot.
+  struct Spans {
+    std::vector<int32_t> lefts, rights;
+    size_t begun = 0, ended = 0;
+
+    // Of the spans that hold `column` strictly inside, for columns from left to right.
+    size_t Holding(int32_t column) {
+      while (begun < lefts.size() && lefts[begun] < column) ++begun;
+      while (ended < rights.size() && rights[ended] <= column) ++ended;
+      return begun - ended;
+    }
+  } cuttable, fixed;
   std::vector<int32_t> columns;
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
     ForEachEdge(ring, [&](const Edge& edge) {
       edges.push_back(edge);
       columns.push_back(edge.from.x);
-      if (edge.IsSlanted()) spans.emplace_back(edge.Left(), edge.Right());
+      if (!edge.IsSlanted()) return;
+      Spans& spans = edge.CanBeCut() ? cuttable : fixed;
+      spans.lefts.push_back(edge.Left());
+      spans.rights.push_back(edge.Right());
     });
   });
-  std::ranges::sort(spans);
+  for (Spans* spans : {&cuttable, &fixed}) {
+    std::ranges::sort(spans->lefts);
+    std::ranges::sort(spans->rights);
+  }
   std::ranges::sort(columns);
   const auto [repeats, end] = std::ranges::unique(columns);
   columns.erase(repeats, end);
 
-  // A column is taken when a span holds it strictly inside.
-  std::vector<int32_t> free;
-  auto span = spans.begin();
-  int32_t reach = INT32_MIN;  // The furthest right end of the spans that begin left of `column`.
+  std::vector<Column> found;
   for (const int32_t column : columns) {
-    for (; span != spans.end() && span->first < column; ++span)
-      reach = std::max(reach, span->second);
-    if (reach <= column) free.push_back(column);
+    const size_t crossings = cuttable.Holding(column);
+    found.push_back({column, fixed.Holding(column) > 0 ? SIZE_MAX : crossings});
   }
-  return free;
+  return found;
 }
 
-// Cuts at free columns, each once the edges that begin left of it since the last cut are enough.
-std::vector<int32_t> ChooseCuts(const std::vector<int32_t>& free, std::vector<Edge>& edges,
+// Cuts at columns, each once the edges that begin left of it since the last cut are enough. A
+// column that no slanted edge crosses is taken as soon as it comes. Without one, the strip grows,
+// and is cut where the fewest slanted edges cross.
+std::vector<int32_t> ChooseCuts(const std::vector<Column>& columns, std::vector<Edge>& edges,
                                 size_t edges_per_strip) {
   std::ranges::sort(edges, {}, &Edge::Left);
+  const size_t least_left = std::max<size_t>(edges_per_strip / 2, 1);
+  std::vector<size_t> begun(columns.size());  // The edges that begin left of each column.
+  for (size_t i = 0, count = 0; i < columns.size(); ++i) {
+    while (count < edges.size() && edges[count].Left() < columns[i].x) ++count;
+    begun[i] = count;
+  }
   std::vector<int32_t> cuts;
-  size_t begun = 0, at_last_cut = 0;
-  for (const int32_t column : free) {
-    while (begun < edges.size() && edges[begun].Left() < column) ++begun;
-    if (begun - at_last_cut >= edges_per_strip &&
-        edges.size() - begun >= std::max<size_t>(edges_per_strip / 2, 1)) {
-      cuts.push_back(column);
-      at_last_cut = begun;
-    }
+  size_t at_last_cut = 0;
+  std::optional<size_t> best;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const size_t since = begun[i] - at_last_cut;
+    if (since < edges_per_strip || edges.size() - begun[i] < least_left) continue;
+    if (columns[i].crossings > 0 && since < kLeastGrowthToCross * edges_per_strip) continue;
+    if (!best || columns[i].crossings < columns[*best].crossings) best = i;
+    if (columns[*best].crossings > 0 && since < kMostGrowthToCross * edges_per_strip) continue;
+    if (columns[*best].crossings > kMostCrossingsPerEdge * (begun[*best] - at_last_cut)) continue;
+    cuts.push_back(columns[*best].x);
+    at_last_cut = begun[*best];
+    i = *std::exchange(best, std::nullopt);
   }
   return cuts;
+}
+
+// Where the edge meets the upright line at `x`, on the nearest grid point. The same from either
+// end, since the two answers differ by whole rows.
+PzIPoint CornerOnCut(const Edge& edge, int32_t x) {
+  int64_t run = 2 * (int64_t{edge.to.x} - edge.from.x);
+  int64_t twice_rise = 2 * (int64_t{edge.to.y} - edge.from.y) * (int64_t{x} - edge.from.x);
+  if (run < 0) run = -run, twice_rise = -twice_rise;
+  // The floor of rise / run + 1/2.
+  const int64_t shifted = twice_rise + run / 2;
+  const int64_t rows = shifted >= 0 ? shifted / run : -((-shifted + run - 1) / run);
+  return {x, static_cast<int32_t>(edge.from.y + rows)};
 }
 
 class StripBuilder {
  public:
   StripBuilder(std::vector<int32_t> cuts, int32_t top)
-      : cuts_(std::move(cuts)), top_(top), strips_(cuts_.size() + 1) {}
+      : cuts_(std::move(cuts)), top_(top), strips_(cuts_.size() + 1), runs_(strips_.size()) {}
 
   void AddRing(std::span<const PzIPoint> ring) {
-    std::vector<PzIPoint> corners = WithCutsOnLevelEdges(ring);
+    std::vector<PzIPoint> corners = WithCornersOnCuts(ring);
     std::vector<size_t> strip_of(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
       strip_of[i] = StripOf(Edge{corners[i], corners[(i + 1) % corners.size()]});
@@ -92,7 +152,10 @@ class StripBuilder {
       ++start;
     }
     if (start == corners.size()) {
-      AddPoints(strip_of[0], corners, 0, corners.size(), /*closed=*/true);
+      std::vector<PzIPoint>& points = strips_[strip_of[0]].points;
+      const size_t begin = points.size();
+      for (const PzIPoint corner : corners) AddPoint(points, begin, corner);
+      CloseRing(strips_[strip_of[0]], begin);
       return;
     }
     for (size_t done = 0; done < corners.size();) {
@@ -102,29 +165,35 @@ class StripBuilder {
              strip_of[(first + length) % corners.size()] == strip_of[first]) {
         ++length;
       }
-      AddPoints(strip_of[first], corners, first, length, /*closed=*/false);
+      std::vector<PzIPoint>& run = runs_[strip_of[first]].emplace_back();
+      for (size_t i = 0; i <= length; ++i) AddPoint(run, 0, corners[(first + i) % corners.size()]);
       done += length;
     }
   }
 
   std::vector<PzFillRings> Finish() {
+    for (size_t strip = 0; strip < strips_.size(); ++strip) JoinRuns(strip);
     std::erase_if(strips_, [](const PzFillRings& strip) { return strip.counts.empty(); });
     return std::move(strips_);
   }
 
  private:
-  // Gives a level edge a corner on every cut that it crosses; a level edge changes no winding.
-  std::vector<PzIPoint> WithCutsOnLevelEdges(std::span<const PzIPoint> ring) const {
+  // Gives an edge a corner on every cut that it crosses. A level edge keeps its course, and changes
+  // no winding.
+  std::vector<PzIPoint> WithCornersOnCuts(std::span<const PzIPoint> ring) const {
     std::vector<PzIPoint> corners;
     ForEachEdge(ring, [&](const Edge& edge) {
       corners.push_back(edge.from);
-      if (edge.from.y != edge.to.y) return;
       const auto first = std::ranges::upper_bound(cuts_, edge.Left());
       const auto last = std::ranges::lower_bound(cuts_, edge.Right());
+      const auto add = [&](int32_t cut) {
+        const PzIPoint corner = CornerOnCut(edge, cut);
+        if (corner != corners.back()) corners.push_back(corner);
+      };
       if (edge.from.x < edge.to.x) {
-        for (auto cut = first; cut < last; ++cut) corners.push_back({*cut, edge.from.y});
+        for (auto cut = first; cut < last; ++cut) add(*cut);
       } else {
-        for (auto cut = last; cut > first; --cut) corners.push_back({cut[-1], edge.from.y});
+        for (auto cut = last; cut > first; --cut) add(cut[-1]);
       }
     });
     return corners;
@@ -135,45 +204,92 @@ class StripBuilder {
     return static_cast<size_t>(std::ranges::upper_bound(cuts_, edge.Left()) - cuts_.begin());
   }
 
-  // The edges from corner `first` on, `length` of them. An open run begins and ends on cuts, and
-  // is closed along them through the top row: the way up at its end is the way down at the start
-  // of the run that goes on in the next strip, so that the windings of all strips add up to those
-  // of the rings.
-  void AddPoints(size_t strip, const std::vector<PzIPoint>& corners, size_t first, size_t length,
-                 bool closed) {
-    PzFillRings& rings = strips_[strip];
-    const size_t begin = rings.points.size();
-    const auto add = [&](PzIPoint point) {
-      if (rings.points.size() == begin || rings.points.back() != point)
-        rings.points.push_back(point);
-    };
-    const size_t points = closed ? length : length + 1;
-    for (size_t i = 0; i < points; ++i) add(corners[(first + i) % corners.size()]);
-    if (!closed) {
-      add({rings.points.back().x, top_});
-      add({corners[first].x, top_});
-    }
-    if (rings.points.size() - begin > 1 && rings.points.back() == rings.points[begin]) {
-      rings.points.pop_back();
-    }
-    if (rings.points.size() - begin < 2) {
-      rings.points.resize(begin);
+  static void AddPoint(std::vector<PzIPoint>& points, size_t begin, PzIPoint point) {
+    if (points.size() == begin || points.back() != point) points.push_back(point);
+  }
+
+  // Ends the ring that begins at `begin`, or drops it when it has no area.
+  static void CloseRing(PzFillRings& rings, size_t begin) {
+    std::vector<PzIPoint>& points = rings.points;
+    if (points.size() - begin > 1 && points.back() == points[begin]) points.pop_back();
+    if (points.size() - begin < 2) {
+      points.resize(begin);
       return;
     }
-    rings.counts.push_back(static_cast<int>(rings.points.size() - begin));
+    rings.counts.push_back(static_cast<int>(points.size() - begin));
+  }
+
+  // Runs begin and end on the strip's cuts. Each is closed by the start of another, along the cut:
+  // straight where both lie on one cut, and else up it to the top row, across and down the other.
+  // Either way the upright edges on each cut add up to the same winding at every row, and the
+  // winding in the strip is that of the rings. Ends and starts on one cut are matched in order from
+  // the top, so that the edges along it are short, and few cross any row.
+  std::vector<size_t> NextRuns(const std::vector<std::vector<PzIPoint>>& runs) const {
+    std::vector<size_t> next(runs.size());
+    std::vector<size_t> ends(runs.size()), starts(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) ends[i] = starts[i] = i;
+    // By cut, then from the top.
+    const auto by = [&](auto point_of) {
+      return [&runs, point_of](size_t a, size_t b) {
+        const PzIPoint p = point_of(runs[a]), q = point_of(runs[b]);
+        return std::pair(p.x, p.y) < std::pair(q.x, q.y);
+      };
+    };
+    const auto end_of = [](const std::vector<PzIPoint>& run) { return run.back(); };
+    const auto start_of = [](const std::vector<PzIPoint>& run) { return run.front(); };
+    std::ranges::sort(ends, by(end_of));
+    std::ranges::sort(starts, by(start_of));
+    std::vector<size_t> loose_ends, loose_starts;
+    size_t e = 0, s = 0;
+    while (e < ends.size() || s < starts.size()) {
+      const int32_t x = std::min(e < ends.size() ? end_of(runs[ends[e]]).x : INT32_MAX,
+                                 s < starts.size() ? start_of(runs[starts[s]]).x : INT32_MAX);
+      size_t e_end = e, s_end = s;
+      while (e_end < ends.size() && end_of(runs[ends[e_end]]).x == x) ++e_end;
+      while (s_end < starts.size() && start_of(runs[starts[s_end]]).x == x) ++s_end;
+      // The ones nearest the top row go to the other cut.
+      for (; e_end - e > s_end - s; ++e) loose_ends.push_back(ends[e]);
+      for (; s_end - s > e_end - e; ++s) loose_starts.push_back(starts[s]);
+      for (; e < e_end; ++e, ++s) next[ends[e]] = starts[s];
+    }
+    for (size_t i = 0; i < loose_ends.size(); ++i) next[loose_ends[i]] = loose_starts[i];
+    return next;
+  }
+
+  void JoinRuns(size_t strip) {
+    const std::vector<std::vector<PzIPoint>>& runs = runs_[strip];
+    const std::vector<size_t> next = NextRuns(runs);
+    std::vector<bool> done(runs.size());
+    PzFillRings& rings = strips_[strip];
+    for (size_t first = 0; first < runs.size(); ++first) {
+      if (done[first]) continue;
+      const size_t begin = rings.points.size();
+      for (size_t run = first; !done[run]; run = next[run]) {
+        done[run] = true;
+        for (const PzIPoint point : runs[run]) AddPoint(rings.points, begin, point);
+        const PzIPoint end = runs[run].back(), start = runs[next[run]].front();
+        if (end.x != start.x) {
+          AddPoint(rings.points, begin, {end.x, top_});
+          AddPoint(rings.points, begin, {start.x, top_});
+        }
+      }
+      CloseRing(rings, begin);
+    }
   }
 
   std::vector<int32_t> cuts_;
   int32_t top_;
   std::vector<PzFillRings> strips_;
+  std::vector<std::vector<std::vector<PzIPoint>>>
+      runs_;  // Of each strip, that begin and end on cuts.
 };
 
 }  // namespace
 
 std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edges_per_strip) {
   std::vector<Edge> edges;
-  const std::vector<int32_t> free = FreeColumns(rings, edges);
-  std::vector<int32_t> cuts = ChooseCuts(free, edges, std::max<size_t>(edges_per_strip, 1));
+  const std::vector<Column> columns = CornerColumns(rings, edges);
+  std::vector<int32_t> cuts = ChooseCuts(columns, edges, std::max<size_t>(edges_per_strip, 1));
   if (cuts.empty()) return {};
   const int32_t top = std::ranges::min(rings.points, {}, &PzIPoint::y).y;
   StripBuilder builder(std::move(cuts), top);

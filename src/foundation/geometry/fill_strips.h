@@ -14,12 +14,15 @@ struct PzFillRings {
 };
 
 // Cuts the area of `rings` into strips side by side, so that filling each strip on its own by the
-// non-zero winding rule covers exactly the grid points that filling all the rings at once covers:
-// a fill that counts edges from the left on each row, and takes an edge from its top row to the
-// row before its bottom, sees the same winding at every point of a strip. The strips cut only
-// along upright lines through corners that no slanted edge crosses, and hold about
-// `edges_per_strip` edges each. A fill whose work grows with the square of the edges on a row then
-// grows with their number. Nothing when no cut is possible.
+// non-zero winding rule covers the grid points that filling all the rings at once covers: a fill
+// that counts edges from the left on each row, and takes an edge from its top row to the row
+// before its bottom, sees the same winding at every point of a strip. The strips cut along upright
+// lines through corners, and hold about `edges_per_strip` edges each. A fill whose work grows with
+// the square of the edges on a row then grows with their number. Nothing when no cut is possible.
+//
+// A cut crosses no slanted edge where it can, and else at most a few; each crossed edge gets a
+// corner on the grid point nearest to where it meets the cut. That moves the edge by at most half
+// a pixel, and may change the points next to it; all others stay as they are.
 std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edges_per_strip);
 
 }  // namespace pz

@@ -273,15 +273,20 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
-// Only on a raster device in its own units, where strips cannot show a seam.
+bool PzDsGdi2::IsRaster() const {
+  const HDC dc = GetHDC();
+  if (!dc) return false;
+  const DWORD kind = GetObjectType(dc);
+  // A metafile's device context answers for the device it refers to, so its kind decides first.
+  return kind == OBJ_MEMDC || (kind == OBJ_DC && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY);
+}
+
+// Only in the device's own units, where strips cannot show a seam.
 bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
   if (!brush.IsVisible() || points_.size() <= kMostCornersInOneFill) return false;
   const HDC dc = GetHDC();
-  const DWORD kind = GetObjectType(dc);
-  return mode_ == OutputMode::kScreen && draw_mode_ == RasterMode::kCopy &&
-         (kind == OBJ_DC || kind == OBJ_MEMDC) && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY &&
-         GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE &&
-         GetPolyFillMode(dc) == WINDING;
+  return draw_mode_ == RasterMode::kCopy && IsRaster() && GetMapMode(dc) == MM_TEXT &&
+         GetGraphicsMode(dc) == GM_COMPATIBLE && GetPolyFillMode(dc) == WINDING;
 }
 
 std::vector<PzFillRings> PzDsGdi2::SplitIntoStrips() const {

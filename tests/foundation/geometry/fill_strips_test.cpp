@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <random>
 
+#include "support/foundation/fill_rings.h"
+
 namespace pz {
 namespace {
+
+using test::CutsOf, test::WithCornersOnCuts;
 
 // A row takes an edge from its top row to the row before its bottom, and a point counts the edges
 // that cross its row at or left of it.
@@ -69,7 +74,11 @@ PzFillRings TwiceRound(int corners) {
   return rings;
 }
 
-void ExpectSameFill(const PzFillRings& rings, const std::vector<PzFillRings>& strips) {
+// Every point of the rings is covered by one strip, and every other point by none. Where edges are
+// `moved`, the rings are those with corners on the cuts.
+void ExpectSameFill(const PzFillRings& original, const std::vector<PzFillRings>& strips,
+                    bool moved = false) {
+  const PzFillRings rings = moved ? WithCornersOnCuts(original, CutsOf(strips)) : original;
   int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
   for (const auto [x, y] : rings.points) {
     left = std::min(left, x), right = std::max(right, x);
@@ -179,13 +188,14 @@ TEST(FillStrips, CoverOddRingsAsTheyAre) {
       ASSERT_FALSE(strip.counts.empty());
       for (const int count : strip.counts) ASSERT_GE(count, 2);
     }
+    const PzFillRings cut = WithCornersOnCuts(rings, CutsOf(strips));
     for (int32_t y = -1; y <= 9; ++y) {
       for (int32_t x = -1; x <= 13; ++x) {
         const int covering =
             static_cast<int>(std::ranges::count_if(strips, [&](const PzFillRings& strip) {
               return WindingAt(strip, {x, y}) != 0;
             }));
-        ASSERT_EQ(covering, WindingAt(rings, {x, y}) != 0 ? 1 : 0)
+        ASSERT_EQ(covering, WindingAt(cut, {x, y}) != 0 ? 1 : 0)
             << "trial " << trial << " at " << x << ", " << y;
       }
     }
@@ -222,14 +232,74 @@ TEST(FillStrips, CutRingsAtTheEndsOfTheGrid) {
   }
 }
 
-TEST(FillStrips, AreNoneWhereNoUprightLineIsFree) {
-  EXPECT_TRUE(PzSplitIntoStrips(Ring({{0, 0}, {100, 10}, {0, 20}}), 1).empty());
+// A jagged line from left to right over a slanted base, the way a front face is seen in 3D. Seen
+// from aside, the line leans, and its corners go back and forth.
+PzFillRings JaggedFace(int corners, unsigned seed, int32_t lean = 0, int32_t height = 60) {
+  std::minstd_rand noise(seed);
+  std::vector<PzIPoint> points;
+  for (int i = 0; i < corners; ++i) {
+    const auto y = static_cast<int32_t>(noise() % height);
+    points.push_back({2 + 3 * i + lean * (height - y) / height, y});
+  }
+  points.push_back({2 + 3 * (corners - 1), height + 15});
+  points.push_back({2, height + 2});
+  return Ring(points);
+}
+
+TEST(FillStrips, CutASlantedEdgeOnlyWhereNoColumnIsFree) {
   // Each corner's column is crossed by the long slanted edge back to the start.
-  std::vector<PzIPoint> zigzag;
-  for (int i = 0; i <= 50; ++i) zigzag.push_back({2 * i, i % 2 * 10});
-  zigzag.push_back({101, 30});
-  EXPECT_TRUE(PzSplitIntoStrips(Ring(zigzag), 4).empty());
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    const PzFillRings face = JaggedFace(300, seed);
+    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 8);
+    ASSERT_GT(strips.size(), 10u);
+    ExpectSameFill(face, strips, /*moved=*/true);
+    // Only next to the base.
+    for (int32_t x = 0; x < 2 + 3 * 300; ++x) {
+      for (int32_t y = 0; y < 80; ++y) {
+        const double base = 62 + 13.0 * (x - 2) / (3 * 299);
+        if (std::fabs(y - base) <= 1) continue;
+        const bool covered = std::ranges::any_of(strips, [&](const PzFillRings& strip) {
+          return WindingAt(strip, {x, y}) != 0;
+        });
+        ASSERT_EQ(covered, WindingAt(face, {x, y}) != 0) << "at " << x << ", " << y;
+      }
+    }
+  }
+  // An area over a level base keeps every edge as it is.
+  const PzFillRings area = JaggedArea(300, false, false, 4);
+  ExpectSameFill(area, PzSplitIntoStrips(area, 8));
+}
+
+TEST(FillStrips, CutALeaningFaceThroughItsEdges) {
+  for (const int32_t lean : {5, 40}) {
+    SCOPED_TRACE(lean);
+    const PzFillRings face = JaggedFace(200, 5, lean);
+    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 8);
+    ASSERT_GT(strips.size(), 4u);
+    ExpectSameFill(face, strips, /*moved=*/true);
+  }
+}
+
+TEST(FillStrips, AreNoneWhereNoColumnLiesInside) {
+  EXPECT_TRUE(PzSplitIntoStrips(Ring({{0, 0}, {100, 10}, {0, 20}}), 1).empty());
   EXPECT_TRUE(PzSplitIntoStrips({}, 4).empty());
+}
+
+TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
+  for (const int32_t lean : {0, 60}) {
+    SCOPED_TRACE(lean);
+    const PzFillRings face = JaggedFace(3000, 9, lean, 400);
+    EXPECT_GT(MostEdgesOnARow(face), 1000u);
+    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 32);
+    ASSERT_FALSE(strips.empty());
+    size_t most = 0, corners = 0;
+    for (const PzFillRings& strip : strips) {
+      most = std::max(most, MostEdgesOnARow(strip));
+      corners += strip.points.size();
+    }
+    EXPECT_LE(most, 80u);
+    EXPECT_LE(corners, 2 * face.points.size());
+  }
 }
 
 }  // namespace

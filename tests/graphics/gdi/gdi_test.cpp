@@ -8,7 +8,9 @@
 #include "graphics/gdi/picture_exchange.h"
 #include "graphics/solid/surface3d.h"
 #include "graphics/text/text_block.h"
+#include "support/file_printer.h"
 #include "support/foundation/archiving.h"
+#include "support/foundation/fill_rings.h"
 #include "support/graphics/canvas.h"
 #include "support/graphics/sample_pictures.h"
 #include "support/local_text.h"
@@ -94,29 +96,37 @@ TEST(GdiSurface, KeepsTheDirectionOfLinesThatEndFarAway) {
   }
 }
 
-// A long jagged figure is filled in strips; it must look as GDI's own fill of the whole does.
+enum class Base { kLevel, kJagged, kSlanted };
+
+// A long jagged figure is filled in strips; it must look as GDI's own fill of the whole does,
+// but for the pixels next to a slanted base, which a cut moves by at most one.
 TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
   constexpr int kWidth = 700, kHeight = 300;
-  const auto jagged = [](bool steps, bool crossing) {
+  const auto jagged = [](bool steps, Base kind) {
     PzPointList points;
     uint32_t noise = 12345;
     const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
     std::vector<PzFPoint> base;
     for (int i = 0; i < 600; ++i) {
       const float x = 10 + i * 1.1f;
-      const auto y = static_cast<float>(10 + next() % 280);
+      const auto y = static_cast<float>(10 + next() % 250);
       if (steps && i > 0) points.Add(PzFPoint{x, points.First().back().y});
       points.Add(PzFPoint{x, y});
-      base.push_back({x, crossing ? static_cast<float>(40 + next() % 250) : 290.f});
+      base.push_back({x, kind == Base::kJagged ? static_cast<float>(40 + next() % 250) : 290.f});
     }
+    if (kind == Base::kSlanted) base = {{base.front().x, 270}, {base.back().x, 295}};
     for (auto corner = base.rbegin(); corner != base.rend(); ++corner) points.Add(*corner);
     return points;
   };
+  // How far a pixel lies from the slanted base, in rows.
+  const auto from_base = [](int x, int y) {
+    return std::fabs(y - (270 + 25.0 * (x - 10) / (599 * 1.1)));
+  };
   const PzBrush brush(kBlue);
   for (const bool steps : {false, true}) {
-    for (const bool crossing : {false, true}) {
+    for (const Base kind : {Base::kLevel, Base::kJagged, Base::kSlanted}) {
       for (const PzPen& pen : {PzDefaultPen, PzPen(kRed), PzPen(PenStyle::kSolid, kBlack, 45)}) {
-        const PzPointList points = jagged(steps, crossing);
+        const PzPointList points = jagged(steps, kind);
         Canvas ours(kWidth, kHeight), whole(kWidth, kHeight);
         ASSERT_TRUE(ours.surface.Polygon(points, brush, pen));
         std::vector<POINT> corners;
@@ -127,11 +137,18 @@ TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
         ASSERT_TRUE(whole.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, brush, pen));
         SetPolyFillMode(whole.Dc(), WINDING);
         ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
-        int differing = 0;
+        int differing = 0, moved = 0;
         for (int y = 0; y < kHeight; ++y) {
-          for (int x = 0; x < kWidth; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+          for (int x = 0; x < kWidth; ++x) {
+            if (ours.Pixel(x, y) == whole.Pixel(x, y)) continue;
+            ++(kind == Base::kSlanted && from_base(x, y) <= 1.5 ? moved : differing);
+          }
         }
-        EXPECT_EQ(differing, 0) << steps << crossing << pen.width;
+        EXPECT_EQ(differing, 0) << steps << static_cast<int>(kind) << pen.width;
+        // An outline covers them; without one some show.
+        EXPECT_EQ(moved > 0, kind == Base::kSlanted && !pen.IsVisible())
+            << steps << static_cast<int>(kind) << pen.width;
+        EXPECT_LT(moved, 200) << steps << static_cast<int>(kind) << pen.width;
         EXPECT_GT(whole.Count(kBlue), 1000);
       }
     }
@@ -139,9 +156,84 @@ TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
   // A metafile keeps the figure whole.
   EXPECT_EQ(CountRecords(META_POLYGON,
                          [&](PzDsGdi2& surface) {
-                           surface.Polygon(jagged(false, false), brush, PzPen(kRed));
+                           surface.Polygon(jagged(false, Base::kSlanted), brush, PzPen(kRed));
                          }),
             1);
+}
+
+// GDI fills the strips of a leaning face, whose cuts cross many edges, as it fills the face with
+// corners on the cuts: each pixel once.
+TEST(GdiSurface, FillsStripsOfALeaningFaceOnceEach) {
+  constexpr int kWidth = 500, kHeight = 300;
+  uint32_t noise = 99;
+  const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+  PzFillRings face;
+  for (int i = 0; i < 1500; ++i) {
+    const auto y = static_cast<int32_t>(10 + next() % 250);
+    face.points.push_back({20 + i / 4 + 40 * (260 - y) / 250, y});
+  }
+  face.points.push_back({face.points.back().x, 290});
+  face.points.push_back({20, 270});
+  face.counts = {static_cast<int>(face.points.size())};
+  const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 32);
+  ASSERT_GT(strips.size(), 5u);
+
+  // Inverting shows a pixel painted twice.
+  const auto fill = [](Canvas& canvas, const PzFillRings& rings) {
+    std::vector<POINT> corners;
+    for (const auto [x, y] : rings.points) corners.push_back({x, y});
+    SelectObject(canvas.Dc(), GetStockObject(BLACK_BRUSH));
+    SelectObject(canvas.Dc(), GetStockObject(NULL_PEN));
+    SetROP2(canvas.Dc(), R2_NOT);
+    SetPolyFillMode(canvas.Dc(), WINDING);
+    PolyPolygon(canvas.Dc(), corners.data(), rings.counts.data(),
+                static_cast<int>(rings.counts.size()));
+  };
+  Canvas pieces(kWidth, kHeight), whole(kWidth, kHeight);
+  for (const PzFillRings& strip : strips) fill(pieces, strip);
+  fill(whole, test::WithCornersOnCuts(face, test::CutsOf(strips)));
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) differing += pieces.Pixel(x, y) != whole.Pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(whole.Count(kBlack), 20000);
+}
+
+// Long figures are filled in pieces wherever pixels are drawn, whatever the host calls the device.
+TEST(GdiSurface, KnowsWhichDevicesDrawPixels) {
+  const auto raster = [](HDC dc, OutputMode mode) {
+    PzDsGdi2 surface;
+    EXPECT_EQ(surface.SetHDC(dc, mode, true), kOk);
+    const bool answer = surface.IsRaster();
+    surface.ReleaseHDC();
+    return answer;
+  };
+  const Canvas bitmap(4, 4);
+  for (const OutputMode mode :
+       {OutputMode{0}, OutputMode::kScreen, OutputMode::kPrinter, OutputMode::kMetafile}) {
+    EXPECT_TRUE(raster(bitmap.Dc(), mode)) << static_cast<int>(mode);
+  }
+  const PzWindowDc screen;
+  EXPECT_TRUE(raster(screen.Get(), OutputMode::kScreen));
+
+  const HDC enhanced = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(raster(enhanced, OutputMode::kScreen));
+  DeleteEnhMetaFile(CloseEnhMetaFile(enhanced));
+  const HDC metafile = CreateMetaFileA(nullptr);
+  EXPECT_FALSE(raster(metafile, OutputMode::kMetafile));
+  DeleteMetaFile(CloseMetaFile(metafile));
+
+  const FilePrinter printer;
+  char name[64];
+  DWORD length = sizeof name;
+  ASSERT_TRUE(GetDefaultPrinterA(name, &length));
+  const PzOwnedDc printer_dc(CreateDCA(nullptr, name, nullptr, nullptr));
+  ASSERT_TRUE(printer_dc.Get());
+  EXPECT_FALSE(raster(printer_dc.Get(), OutputMode::kPrinter));
+  EXPECT_FALSE(raster(printer_dc.Get(), OutputMode::kScreen));
+  const PzOwnedDc page(CreateCompatibleDC(printer_dc.Get()));
+  EXPECT_TRUE(raster(page.Get(), OutputMode::kPrinter));
 }
 
 TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
