@@ -255,6 +255,47 @@ TEST(Parts, AreFoundWhereTheyAreDrawn) {
   EXPECT_EQ(part_at(last_bar), (Part{PZCH_PART_POINT, 1, 5}));
 }
 
+TEST(Parts, OfARibbonAreFoundWhereItIsDrawnWhateverItsPen) {
+  HostedChart chart;
+  PzChSetChartType(chart, PZCH_TYPE_LINE_3D);
+  const HostBitmap bitmap(chart.kWidth, chart.kHeight);
+  const PzIRectRec rect{{0, 0}, {chart.kWidth, chart.kHeight}};
+  PzPenRec pen;
+  PzChGetSeriesPen(chart, 1, &pen);
+  pen.color = {255, 0, 0, 0};
+  std::vector<bool> drawn;
+  for (const float width : {2.f, 9.f}) {
+    pen.width = width;
+    PzChSetSeriesPen(chart, 1, &pen);
+    PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_OTHER, &rect, PZCH_FALSE, PZCH_FALSE);
+    // Each face in its own shade of red.
+    std::vector<bool> pixels;
+    for (const uint32_t pixel : bitmap.Pixels()) {
+      pixels.push_back((pixel & 0xffff) == 0 && pixel > 0x400000);
+    }
+    // Away from the outline, which GDI and a pick may round apart.
+    const auto inside = [&](int i) -> bool {
+      constexpr int kMargin = 2;
+      for (const int step : {kMargin, -kMargin, kMargin * chart.kWidth, -kMargin * chart.kWidth}) {
+        if (i + step < 0 || i + step >= std::ssize(pixels) || !pixels[i + step]) return false;
+      }
+      return pixels[i];
+    };
+    int tried = 0;
+    for (int i = 0; i < chart.kWidth * chart.kHeight; i += 7) {
+      // Where the wider ribbon adds to the narrower one, a pick that kept the first would miss.
+      if (!inside(i) || (!drawn.empty() && drawn[i])) continue;
+      const PzIPointRec point{i % chart.kWidth, i / chart.kWidth};
+      Part part{-1};
+      PzChPointToChartPart(chart, &point, &part[0], &part[1], &part[2], &part[3], &part[4]);
+      EXPECT_EQ(part, (Part{PZCH_PART_SERIES, 1})) << point.x << ", " << point.y;
+      ++tried;
+    }
+    EXPECT_GT(tried, 10) << width;
+    drawn = pixels;
+  }
+}
+
 TEST(Window, ShowsTheFocusThatItHadBeforeItsChart) {
   const HostedChart chart;
   const std::vector<uint32_t> unfocused = chart.ScreenPixels();

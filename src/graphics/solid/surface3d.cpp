@@ -257,13 +257,18 @@ bool PzDs3d::DrawLines3(std::span<const PzFPoint3> points, const PzPen& pen) {
 }
 
 bool PzDs3d::StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
-                             const PzPen& edge_pen) {
+                             const PzPen& edge_pen, PzStrokeOutlines* kept) {
   const bool flat =
       !Is3dMode() || (IsHeadOn() && GetViewXform().projection != Projection::kOblique);
   if (flat && !PenNeedsOutline(pen)) return target_.Polyline(MapPlaneList(lines), pen);
   PzDashWalker walker(pen);
   if (flat || depth == 0) return walker.Draw(lines, /*closed=*/false, *this);
-  return Extrude3(walker.Collect(lines, /*closed=*/false), depth, PzBrush(pen.color), edge_pen,
+  PzStrokeOutlines made;
+  if (!kept || !kept->outlines || kept->pen != pen) {
+    made = {pen, walker.Collect(lines, /*closed=*/false)};
+    if (kept) *kept = std::move(made);
+  }
+  return Extrude3(kept ? *kept->outlines : *made.outlines, depth, PzBrush(pen.color), edge_pen,
                   /*caps=*/pen.width != 0);
 }
 

@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "foundation/geometry/point_list.h"
+#include "foundation/geometry/polygon_list.h"
 #include "graphics/solid/facet_store.h"
 #include "graphics/solid/surface3d_base.h"
 
 namespace pz {
-
-class PzPolygonList;
 
 enum class TextMode {
   kDevice,   // The target's own text wherever it would look the same.
@@ -22,6 +21,13 @@ enum class TextMode {
 struct SweepCaps {
   bool start = false;
   bool end = false;
+};
+
+// The outlines of a stroke, which its owner keeps with the lines stroked: merging the pieces of a
+// long stroke costs more than drawing them.
+struct PzStrokeOutlines {
+  PzPen pen;
+  std::optional<PzPolygonList> outlines;
 };
 
 struct WedgeStyle {
@@ -82,9 +88,11 @@ class PzDs3d : public PzDs3dBase {
   bool Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
   bool Polyline3(const PzPoint3List& points, const PzPen& pen);
   // Strokes plane polylines with the pen's dashes, joins and caps. Where depth shows, and `depth`
-  // is not 0, the strokes become ribbons along z with edges of `edge_pen`.
+  // is not 0, the strokes become ribbons along z with edges of `edge_pen`. With `kept`, the
+  // ribbons' outlines are made once for the pen and then taken from there: the caller empties it
+  // when the lines change.
   bool StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
-                       const PzPen& edge_pen);
+                       const PzPen& edge_pen, PzStrokeOutlines* kept = nullptr);
 
   // One facet; nothing for a negative shade.
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,

@@ -91,8 +91,9 @@ void PzPolyline3dElement::DrawStack(PzDs3d& surface) const {
 }
 
 void PzPolyline3dElement::DrawShape(PzDs3d& surface) const {
+  // A pick draws the same ribbon as the draw before it.
   surface.StrokePolyline3(shape_.path, shape_.depth, GetSeries().Settings().line_pen,
-                          GetSeries().GetPointPen(kAllPoints));
+                          GetSeries().GetPointPen(kAllPoints), &ribbon_);
 }
 
 void PzPolyline3dElement::DrawStacked(PzDs3d& surface) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/solid/matrix4.h"
+#include "graphics/solid/surface3d.h"
 #include "graphics/surface/surface.h"
 #include "plot/elements/data_element.h"
 
@@ -49,7 +50,10 @@ class PzPolyline3dElement : public PzDataElement, private PzPickTarget {
       : PzDataElement(std::move(place), label_pass) {}
 
   // The method fills it once the element is in the tree.
-  PzPolylineShape& Shape() { return shape_; }
+  PzPolylineShape& Shape() {
+    ribbon_ = {};
+    return shape_;
+  }
   // The solids of a stack hide parts of each other, so they are drawn as one: by the element that
   // has joined last.
   void JoinStack();
@@ -89,6 +93,7 @@ class PzPolyline3dElement : public PzDataElement, private PzPickTarget {
                        const PzFRect& content) const;
 
   PzRef<PzSeriesStack> stack_;
+  mutable PzStrokeOutlines ribbon_;         // Of the path.
   mutable int nearest_point_ = kAllPoints;  // Of the running pick.
 };
 
