@@ -37,9 +37,11 @@ void ExchangeMeasure(PzDlgExchange& form, int id, float& value, auto format) {
   }
 }
 
-void ValidateMeasure(PzDlgExchange& form, float value, PzDlgRange range, auto format) {
+void ValidateMeasure(PzDlgExchange& form, float value, PzDlgRange range, auto format,
+                     bool typed_only = true) {
   PzDlgValidateMinMax(form, range.minimum, range.maximum);
-  if (!form.ChecksEntry() || range.Contains(value)) return;
+  const bool checks = typed_only ? form.ChecksEntry() : form.IsSaving() && form.IsChecking();
+  if (!checks || range.Contains(value)) return;
   const std::string shown = Format(value, format);
   const std::string minimum = Format(range.minimum, format);
   const std::string maximum = Format(range.maximum, format);
@@ -85,6 +87,11 @@ void PzDlgExchangeLength(PzDlgExchange& form, int id, float& length, PzLengthFor
 void PzDlgExchangeAngle(PzDlgExchange& form, int id, float& angle, PzAngleFormat format,
                         PzDlgRange range) {
   ExchangeMeasure(form, id, angle, format, range);
+}
+
+void PzDlgValidateLengthRange(PzDlgExchange& form, float length, PzLengthFormat format,
+                              PzDlgRange range) {
+  ValidateMeasure(form, length, range, format, /*typed_only=*/false);
 }
 
 void PzDlgValidateMinMax(PzDlgExchange& form, double minimum, double maximum) {

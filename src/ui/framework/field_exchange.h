@@ -1,7 +1,8 @@
 // The exchange of fields that need more than PzDlgExchange knows: measures with units, dates and
 // format codes. A text that cannot be read leaves its field as it was, without a message. A check
 // is about the edit exchanged last, and is skipped when that is disabled or still shows the field
-// as it was loaded; only the check of a minimum against a maximum is not about one edit.
+// as it was loaded; only the check of a minimum against a maximum, and a length range checked on
+// its own, are not about what the user typed.
 #pragma once
 
 #include "foundation/locale/units.h"
@@ -35,6 +36,10 @@ void PzDlgExchangeLength(PzDlgExchange& form, int id, float& length, PzLengthFor
                          PzDlgRange range);
 void PzDlgExchangeAngle(PzDlgExchange& form, int id, float& angle, PzAngleFormat format,
                         PzDlgRange range);
+// The same check for a length whose edit may be untouched, when its range follows a field that the
+// user has changed: it is about the edit exchanged last, in the save direction only.
+void PzDlgValidateLengthRange(PzDlgExchange& form, float length, PzLengthFormat format,
+                              PzDlgRange range);
 
 // Fails when loading too, at which time a page has not disabled any edit yet.
 void PzDlgValidateMinMax(PzDlgExchange& form, double minimum, double maximum);

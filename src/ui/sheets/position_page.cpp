@@ -55,9 +55,11 @@ PzFRectRec WithinChart(PzChHandle chart, const PzFRectRec& rect) {
 
 void ExchangeChartRect(PzDlgExchange& form, PzChHandle chart, PzFRectRec& rect, bool in_use) {
   if (!form.IsLoading() && !in_use) return;
-  const auto exchange = [&](int id, float length, float room) {
+  // A size left as it was still has to fit beside a corner that the user has moved.
+  const auto exchange = [&](int id, float length, float room, bool room_moved = false) {
     const PzDlgRange range{0, std::max(room, std::numeric_limits<float>::min())};
     PzDlgExchangeLength(form, id, length, kLocalLength, range);
+    if (room_moved) PzDlgValidateLengthRange(form, length, kLocalLength, range);
     return length;
   };
   const PzFPoint chart_size = UsableSize(chart);
@@ -65,8 +67,8 @@ void ExchangeChartRect(PzDlgExchange& form, PzChHandle chart, PzFRectRec& rect, 
   PzFPoint corner, size;
   corner.y = exchange(IDC_TOP, old.min.y, chart_size.y);
   corner.x = exchange(IDC_LEFT, old.min.x, chart_size.x);
-  size.y = exchange(IDC_HEIGHT, old.Height(), chart_size.y - corner.y);
-  size.x = exchange(IDC_WIDTH, old.Width(), chart_size.x - corner.x);
+  size.y = exchange(IDC_HEIGHT, old.Height(), chart_size.y - corner.y, corner.y != old.min.y);
+  size.x = exchange(IDC_WIDTH, old.Width(), chart_size.x - corner.x, corner.x != old.min.x);
   if (corner == old.min && size == old.Size()) return;
   rect = {{corner.x, corner.y}, {corner.x + size.x, corner.y + size.y}};
 }

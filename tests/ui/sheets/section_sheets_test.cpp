@@ -139,6 +139,30 @@ TEST_F(SectionSheets, KeepWhatAHostSetBeyondTheirRangesUntilTheUserEditsIt) {
             std::tuple(72.f, 72.f, 72.f));
 }
 
+TEST_F(SectionSheets, AnEditedCornerMeetsTheSizeBesideIt) {
+  PzIPointRec twips{};
+  PzChGetChartTwips(chart_, &twips);
+  // The test's locale measures in centimetres.
+  const float height = twips.y / 1440.f * 2.54f;
+  const PzFRectRec rect{{0.1f, 0.1f}, {1.1f, height - 0.3f}};
+  ASSERT_EQ(PzChSetTitleLocation(chart_, 1, PZCH_LOCATION_CUSTOM, &rect), PZCH_OK);
+  Edit(PZCH_PART_TITLE, [&](DialogUser& user) {
+    user.ClickTab(kPositionTab);
+    user.Type(IDC_TOP, "1");
+    user.Click(IDOK);
+    EXPECT_TRUE(user.DismissMessage().starts_with("有效的范围是从 0.00厘米 到 "));
+    EXPECT_EQ(user.FocusedId(), IDC_HEIGHT);
+    user.Type(IDC_HEIGHT, "2");
+    user.Click(IDOK);
+    EXPECT_EQ(user.DismissMessage(), "");
+  });
+  PzFRectRec stored;
+  int16_t visible, location;
+  PzChGetTitleLocation(chart_, &visible, &location, &stored);
+  EXPECT_NEAR(stored.min.y, 1, 0.01);
+  EXPECT_NEAR(stored.max.y, 3, 0.01);
+}
+
 TEST_F(SectionSheets, OptionsShowPartsAndResetAtOnce) {
   PzChSetChartType(chart_, PZCH_TYPE_BAR_3D);
   const auto legend_visible = [&] {
