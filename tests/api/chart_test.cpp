@@ -1,5 +1,7 @@
 // Handles, windows, copies and events.
 
+#include <climits>
+
 #include "support/hosted_chart.h"
 
 namespace pz::test {
@@ -61,6 +63,129 @@ TEST(ChartWindow, SharesMessagesWithTheHostAndFollowsItsSize) {
     PzChGetChartTwips(chart, &size);
     EXPECT_EQ(std::pair(size.x, size.y), std::pair(twips_x, twips_y)) << width;
   }
+}
+
+bool IsInvalid(HWND window) { return GetUpdateRect(window, nullptr, FALSE); }
+
+// Dispatches the queued messages, at most `count`, and stops short of a paint.
+void DispatchQueued(int count = INT_MAX) {
+  MSG message;
+  while (count-- > 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) &&
+         message.message != WM_PAINT) {
+    DispatchMessageA(&message);
+  }
+}
+
+TEST(ChartWindow, ShowsEveryChangeThoughTheHostValidatesTheWindow) {
+  HostedChart chart;
+  const std::vector<uint32_t> before = chart.ScreenPixels();
+  chart.TakeEvents();
+  PzChSetData(chart, 1, 1, 90, PZCH_FALSE);
+  ValidateRect(chart.Window(), nullptr);
+  PzChSetData(chart, 2, 1, 90, PZCH_FALSE);
+  EXPECT_FALSE(IsInvalid(chart.Window())) << "once between two paints";
+  DispatchQueued();
+  EXPECT_TRUE(IsInvalid(chart.Window()));
+  const std::vector<uint32_t> shown = chart.ScreenPixels();
+  EXPECT_TRUE(shown != before);
+  InvalidateRect(chart.Window(), nullptr, FALSE);
+  EXPECT_TRUE(chart.ScreenPixels() == shown);
+  EXPECT_EQ(chart.CountEvents(), 2);
+}
+
+// A host window that paints its chart itself, and gives it the other messages: those that the
+// library registers too, unless told not to.
+class PaintingHost {
+ public:
+  explicit PaintingHost(bool forwards_registered = true) {
+    forwards_registered_ = forwards_registered;
+    chart_ = 0;
+    const WNDCLASSA description{.lpfnWndProc = Procedure, .lpszClassName = "PaintingHost"};
+    RegisterClassA(&description);
+    window_ = CreateWindowA("PaintingHost", "", WS_POPUP | WS_VISIBLE, 20, 20, 300, 200, nullptr,
+                            nullptr, nullptr, nullptr);
+  }
+  PaintingHost(const PaintingHost&) = delete;
+  ~PaintingHost() {
+    DestroyWindow(window_);
+    UnregisterClassA("PaintingHost", nullptr);
+  }
+
+  HWND Window() const { return window_; }
+  // Hands the chart this window's messages from now on.
+  HWND Attach(PzChHandle chart) {
+    chart_ = chart;
+    PzChSetHWND(chart, window_);
+    RECT client;
+    GetClientRect(window_, &client);
+    SendMessageA(window_, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
+    return window_;
+  }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_PAINT) {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      RECT client;
+      GetClientRect(window, &client);
+      const PzIRectRec rect{{0, 0}, {client.right, client.bottom}};
+      PzChDraw(chart_, paint.hdc, PZCH_DEVICE_SCREEN, &rect, PZCH_FALSE, PZCH_FALSE);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    constexpr UINT kFirstRegistered = 0xc000;
+    if (!chart_ || (message >= kFirstRegistered && !forwards_registered_)) {
+      return DefWindowProcA(window, message, wparam, lparam);
+    }
+    return PzChWinProc(chart_, window, message, wparam, lparam, 0);
+  }
+
+  static inline PzChHandle chart_ = 0;
+  static inline bool forwards_registered_ = true;
+  HWND window_;
+};
+
+TEST(ChartWindow, ShowsEveryChangeWhereTheHostPaintsTheChart) {
+  PaintingHost host(/*forwards_registered=*/false);
+  PzChHandle chart;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  host.Attach(chart);
+  for (const double value : {90, 5, 60}) {
+    UpdateWindow(host.Window());
+    PzChSetData(chart, 1, 1, value, PZCH_FALSE);
+    EXPECT_TRUE(IsInvalid(host.Window())) << value;
+  }
+  PzChDelete(chart);
+}
+
+TEST(ChartWindow, TakesNoMessageOfAnotherChartOrOfOneDeleted) {
+  PaintingHost host;
+  PzChHandle first, second;
+  ASSERT_EQ(PzChNew(&first, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChNew(&second, nullptr), PZCH_OK);
+  const auto change_after_validating = [&](PzChHandle chart) {
+    PzChSetData(chart, 1, 1, 90, PZCH_FALSE);
+    ValidateRect(host.Window(), nullptr);
+    PzChSetData(chart, 1, 1, 5, PZCH_FALSE);
+  };
+  DispatchQueued();
+  UpdateWindow(host.Attach(first));
+  change_after_validating(first);
+  PzChSetHWND(first, nullptr);
+  host.Attach(second);
+  change_after_validating(second);
+  DispatchQueued(1);
+  EXPECT_FALSE(IsInvalid(host.Window())) << "the first chart's message";
+  DispatchQueued(1);
+  EXPECT_TRUE(IsInvalid(host.Window())) << "the second chart's";
+
+  UpdateWindow(host.Window());
+  change_after_validating(second);
+  PzChDelete(second);
+  DispatchQueued();
+  EXPECT_FALSE(IsInvalid(host.Window()));
+  PzChDelete(first);
 }
 
 TEST(Events, OneForEachChangeAndOneForABatch) {

@@ -15,6 +15,14 @@ constexpr int kLineFeedCommand = 224;
 
 // The windows that have a handle, linked through `next_attached_`.
 constinit PzWindow* first_attached = nullptr;
+constinit uint32_t last_serial = 0;
+
+// Posted by a window to itself, with its serial, to put changes on the screen that the host's own
+// validating may have kept off.
+UINT ShowChangesMessage() {
+  static const UINT message = RegisterWindowMessageA("PzWindowShowChanges");
+  return message;
+}
 
 PzIPoint PointOf(LPARAM lparam) {
   return {static_cast<int16_t>(LOWORD(lparam)), static_cast<int16_t>(HIWORD(lparam))};
@@ -55,6 +63,8 @@ bool PzWindow::IsCommandKey(int key) {
   return std::ranges::find(kKeys, key) != std::end(kKeys);
 }
 
+PzWindow::PzWindow() : serial_(++last_serial) {}
+
 PzWindow::~PzWindow() {
   if (manager_) manager_->End(*this);
   Unlist();
@@ -89,6 +99,7 @@ void PzWindow::AttachHwnd(HWND handle) {
   }
   Unlist();
   handle_ = handle;
+  all_invalid_ = change_to_show_ = show_posted_ = false;
   if (!handle) return;
   next_attached_ = std::exchange(first_attached, this);
   // No message will tell of a focus that the window has already, as a new pop-up does.
@@ -130,6 +141,10 @@ LRESULT PzWindow::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (reinterpret_cast<HWND>(wparam) != handle_) UpdateColors(PzWindowDc(handle_).Get());
       return 0;
   }
+  if (message == ShowChangesMessage()) {
+    ShowChanges(wparam);
+    return 0;
+  }
   if (message < WM_MOUSEMOVE || message > WM_RBUTTONDBLCLK) {
     return DefWindowProcA(handle_, message, wparam, lparam);
   }
@@ -137,13 +152,38 @@ LRESULT PzWindow::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
+// Each call to the system is a round trip to the window server, which a host that fills a chart
+// cell by cell would otherwise pay for every cell.
 void PzWindow::InvalidateWindow(bool erase) {
-  if (handle_) InvalidateRect(handle_, nullptr, erase);
+  if (!handle_) return;
+  if (all_invalid_ && !erase) return NoteChangeToShow();
+  InvalidateRect(handle_, nullptr, erase);
+  all_invalid_ = true;
 }
 
 void PzWindow::InvalidateDeviceRect(const PzIRect& rect, bool erase) {
+  if (!handle_) return;
+  if (all_invalid_ && !erase) return NoteChangeToShow();
   const RECT area{rect.min.x, rect.min.y, rect.max.x, rect.max.y};
-  if (handle_) InvalidateRect(handle_, &area, erase);
+  InvalidateRect(handle_, &area, erase);
+}
+
+void PzWindow::Painted() { all_invalid_ = change_to_show_ = show_posted_ = false; }
+
+void PzWindow::NoteChangeToShow() {
+  change_to_show_ = true;
+  if (std::exchange(show_posted_, true)) return;
+  if (PostMessageA(handle_, ShowChangesMessage(), serial_, 0)) return;
+  show_posted_ = change_to_show_ = false;  // A full queue: the change cannot wait.
+  InvalidateRect(handle_, nullptr, FALSE);
+}
+
+// Invalidating costs less than asking whether the window is still invalid, and also covers a host
+// that has validated part of it.
+void PzWindow::ShowChanges(WPARAM sender) {
+  if (sender != serial_) return;
+  show_posted_ = false;
+  if (std::exchange(change_to_show_, false)) InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void PzWindow::Update() {
@@ -190,6 +230,7 @@ PzError PzWindow::Edit(PzError (PzSelection::*command)()) {
 }
 
 void PzWindow::OnPaint() {
+  Painted();
   const PzPaintDc paint(handle_);
   if (!paint.Get()) return;
   const PzScopedValue painting(paint_dc_, paint.Get());

@@ -30,7 +30,7 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   // Whether the key is one that edits or navigates, Shift or Ctrl. No other reaches `OnKeyCommand`.
   static bool IsCommandKey(int key);
 
-  PzWindow() = default;
+  PzWindow();
   PzWindow(const PzWindow&) = delete;
   ~PzWindow() override;
   // Takes the extent, the resolution and the dithering.
@@ -51,9 +51,13 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   // The caller holds a reference: a host's handler may let go of the window meanwhile.
   virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam);
 
-  // These do nothing without a handle.
+  // These do nothing without a handle. Between two paints the window is invalidated once: later
+  // calls are noted, and one message posted to the window invalidates it again, should the host
+  // have validated it meanwhile. That message comes before any paint.
   void InvalidateWindow(bool erase = false);
   void InvalidateDeviceRect(const PzIRect& rect, bool erase = false);
+  // What is in the window is current, and the next change must invalidate it again.
+  void Painted();
   void Update();
   void SetFocus();
 
@@ -113,6 +117,8 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   int CompareMembers(const PzObject&) const override { return 0; }
 
   void Unlist();
+  void NoteChangeToShow();
+  void ShowChanges(WPARAM sender);
   PzError Edit(PzError (PzSelection::*command)());
   void OnPaint();
   void ShowFocusFrame();
@@ -122,6 +128,11 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
 
   HWND handle_ = nullptr;
   PzWindow* next_attached_ = nullptr;
+  // Tells this window's posted messages from those of another that had the handle before.
+  uint32_t serial_;
+  bool all_invalid_ = false;  // Since the last paint.
+  bool change_to_show_ = false;
+  bool show_posted_ = false;
   HDC paint_dc_ = nullptr;
   PzIPoint extent_;
   PzIPoint resolution_{96, 96};
