@@ -1,6 +1,8 @@
 // Handles, windows, copies and events.
 
 #include <climits>
+#include <map>
+#include <set>
 
 #include "support/hosted_chart.h"
 
@@ -419,6 +421,48 @@ TEST(Parts, OfARibbonAreFoundWhereItIsDrawnWhateverItsPen) {
     EXPECT_GT(tried, 10) << width;
     drawn = pixels;
   }
+}
+
+// Stacked, so that the bar on top draws the labels of those below it.
+TEST(Parts, OfHorizontalBarsAreFoundWhereTheyAreDrawn) {
+  HostedChart chart;
+  PzChSetChartType(chart, PZCH_TYPE_HORIZONTAL_BAR_2D);
+  PzChSetStacking(chart, PZCH_TRUE);
+  PzChSetAllowSeriesSelection(chart, PZCH_FALSE);
+  constexpr int16_t kLabelled = 4;
+  PzChSetPointLabelAttributes(chart, kLabelled, 0, PZCH_LABEL_CENTER, PZCH_FALSE,
+                              PZCH_COMPONENT_VALUE, PZCH_LEADER_NONE);
+  const std::vector<uint32_t> pixels = chart.ScreenPixels();
+  const auto colour_at = [&](int x, int y) { return pixels[y * chart.kWidth + x]; };
+  const auto is_plain = [&](int x, int y) {
+    for (const int dy : {-1, 0, 1}) {
+      for (const int dx : {-1, 0, 1})
+        if (colour_at(x + dx, y + dy) != colour_at(x, y)) return false;
+    }
+    return true;
+  };
+
+  std::map<uint32_t, std::set<int>> series_of_colour;
+  std::map<int, std::set<int>> points_of_row;
+  std::set<std::pair<int, int>> bars, labels;
+  for (int y = 2; y < chart.kHeight - 2; y += 3) {
+    for (int x = 2; x < chart.kWidth - 2; x += 3) {
+      PzIPointRec point{x, y};
+      Part part{-1};
+      PzChPointToChartPart(chart, &point, &part[0], &part[1], &part[2], &part[3], &part[4]);
+      if (part[0] == PZCH_PART_POINT_LABEL) labels.insert({part[1], part[2]});
+      if (part[0] != PZCH_PART_POINT) continue;
+      bars.insert({part[1], part[2]});
+      points_of_row[y].insert(part[2]);
+      if (is_plain(x, y)) series_of_colour[colour_at(x, y)].insert(part[1]);
+    }
+  }
+  EXPECT_EQ(bars.size(), 4u * 5u) << "every bar";
+  EXPECT_EQ(series_of_colour.size(), 4u) << "in a colour for each series";
+  for (const auto& [colour, series] : series_of_colour) EXPECT_EQ(series.size(), 1u) << colour;
+  for (const auto& [y, points] : points_of_row) EXPECT_EQ(points.size(), 1u) << y;
+  EXPECT_EQ(labels.size(), 5u);
+  for (const auto& [series, point] : labels) EXPECT_EQ(series, kLabelled) << point;
 }
 
 TEST(Window, ShowsTheFocusThatItHadBeforeItsChart) {

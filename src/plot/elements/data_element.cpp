@@ -87,19 +87,32 @@ std::vector<const PzDataElement*> PzDataElement::GetChain() const {
   return chain;
 }
 
+template <class Use>
+void PzDataElement::WithChain(Use use) const {
+  if (above_) return;
+  if (below_.empty()) {  // Most elements stand alone, and need no list.
+    const PzDataElement* const alone[] = {this};
+    return use(std::span(alone, series_->IsHidden() ? 0 : 1));
+  }
+  use(std::span<const PzDataElement* const>(GetChain()));
+}
+
 void PzDataElement::Draw(PzDs3d& surface, const PzFRect& content) const {
   if (!series_->IsHidden()) DrawBody(surface);
-  const auto chain = GetChain();
-  for (const PzDataElement* element : chain) element->DrawStacked(surface);
-  for (const PzDataElement* element : chain) {
-    if (element->label_pass_ == LabelPass::kWithBody) element->DrawLabels(surface, content);
-  }
+  WithChain([&](std::span<const PzDataElement* const> chain) {
+    for (const PzDataElement* element : chain) element->DrawStacked(surface);
+    for (const PzDataElement* element : chain) {
+      if (element->label_pass_ == LabelPass::kWithBody) element->DrawLabels(surface, content);
+    }
+  });
 }
 
 void PzDataElement::DrawLabelPass(PzDs3d& surface, const PzFRect& content) const {
-  for (const PzDataElement* element : GetChain()) {
-    if (element->label_pass_ == LabelPass::kDeferred) element->DrawLabels(surface, content);
-  }
+  WithChain([&](std::span<const PzDataElement* const> chain) {
+    for (const PzDataElement* element : chain) {
+      if (element->label_pass_ == LabelPass::kDeferred) element->DrawLabels(surface, content);
+    }
+  });
 }
 
 std::optional<PzFPoint> PzDataElement::GetBasePoint(int point) const {
@@ -121,8 +134,14 @@ void PzDataElement::DrawPointMarker(PzDs3d& surface, int point, PzFPoint where) 
   IgnoreError(marker.Draw(surface, where));
 }
 
+bool PzDataElement::HasPointLabel(int point) const {
+  return series_->GetPointLabelSettings(point).location != LabelLocation::kNone;
+}
+
+// A placement function takes a heap block, so these two ask first.
 void PzDataElement::DrawPointLabel(PzDs3d& surface, int point, PzFPoint base, PzFPoint value,
                                    bool horizontal, const PzFRect& content) const {
+  if (!HasPointLabel(point)) return;
   const auto along = horizontal ? &PzFPoint::x : &PzFPoint::y;
   PzFPoint target = (base + value) * 0.5f;
   target.*along = value.*along;
@@ -136,6 +155,7 @@ void PzDataElement::DrawPointLabel(PzDs3d& surface, int point, PzFPoint base, Pz
 
 void PzDataElement::DrawPointLabelAround(PzDs3d& surface, int point, PzFPoint centre,
                                          PzFPoint radii, const PzFRect& content) const {
+  if (!HasPointLabel(point)) return;
   DrawPointLabelAt(surface, point, centre, content, [&](PzFPoint half_size, float margin) {
     const PzFPoint reach = radii + half_size + PzFPoint{margin, margin};
     switch (series_->GetPointLabelPlacement(point)) {

@@ -98,6 +98,10 @@ class PzDataElement : public PzChartElement {
   void ClaimElementsBelow();
   // The shown elements that this one draws for, from the lowest up to itself.
   std::vector<const PzDataElement*> GetChain() const;
+  // Hands `use` that chain as a span.
+  template <class Use>
+  void WithChain(Use use) const;
+  bool HasPointLabel(int point) const;
 
   PzRef<PzSeries> series_;
   int point_;

@@ -104,5 +104,18 @@ TEST(ElementTree, AChainDrawsEachShownElementOnceFromTheLowestUp) {
   EXPECT_EQ(chart.tree.GetElementsOf(chart.Series(4)).at(0)->GetBasePoint(0), (PzFPoint{2, 0}));
 }
 
+TEST(ElementTree, AnElementOutsideAStackDrawsItsOwnLabelsUnlessItsSeriesIsHidden) {
+  PlotChart chart({{1, 1, 1}});
+  chart.Series(1).Settings().hidden = {PzHostFlag::kTrue};
+  std::string log;
+  for (int column = 0; column < 3; ++column) {
+    chart.tree.AddData(std::make_unique<Probe>(chart.Series(column), 0, log),
+                       chart.GetSeriesOrder());
+  }
+  chart.Painter().DrawElementTree(chart.surface, chart.frame, chart);
+  std::ranges::sort(log);
+  EXPECT_EQ(log, "  02aa");
+}
+
 }  // namespace
 }  // namespace pz::test
