@@ -94,16 +94,26 @@ constexpr CountedPart kHoldsText = [](const Parameters& words, size_t) {
 };
 
 // y, x, the length and the options; a rectangle when the options ask for one; the text; then,
-// when the record goes on, a width for each character.
+// when the record goes on, a width for each character, or a width and a height when the options
+// say so. GDI passes those options on to drawing, which would read a height past each width.
 constexpr CountedPart kHoldsPlacedText = [](const Parameters& words, size_t) {
   const size_t length = words[2];
   const size_t rectangle = (words[3] & (ETO_OPAQUE | ETO_CLIPPED)) != 0 ? 4 : 0;
   const uint64_t text = 4 + rectangle + (length + 1) / 2;
-  return words.Hold(text) && (!words.Hold(text + 1) || words.Hold(text + length));
+  const uint64_t spacing = (words[3] & ETO_PDY) != 0 ? 2 * length : length;
+  return words.Hold(text) && (!words.Hold(text + 1) || words.Hold(text + spacing));
 };
 
 constexpr CountedPart kHoldsEscape = [](const Parameters& words, size_t) {
   return words.Hold(2 + (words[1] + 1) / 2);
+};
+
+// A font's fixed part of nine words, then its face, which is read up to its end or to the size of
+// the field.
+constexpr CountedPart kHoldsFace = [](const Parameters& words, size_t) {
+  constexpr size_t kFace = 9 * sizeof(WORD);
+  const Bytes face = words.bytes.subspan(std::min(kFace, words.bytes.size()));
+  return face.size() >= LF_FACESIZE || std::ranges::find(face, std::byte{0}) != face.end();
 };
 
 // These two styles would take the hatch for an address.
@@ -202,7 +212,7 @@ constexpr Layout kLayouts[] = {
     {META_FRAMEREGION, 7, kNamesTwoObjects},
     {META_CREATEPENINDIRECT, 8},
     {META_CREATEBRUSHINDIRECT, 7, kTakesNoAddress},
-    {META_CREATEFONTINDIRECT, 12},
+    {META_CREATEFONTINDIRECT, 12, kHoldsFace},
     {META_CREATEREGION, 14, kHoldsRegion},
     {META_CREATEPALETTE, 5, kHoldsPalette},
     {META_ANIMATEPALETTE, 5, kHoldsPalette},

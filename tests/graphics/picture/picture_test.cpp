@@ -166,6 +166,7 @@ TEST(Pict, RefusesAMetafileRecordShorterThanWhatItsFunctionReads) {
       {"opaque text", "0C000000 320A 0000 0000 0200 0200 0000 0000 0A00 0A00 'ab'"},
       {"clipped text", "0C000000 320A 0000 0000 0200 0400 0000 0000 0A00 0A00 'ab'"},
       {"spaced text", "0A000000 320A 0000 0000 0200 0000 'ab' 0500 0500"},
+      {"text spaced both ways", "0C000000 320A 0000 0000 0200 0020 'ab' 0500 0000 0500 0000"},
       {"escape", "06000000 2606 0F00 0200 0000"},
       {"select", "04000000 2D01 0000"},
       {"select palette", "04000000 3402 0000"},
@@ -177,7 +178,7 @@ TEST(Pict, RefusesAMetafileRecordShorterThanWhatItsFunctionReads) {
       {"frame region", "07000000 2904 0000 0000 0100 0100"},
       {"pen", "08000000 FA02 0000 0100 0000 0000 0000"},
       {"brush", "07000000 FC02 0200 00000000 0100"},
-      {"font", "0C000000 FB02 F4FF 0000 0000 0000 9001 0000 0000 0000 0000"},
+      {"font", "0E000000 FB02 F4FF 0000 0000 0000 9001 0000 0000 0000 0000 'Ar' 0000"},
       {"region",
        "14000000 FF06 0000 0600 00000000 2200 0100 0200 0000 0000 0A00 0A00 "
        "0200 0000 0A00 0000 0A00 0200"},
@@ -209,6 +210,18 @@ TEST(Pict, RefusesAMetafileRecordShorterThanWhatItsFunctionReads) {
       EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(cut)), kUnrecognisedData)
           << name << " of " << words << " words";
     }
+  }
+}
+
+// GDI reads a face up to its end, and no further than the size of the field.
+TEST(Pict, RefusesAFontWhoseFaceRunsOutOfItsRecord) {
+  const std::string fixed = "FB02 F4FF 0000 0000 0000 9001 0000 0000 0000 0000 ";
+  const std::string full_face = "'Arial Narrow Bold Condensed Text'";
+  EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf("1C000000 " + fixed + full_face)), kOk);
+  EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf("0E000000 " + fixed + "'A' 00 'xy'")), kOk);
+  for (const std::string& record : {"0C000000 " + fixed, "0E000000 " + fixed + "'Aria'",
+                                    "1B000000 " + fixed + "'Arial Narrow Bold Condensed Te'"}) {
+    EXPECT_EQ(PzPictWMF().SetFileBytes(MetafileOf(record)), kUnrecognisedData) << record;
   }
 }
 
