@@ -309,7 +309,8 @@ bool PzDsGdi2::FillInStrips(const std::vector<PzFillRings>& strips, const PzBrus
                 static_cast<int>(strip.counts.size()));
   }
   if (!pen.IsVisible()) return true;
-  if (!SelectTools(PzDefaultBrush, pen)) return false;
+  // The pen meets the background that the brush left, as it does in one polygon with both.
+  if (!SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)) return false;
   if (counts_.size() > 1) {
     PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
   } else {
