@@ -95,6 +95,30 @@ TEST(ChartWindow, ShowsEveryChangeThoughTheHostValidatesTheWindow) {
   EXPECT_EQ(chart.CountEvents(), 2);
 }
 
+// A paint made at once, before the message, shows a waiting change only where it paints.
+TEST(ChartWindow, ShowsAWaitingChangeThoughPartOfTheWindowIsPaintedFirst) {
+  HostedChart chart;
+  RECT client;
+  GetClientRect(chart.Window(), &client);
+  const RECT top_left{0, 0, 8, 8};
+  const RECT bottom_right{client.right - 8, client.bottom - 8, client.right, client.bottom};
+  const struct {
+    std::vector<RECT> painted;
+    bool invalid_after;
+  } kCases[] = {{{top_left}, true}, {{top_left, bottom_right}, true}, {{client}, false}};
+  for (const auto& [painted, invalid_after] : kCases) {
+    DispatchQueued();
+    UpdateWindow(chart.Window());
+    PzChSetData(chart, 1, 1, 90, PZCH_FALSE);
+    ValidateRect(chart.Window(), nullptr);
+    PzChSetData(chart, 2, 1, 90, PZCH_FALSE);
+    for (const RECT& rect : painted) InvalidateRect(chart.Window(), &rect, FALSE);
+    UpdateWindow(chart.Window());
+    DispatchQueued();
+    EXPECT_EQ(IsInvalid(chart.Window()), invalid_after) << painted.size();
+  }
+}
+
 // A host window that paints its chart itself, and gives it the other messages: those that the
 // library registers too, unless told not to.
 class PaintingHost {

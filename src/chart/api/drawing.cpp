@@ -38,7 +38,7 @@ PzChResult PZCH_CALL PzChDraw(PzChHandle handle, PzChDc dc, int16_t device, cons
     PZ_TRY(surface.SetHDC(dc, OutputMode{device}, static_cast<bool>(chart.AllowDithering())));
     const DrawFit how = lay_out ? DrawFit::kLayOut : fit ? DrawFit::kStretch : DrawFit::kOwnSize;
     // A host may paint the chart's window itself.
-    if (chart.GetHwnd() && WindowFromDC(dc) == chart.GetHwnd()) chart.Painted();
+    if (chart.GetHwnd() && WindowFromDC(dc) == chart.GetHwnd()) chart.Painted(dc);
     return chart.Draw(surface, surface.GetResolution(),
                       {{rect->min.x, rect->min.y}, {rect->max.x, rect->max.y}}, how,
                       /*feedback=*/device == PZCH_DEVICE_SCREEN);

@@ -168,7 +168,17 @@ void PzWindow::InvalidateDeviceRect(const PzIRect& rect, bool erase) {
   InvalidateRect(handle_, &area, erase);
 }
 
-void PzWindow::Painted() { all_invalid_ = change_to_show_ = show_posted_ = false; }
+void PzWindow::Painted(HDC dc) {
+  all_invalid_ = false;
+  if (!change_to_show_) return;
+  // A paint of part of the window, made at once, comes before the message.
+  RECT shown;
+  if (GetClipBox(dc, &shown) != SIMPLEREGION || shown.left > 0 || shown.top > 0 ||
+      shown.right < extent_.x || shown.bottom < extent_.y) {
+    return;
+  }
+  change_to_show_ = show_posted_ = false;
+}
 
 void PzWindow::NoteChangeToShow() {
   change_to_show_ = true;
@@ -230,8 +240,8 @@ PzError PzWindow::Edit(PzError (PzSelection::*command)()) {
 }
 
 void PzWindow::OnPaint() {
-  Painted();
   const PzPaintDc paint(handle_);
+  Painted(paint.Get());
   if (!paint.Get()) return;
   const PzScopedValue painting(paint_dc_, paint.Get());
   if (Failed(PaintContents(RectOf(paint.Rect())))) WriteDebugText("Paint failed\n");

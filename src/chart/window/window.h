@@ -56,8 +56,9 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   // have validated it meanwhile. That message comes before any paint.
   void InvalidateWindow(bool erase = false);
   void InvalidateDeviceRect(const PzIRect& rect, bool erase = false);
-  // What is in the window is current, and the next change must invalidate it again.
-  void Painted();
+  // What `dc` shows of the window is current, and the next change must invalidate it again. A
+  // change still waiting is left to the message, unless `dc` showed all of the window.
+  void Painted(HDC dc);
   void Update();
   void SetFocus();
 
