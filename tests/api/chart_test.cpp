@@ -119,12 +119,13 @@ TEST(ChartWindow, ShowsAWaitingChangeThoughPartOfTheWindowIsPaintedFirst) {
   }
 }
 
-// A host window that paints its chart itself, and gives it the other messages: those that the
-// library registers too, unless told not to.
+// A host window that paints its chart itself, straight or through a bitmap, and gives it the other
+// messages: those that the library registers too, unless told not to.
 class PaintingHost {
  public:
-  explicit PaintingHost(bool forwards_registered = true) {
+  explicit PaintingHost(bool forwards_registered = true, bool buffered = false) {
     forwards_registered_ = forwards_registered;
+    buffered_ = buffered;
     chart_ = 0;
     const WNDCLASSA description{.lpfnWndProc = Procedure, .lpszClassName = "PaintingHost"};
     RegisterClassA(&description);
@@ -156,7 +157,17 @@ class PaintingHost {
       RECT client;
       GetClientRect(window, &client);
       const PzIRectRec rect{{0, 0}, {client.right, client.bottom}};
-      PzChDraw(chart_, paint.hdc, PZCH_DEVICE_SCREEN, &rect, PZCH_FALSE, PZCH_FALSE);
+      if (buffered_) {
+        const HDC buffer = CreateCompatibleDC(paint.hdc);
+        const HBITMAP bitmap = CreateCompatibleBitmap(paint.hdc, client.right, client.bottom);
+        const HGDIOBJ old = SelectObject(buffer, bitmap);
+        PzChDraw(chart_, buffer, PZCH_DEVICE_SCREEN, &rect, PZCH_FALSE, PZCH_FALSE);
+        BitBlt(paint.hdc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+        DeleteObject(SelectObject(buffer, old));
+        DeleteDC(buffer);
+      } else {
+        PzChDraw(chart_, paint.hdc, PZCH_DEVICE_SCREEN, &rect, PZCH_FALSE, PZCH_FALSE);
+      }
       EndPaint(window, &paint);
       return 0;
     }
@@ -169,20 +180,23 @@ class PaintingHost {
 
   static inline PzChHandle chart_ = 0;
   static inline bool forwards_registered_ = true;
+  static inline bool buffered_ = false;
   HWND window_;
 };
 
 TEST(ChartWindow, ShowsEveryChangeWhereTheHostPaintsTheChart) {
-  PaintingHost host(/*forwards_registered=*/false);
-  PzChHandle chart;
-  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
-  host.Attach(chart);
-  for (const double value : {90, 5, 60}) {
-    UpdateWindow(host.Window());
-    PzChSetData(chart, 1, 1, value, PZCH_FALSE);
-    EXPECT_TRUE(IsInvalid(host.Window())) << value;
+  for (const bool buffered : {false, true}) {
+    PaintingHost host(/*forwards_registered=*/false, buffered);
+    PzChHandle chart;
+    ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+    host.Attach(chart);
+    for (const double value : {90, 5, 60}) {
+      UpdateWindow(host.Window());
+      PzChSetData(chart, 1, 1, value, PZCH_FALSE);
+      EXPECT_TRUE(IsInvalid(host.Window())) << value << (buffered ? " through a bitmap" : "");
+    }
+    PzChDelete(chart);
   }
-  PzChDelete(chart);
 }
 
 TEST(ChartWindow, TakesNoMessageOfAnotherChartOrOfOneDeleted) {

@@ -37,8 +37,8 @@ PzChResult PZCH_CALL PzChDraw(PzChHandle handle, PzChDc dc, int16_t device, cons
     PzDsGdi2 surface;
     PZ_TRY(surface.SetHDC(dc, OutputMode{device}, static_cast<bool>(chart.AllowDithering())));
     const DrawFit how = lay_out ? DrawFit::kLayOut : fit ? DrawFit::kStretch : DrawFit::kOwnSize;
-    // A host may paint the chart's window itself.
-    if (chart.GetHwnd() && WindowFromDC(dc) == chart.GetHwnd()) chart.Painted(dc);
+    // A host may paint the chart's window itself, or through a bitmap of its own.
+    chart.Painted(chart.GetHwnd() && WindowFromDC(dc) == chart.GetHwnd() ? dc : nullptr);
     return chart.Draw(surface, surface.GetResolution(),
                       {{rect->min.x, rect->min.y}, {rect->max.x, rect->max.y}}, how,
                       /*feedback=*/device == PZCH_DEVICE_SCREEN);

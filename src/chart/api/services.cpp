@@ -59,6 +59,7 @@ PzChResult PZCH_CALL PqChDrawScaled(PzChHandle handle, PzChDc dc, const PzIRectR
     PZ_TRY(target.SetHDC(dc, OutputMode::kScreen, static_cast<bool>(chart.AllowDithering())));
     PzIPoint resolution = target.GetResolution();
     PZ_TRY(ScaleResolution(scale, resolution));
+    chart.Painted(nullptr);  // It may be a host's bitmap for the chart's window.
     return chart.Draw(target, resolution, RectOf(*rect), DrawFit::kLayOut, /*feedback=*/false);
   });
 }

@@ -57,7 +57,7 @@ class PzWindow : public PzStored<PzWindow, PzObject>, public PzObserverLinks {
   void InvalidateWindow(bool erase = false);
   void InvalidateDeviceRect(const PzIRect& rect, bool erase = false);
   // What `dc` shows of the window is current, and the next change must invalidate it again. A
-  // change still waiting is left to the message, unless `dc` showed all of the window.
+  // change still waiting is left to the message, unless `dc`, if any, showed all of the window.
   void Painted(HDC dc);
   void Update();
   void SetFocus();
