@@ -5,6 +5,7 @@
 
 #include "foundation/archive/archive.h"
 #include "foundation/geometry/ring.h"
+#include "foundation/geometry/ring_crossings.h"
 #include "foundation/geometry/segment.h"
 
 namespace pz {
@@ -20,27 +21,40 @@ PzFRect Edge(const PzPolygon& polygon, size_t index) {
   return {polygon[index], polygon[index + 1 < polygon.size() ? index + 1 : 0]};
 }
 
-std::optional<PzFPoint> Crossing(const PzFRect& a, const PzFRect& b) {
-  if (!PzSegmentBox(a).Intersects(PzSegmentBox(b))) return std::nullopt;
+// Where two edges whose boxes meet have a point in common: an end of `a` that is an end of `b`,
+// or else where they cross.
+std::optional<PzFPoint> Meeting(const PzFRect& a, const PzFRect& b) {
   for (const PzFPoint end : {a.min, a.max}) {
     if (end == b.min || end == b.max) return end;
   }
   return PzSegmentIntersection(a, b, /*bounded=*/true);
 }
 
-// Makes every point where the rings meet a vertex of both.
+// Makes every point where the rings meet a vertex of both; see PzInsertCrossings.
 Crossings InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge) {
+  // Below this many pairs of edges, building the grid costs more than testing every pair.
+  constexpr uint64_t kPairsWorthAGrid = 8192;
+  if (uint64_t{a.size()} * b.size() >= kPairsWorthAGrid) {
+    const PzRingCrossings found = PzInsertCrossings(a, b, edge);
+    return {found.Points().begin(), found.Points().end()};
+  }
   // Rounding can make nearly parallel edges cross again at each new vertex.
   const uint64_t most = uint64_t{a.size()} * b.size();
   Crossings crossings;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (!PzSegmentBox(Edge(a, i)).Intersects(b.Bounds())) continue;
+    PzFRect edge_a = Edge(a, i);
+    PzFRect box_a = PzSegmentBox(edge_a);
+    if (!box_a.Intersects(b.Bounds())) continue;
     for (size_t j = 0; j < b.size() && crossings.size() < most; ++j) {
-      const std::optional<PzFPoint> point = Crossing(Edge(a, i), Edge(b, j));
+      const PzFRect edge_b = Edge(b, j);
+      if (!box_a.Intersects(PzSegmentBox(edge_b))) continue;
+      const std::optional<PzFPoint> point = Meeting(edge_a, edge_b);
       if (!point || Holds(crossings, *point)) continue;
       a.InsertVertex({*point, edge}, i + 1);
       b.InsertVertex({*point, edge}, j + 1);
       crossings.push_back(*point);
+      edge_a = Edge(a, i);
+      box_a = PzSegmentBox(edge_a);
     }
   }
   return crossings;

@@ -8,6 +8,8 @@
 
 namespace pz {
 
+class PzRingCrossings;
+
 struct PzPolygonVertex : PzFPoint {
   constexpr PzPolygonVertex(PzFPoint point = {}, bool has_edge = true)
       : PzFPoint(point), edge(has_edge) {}
@@ -66,6 +68,8 @@ class PzPolygon {
   PzPolygonTags tags;
 
  private:
+  friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge);
+
   // Keeps this ring's tags.
   void TakeVertices(PzPolygon& other);
 
