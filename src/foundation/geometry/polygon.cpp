@@ -40,7 +40,10 @@ Crossings InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge) {
   }
   // Rounding can make nearly parallel edges cross again at each new vertex.
   const uint64_t most = uint64_t{a.size()} * b.size();
+  // Rings whose bounds meet nearly always cross, at a few points.
+  constexpr size_t kFewCrossings = 8;
   Crossings crossings;
+  crossings.reserve(kFewCrossings);
   for (size_t i = 0; i < a.size(); ++i) {
     PzFRect edge_a = Edge(a, i);
     PzFRect box_a = PzSegmentBox(edge_a);
@@ -73,6 +76,7 @@ PzPolygon WalkOutline(const PzPolygon* ring, const PzPolygon* other, size_t inde
                       const Crossings& crossings) {
   const PzFPoint start = (*ring)[index];
   PzPolygon outline;
+  outline.reserve(ring->size() + other->size());
   for (size_t steps = ring->size() + other->size(); steps > 0; --steps) {
     const PzPolygonVertex& vertex = (*ring)[index];
     outline.push_back(vertex);
