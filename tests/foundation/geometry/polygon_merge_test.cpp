@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/polygon_list.h"
 
@@ -33,6 +35,32 @@ TEST(PolygonMerge, KeepsTheOutsideWhenTheFirstVertexLiesOnAHole) {
   EXPECT_EQ(list.PartCount(), 1u);
   EXPECT_TRUE(list.Contains({1, 1}));
   EXPECT_TRUE(list.Contains({5, 11}));
+}
+
+// Rings large enough that their crossings are searched through a grid.
+TEST(PolygonMerge, OutlinesTwoLargeJaggedRingsAsTheirUnion) {
+  const auto jagged = [](float center_x, int seed) {
+    PzPolygon ring;
+    constexpr int kCorners = 240;
+    for (int i = 0; i < kCorners; ++i) {
+      const double angle = 6.283185307179586 * i / kCorners;
+      const float radius = 80 + (i * seed % 13) * 0.25f;
+      ring.AppendVertex(
+          {{center_x + radius * float(std::cos(angle)), radius * float(std::sin(angle))}});
+    }
+    return ring;
+  };
+  const PzPolygon a = jagged(0, 7), b = jagged(60, 5);
+  PzPolygon outline = a, other = b;
+  ASSERT_EQ(outline.MergeWith(other, true), PzError::kOk);
+  EXPECT_TRUE(other.empty());
+  EXPECT_GT(outline.size(), a.size());
+  for (float x = -130.5f; x < 190; x += 3.1f) {
+    for (float y = -130.5f; y < 130; y += 2.9f) {
+      EXPECT_EQ(outline.Contains({x, y}), a.Contains({x, y}) || b.Contains({x, y}))
+          << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace
