@@ -92,15 +92,17 @@ class EdgeGrid {
       any = true;
       extent.Include(box.min);
       extent.Include(box.max);
-      widths += box.Width();
-      heights += box.Height();
+      widths += Span(box.min.x, box.max.x);
+      heights += Span(box.min.y, box.max.y);
     }
     origin_ = extent.min;
     if (any) {
       // About as many cells as edges, each about as large as an edge's box.
       const double count = static_cast<double>(ring.EdgeCount());
-      double columns = Cells(extent.Width(), widths / count);
-      double rows = Cells(extent.Height(), heights / count);
+      const double width = Span(extent.min.x, extent.max.x);
+      const double height = Span(extent.min.y, extent.max.y);
+      double columns = Cells(width, widths / count);
+      double rows = Cells(height, heights / count);
       const double most = 2 * count + 16;
       if (columns * rows > most) {
         const double shrink = std::sqrt(most / (columns * rows));
@@ -109,8 +111,7 @@ class EdgeGrid {
       }
       columns_ = static_cast<size_t>(columns);
       rows_ = static_cast<size_t>(rows);
-      scale_ = {extent.Width() > 0 ? columns / extent.Width() : 0,
-                extent.Height() > 0 ? rows / extent.Height() : 0};
+      scale_ = {width > 0 ? columns / width : 0, height > 0 ? rows / height : 0};
     }
     cells_.resize(columns_ * rows_);
     for (size_t edge = 0; edge < ring.EdgeCount(); ++edge) Cover(edge, ring.Box(edge));
@@ -175,6 +176,9 @@ class EdgeGrid {
     CellRange cells;
     bool everywhere = false;
   };
+
+  // In double: between finite floats the distance may be too large for a float.
+  static double Span(float from, float to) { return double{to} - from; }
 
   static double Cells(double extent, double mean_edge) {
     if (!(extent > 0)) return 1;

@@ -117,6 +117,27 @@ TEST(RingCrossings, AreThoseThatTestingEveryPairOfEdgesFinds) {
   EXPECT_GT(found, 2000u);  // The rings do meet.
 }
 
+// Corners so far apart that the distance between them is no float.
+TEST(RingCrossings, AreFoundBetweenRingsWiderThanAFloatCanMeasure) {
+  for (const float far : {3e38f, 1e38f}) {
+    PzPolygon a, b;
+    for (const PzFPoint corner : {PzFPoint{-far, -1}, {far, -1}, {far, 1}, {-far, 1}}) {
+      a.AppendVertex({corner});
+    }
+    for (const PzFPoint corner : {PzFPoint{0, -far}, {2, -far}, {2, far}, {0, far}}) {
+      b.AppendVertex({corner});
+    }
+    SCOPED_TRACE(testing::Message() << far);
+    PzPolygon a_expected = a, b_expected = b;
+    const std::vector<PzFPoint> expected = InsertCrossingsOneByOne(a_expected, b_expected, true);
+    PzPolygon a_found = a, b_found = b;
+    const PzRingCrossings crossings = PzInsertCrossings(a_found, b_found, true);
+    ASSERT_EQ(std::vector(crossings.Points().begin(), crossings.Points().end()), expected);
+    ExpectSameRing(a_found, a_expected, "a");
+    ExpectSameRing(b_found, b_expected, "b");
+  }
+}
+
 TEST(RingCrossings, HoldExactlyTheirPoints) {
   PzRingCrossings crossings;
   crossings.Add({1, -0.f});
