@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "foundation/archive/archive.h"
@@ -90,8 +91,8 @@ class Meetings {
   class Side {
    public:
     bool At(size_t index) const { return ids_[index] != kNone; }
-    // For a vertex at a crossing, the first vertex of the other ring there, as FindVertex finds
-    // it.
+    // For a vertex at a crossing, the first vertex of the other ring there, or 0 where it has
+    // none.
     size_t Across(size_t index) const {
       const uint32_t first = firsts_across_[ids_[index]];
       return first == kNone ? 0 : first;
@@ -260,11 +261,6 @@ bool PzPolygon::InsertVertex(const PzPolygonVertex& vertex, size_t index) {
   AppendVertex(vertex);
   std::rotate(begin() + index, end() - 1, end());
   return true;
-}
-
-std::optional<size_t> PzPolygon::FindVertex(PzFPoint point) const {
-  const auto found = std::ranges::find(vertices_, point, &PzPolygonVertex::Point);
-  return found == end() ? std::nullopt : std::optional<size_t>(found - begin());
 }
 
 bool PzPolygon::Contains(PzFPoint point) const { return RingContains(vertices_, point); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "foundation/geometry/rect.h"
@@ -70,8 +69,6 @@ class PzPolygon {
   }
 
   const PzFRect& Bounds() const { return bounds_; }
-  // The first vertex at exactly that place.
-  std::optional<size_t> FindVertex(PzFPoint point) const;
   bool Contains(PzFPoint point) const;
 
   // Appends whatever the last vertex is.
