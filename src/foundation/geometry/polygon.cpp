@@ -100,17 +100,19 @@ class Meetings {
 
    private:
     friend class Meetings;
-    Side(const uint32_t* ids, const uint32_t* firsts_across)
+    Side(std::span<const uint32_t> ids, std::span<const uint32_t> firsts_across)
         : ids_(ids), firsts_across_(firsts_across) {}
 
-    const uint32_t* ids_;
-    const uint32_t* firsts_across_;
+    std::span<const uint32_t> ids_;
+    std::span<const uint32_t> firsts_across_;
   };
 
   Side Of(const PzPolygon& ring) const {
-    const uint32_t* slots = slots_.data();
-    return &ring == a_ ? Side(slots, slots + first_offset_ + crossings_)
-                       : Side(slots + b_offset_, slots + first_offset_);
+    const std::span<const uint32_t> slots(slots_);
+    const auto ids_of_b = slots.subspan(b_offset_, first_offset_ - b_offset_);
+    const auto firsts_in_a = slots.subspan(first_offset_, crossings_);
+    const auto firsts_in_b = slots.subspan(first_offset_ + crossings_, crossings_);
+    return &ring == a_ ? Side(slots.first(b_offset_), firsts_in_b) : Side(ids_of_b, firsts_in_a);
   }
 
  private:
