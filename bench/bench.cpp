@@ -8,15 +8,16 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,7 +69,8 @@ void Check(PzChResult result) {
   std::exit(EXIT_FAILURE);
 }
 
-// Processor time, which other programs do not disturb. It advances in ticks of about 10 ms.
+// Processor time, which other programs disturb less than the clock. It advances in ticks of about
+// 10 ms.
 double Milliseconds() {
   FILETIME created, ended, kernel, user;
   GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
@@ -78,30 +80,39 @@ double Milliseconds() {
   return (value(kernel) + value(user)) / 1e4;
 }
 
-// Of one call, in milliseconds. Each sample repeats the work for several ticks. A call that takes
-// seconds is timed once: its ticks are too fine to matter, and repeating it takes minutes.
-double MedianTime(auto work) {
+// Of one call of each work, in milliseconds: the fastest of three samples, since on a shared
+// machine whatever else runs can only add to a sample, even to its processor time. The works take
+// their samples by turns, so that a busy spell falls on each of them. Each sample repeats a work
+// for several ticks. The first call of each is not timed. A call that takes seconds is timed once:
+// its ticks are too fine to matter, and repeating it takes minutes.
+std::vector<double> FastestTimes(std::initializer_list<std::function<void()>> works) {
   constexpr double kSampleTime = 100;
   constexpr double kLongCall = 1000;
-  const double first = Milliseconds();
-  work();
-  if (Milliseconds() - first > kLongCall) {
+  constexpr int kSamples = 3;
+  std::vector<bool> long_calls;
+  for (const auto& work : works) {
     const double start = Milliseconds();
     work();
-    return Milliseconds() - start;
+    long_calls.push_back(Milliseconds() - start > kLongCall);
   }
-  std::array<double, 3> samples;
-  for (double& sample : samples) {
-    const double start = Milliseconds();
-    int calls = 0;
-    for (int batch = 1; (sample = Milliseconds() - start) < kSampleTime; batch = calls / 2 + 1) {
-      for (int i = 0; i < batch; ++i, ++calls) work();
+  std::vector<double> fastest(works.size(), HUGE_VAL);
+  for (int round = 0; round < kSamples; ++round) {
+    for (size_t i = 0; i < works.size(); ++i) {
+      if (long_calls[i] && round > 0) continue;
+      const std::function<void()>& work = std::data(works)[i];
+      const double start = Milliseconds();
+      double sample;
+      int calls = 0;
+      for (int batch = 1; (sample = Milliseconds() - start) < kSampleTime; batch = calls / 2 + 1) {
+        for (int call = 0; call < batch; ++call, ++calls) work();
+      }
+      fastest[i] = std::min(fastest[i], sample / calls);
     }
-    sample /= calls;
   }
-  std::ranges::sort(samples);
-  return samples[samples.size() / 2];
+  return fastest;
 }
+
+double FastestTime(const std::function<void()>& work) { return FastestTimes({work})[0]; }
 
 class Bitmap {
  public:
@@ -239,7 +250,7 @@ double FloorTime(Chart& chart, HDC dc) {
   chart.Redraw(recorder);
   const HENHMETAFILE calls = CloseEnhMetaFile(recorder);
   const RECT rect{0, 0, kWidth, kHeight};
-  const double time = MedianTime([&] { PlayEnhMetaFile(dc, calls, &rect); });
+  const double time = FastestTime([&] { PlayEnhMetaFile(dc, calls, &rect); });
   DeleteEnhMetaFile(calls);
   return time;
 }
@@ -294,12 +305,13 @@ class Bench {
     std::fflush(stdout);
   }
 
-  double RedrawTime(Chart& chart) const {
-    return MedianTime([&] { chart.Redraw(bitmap_.Dc()); });
+  // Of each chart, sampled by turns.
+  std::vector<double> RedrawTimes(Chart& chart, Chart& other) const {
+    return FastestTimes({[&] { chart.Redraw(bitmap_.Dc()); }, [&] { other.Redraw(bitmap_.Dc()); }});
   }
 
   static void ReportHitTest(const Chart& chart, double redraw, double most = kSmall.most_hit_test) {
-    Report("  hit test", MedianTime([&] { chart.HitTest(); }), redraw, most);
+    Report("  hit test", FastestTime([&] { chart.HitTest(); }), redraw, most);
   }
 
   void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most,
@@ -310,7 +322,7 @@ class Bench {
     if (!Wants(name)) return;
     Chart chart(type, rows, columns, data);
     const double floor = FloorTime(chart, bitmap_.Dc());
-    const double redraw = RedrawTime(chart);
+    const double redraw = FastestTime([&] { chart.Redraw(bitmap_.Dc()); });
     Report(name, redraw, floor, most);
     ReportHitTest(chart, redraw);
   }
@@ -323,9 +335,9 @@ class Bench {
     Chart few(type, sizes.few, 4, data), many(type, sizes.many, 4, data);
     set(few);
     set(many);
-    const double redraw = RedrawTime(many);
-    Report(name, redraw, RedrawTime(few), sizes.most_growth);
-    ReportHitTest(many, redraw, sizes.most_hit_test);
+    const std::vector<double> redraws = RedrawTimes(many, few);
+    Report(name, redraws[0], redraws[1], sizes.most_growth);
+    ReportHitTest(many, redraws[0], sizes.most_hit_test);
   }
 
   void RedrawGrowth(int16_t type, Data data) const {
@@ -374,12 +386,12 @@ class Bench {
       Chart few(PZCH_TYPE_LINE_2D, 4000, 8), many(PZCH_TYPE_LINE_2D, 32000, 8);
       Report(name, time_of(many), time_of(few), kSmall.most_growth);
     };
-    measure("8x data: fill", [](Chart& chart) { return MedianTime([&] { chart.Fill(); }); });
+    measure("8x data: fill", [](Chart& chart) { return FastestTime([&] { chart.Fill(); }); });
     measure("8x data: save",
-            [](Chart& chart) { return MedianTime([&] { GlobalFree(chart.Save()); }); });
+            [](Chart& chart) { return FastestTime([&] { GlobalFree(chart.Save()); }); });
     measure("8x data: load", [](Chart& chart) {
       const PzChGlobal block = chart.Save();
-      const double time = MedianTime([&] { chart.Load(block); });
+      const double time = FastestTime([&] { chart.Load(block); });
       GlobalFree(block);
       return time;
     });
@@ -390,11 +402,11 @@ class Bench {
     constexpr double kMostCost = 3;
     const std::string name = "32000 cells: fill in a window";
     if (!Wants(name)) return;
-    const auto fill_time = [](Host host) {
-      Chart chart(PZCH_TYPE_LINE_2D, 4000, 8, Data::kWave, host);
-      return MedianTime([&] { chart.Fill(); });
-    };
-    Report(name, fill_time(Host::kWindow), fill_time(Host::kNone), kMostCost);
+    Chart in_a_window(PZCH_TYPE_LINE_2D, 4000, 8, Data::kWave, Host::kWindow);
+    Chart alone(PZCH_TYPE_LINE_2D, 4000, 8, Data::kWave, Host::kNone);
+    const std::vector<double> fills =
+        FastestTimes({[&] { in_a_window.Fill(); }, [&] { alone.Fill(); }});
+    Report(name, fills[0], fills[1], kMostCost);
   }
 
   // Comes first, while the heap has no freed room to use again.

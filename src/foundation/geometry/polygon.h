@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "foundation/geometry/rect.h"
@@ -28,6 +28,20 @@ struct PzPolygonTags {
   void* owner = nullptr;
 };
 
+// The room that merging takes besides the two rings. One that merges many pairs keeps it from one
+// merge to the next.
+class PzMergeRoom {
+ public:
+  PzMergeRoom();
+  PzMergeRoom(const PzMergeRoom&) = delete;
+  ~PzMergeRoom();
+
+ private:
+  friend class PzPolygon;
+  struct Buffers;
+  std::unique_ptr<Buffers> buffers_;
+};
+
 // One closed ring, with the interface of a vector. Its bounds grow with every vertex added, and do
 // not follow a vertex that is moved or removed.
 class PzPolygon {
@@ -46,15 +60,23 @@ class PzPolygon {
   // Also drops the tags.
   void clear();
   // A vertex at the place of the last one only adds its edge to that one.
-  void push_back(const PzPolygonVertex& vertex);
+  void push_back(const PzPolygonVertex& vertex) {
+    if (!empty() && vertices_.back().Point() == vertex.Point()) {
+      vertices_.back().edge |= vertex.edge;
+    } else {
+      AppendVertex(vertex);
+    }
+  }
 
   const PzFRect& Bounds() const { return bounds_; }
-  // The first vertex at exactly that place.
-  std::optional<size_t> FindVertex(PzFPoint point) const;
   bool Contains(PzFPoint point) const;
 
   // Appends whatever the last vertex is.
-  void AppendVertex(const PzPolygonVertex& vertex);
+  void AppendVertex(const PzPolygonVertex& vertex) {
+    if (empty()) bounds_ = {vertex, vertex};
+    bounds_.Include(vertex);
+    vertices_.push_back(vertex);
+  }
   // Inserts before `index`, which may be the size. A vertex at the place of either neighbour only
   // gives that one its edge flag, and the answer is false.
   bool InsertVertex(const PzPolygonVertex& vertex, size_t index);
@@ -64,6 +86,7 @@ class PzPolygon {
   // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with the crossings
   // left in both rings, when no outline closes around both.
   PzError MergeWith(PzPolygon& other, bool edge);
+  PzError MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room);
 
   PzPolygonTags tags;
 

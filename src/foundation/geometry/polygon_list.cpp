@@ -44,7 +44,7 @@ class Merger {
       PzPolygon& other = polygons_[seam_[next]];
       if (seam_[next] < from || other.empty()) continue;
       if (!outline.Bounds().Intersects(other.Bounds())) continue;
-      IgnoreError(outline.MergeWith(other, edges_[seam_[next]]));
+      IgnoreError(outline.MergeWith(other, edges_[seam_[next]], room_));
       grown |= other.empty();
     }
     return grown;
@@ -53,6 +53,7 @@ class Merger {
   std::vector<PzPolygon>& polygons_;
   const std::vector<bool>& edges_;
   std::vector<size_t> seam_;
+  PzMergeRoom room_;
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ bool RingContains(const Ring& ring, PzFPoint point) {
   for (size_t i = 0; i < count; ++i) {
     PzFPoint lower = ring[i];
     PzFPoint upper = ring[i + 1 < count ? i + 1 : 0];
+    // Most edges lie wholly above or below the ray.
+    if ((lower.y > point.y && upper.y > point.y) || (lower.y < point.y && upper.y < point.y)) {
+      continue;
+    }
     if (lower.y > upper.y) std::swap(lower, upper);
     if (lower.y == upper.y || !(point.y >= lower.y && point.y <= upper.y)) continue;
     if (point.y == upper.y) {
