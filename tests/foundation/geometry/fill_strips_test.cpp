@@ -38,6 +38,13 @@ int WindingAt(const PzFillRings& rings, PzIPoint at) {
   return winding;
 }
 
+// More corners than columns: such rings are covered exactly, without a cut.
+bool IsDense(const PzFillRings& rings) {
+  if (rings.points.empty()) return false;
+  const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
+  return int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size());
+}
+
 PzFillRings Ring(std::vector<PzIPoint> points) {
   const int count = static_cast<int>(points.size());
   return {std::move(points), {count}};
@@ -188,7 +195,7 @@ TEST(FillStrips, CoverOddRingsAsTheyAre) {
       ASSERT_FALSE(strip.counts.empty());
       for (const int count : strip.counts) ASSERT_GE(count, 2);
     }
-    const PzFillRings cut = WithCornersOnCuts(rings, CutsOf(strips));
+    const PzFillRings cut = IsDense(rings) ? rings : WithCornersOnCuts(rings, CutsOf(strips));
     for (int32_t y = -1; y <= 9; ++y) {
       for (int32_t x = -1; x <= 13; ++x) {
         const int covering =
@@ -299,6 +306,121 @@ TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
     }
     EXPECT_LE(most, 80u);
     EXPECT_LE(corners, 2 * face.points.size());
+  }
+}
+
+// Many corners to a column, as thousands of points across a plot: a line from left to right over
+// a base, and back along it. `value` gives the line's rows.
+enum class Shape { kExtremesByTurns, kSquareWave, kSpikes, kNoise, kSteps };
+
+PzFillRings DenseArea(Shape shape, int corners, int32_t columns, bool jagged_base,
+                      int32_t lean = 0) {
+  constexpr int32_t kHeight = 100;
+  std::minstd_rand noise(static_cast<unsigned>(corners) + static_cast<unsigned>(shape));
+  const auto value = [&](int i) -> int32_t {
+    switch (shape) {
+      case Shape::kExtremesByTurns: return i % 2 ? 0 : kHeight;
+      case Shape::kSquareWave: return (i / 3) % 2 ? 0 : kHeight;
+      case Shape::kSpikes: return i % 97 == 0 ? 0 : kHeight * 3 / 4;
+      case Shape::kNoise:
+      case Shape::kSteps: return static_cast<int32_t>(noise() % kHeight);
+    }
+    return 0;
+  };
+  std::vector<PzIPoint> line, base;
+  for (int i = 0; i < corners; ++i) {
+    const int32_t y = value(i);
+    const auto x = static_cast<int32_t>(int64_t{i} * columns / corners) + lean * y / kHeight;
+    if (shape == Shape::kSteps && !line.empty()) line.push_back({x, line.back().y});
+    line.push_back({x, y});
+    if (jagged_base) base.push_back({x, kHeight + 10 + static_cast<int32_t>(noise() % 20)});
+  }
+  if (!jagged_base) base = {{line.front().x, kHeight + 10}, {line.back().x, kHeight + 30}};
+  std::ranges::reverse(base);
+  line.insert(line.end(), base.begin(), base.end());
+  return Ring(line);
+}
+
+// Of the edges of all pieces that cross rows, the most that reach any one column.
+size_t MostEdgesAtAColumn(const std::vector<PzFillRings>& pieces) {
+  std::vector<std::pair<int32_t, int>> ends;  // Where edges come and go, from left to right.
+  for (const PzFillRings& piece : pieces) {
+    size_t first = 0;
+    for (const int count : piece.counts) {
+      for (int i = 0; i < count; ++i) {
+        const PzIPoint from = piece.points[first + i];
+        const PzIPoint to = piece.points[first + (i + 1) % count];
+        if (from.y == to.y) continue;
+        ends.push_back({std::min(from.x, to.x), 1});
+        ends.push_back({std::max(from.x, to.x) + 1, -1});
+      }
+      first += static_cast<size_t>(count);
+    }
+  }
+  std::ranges::sort(ends);
+  int most = 0, reaching = 0;
+  for (const auto& [x, change] : ends) {
+    reaching += change;
+    most = std::max(most, reaching);
+  }
+  return static_cast<size_t>(most);
+}
+
+TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
+  const struct {
+    const char* name;
+    PzFillRings rings;
+  } kCases[] = {
+      {"extremes by turns", DenseArea(Shape::kExtremesByTurns, 1200, 90, false)},
+      {"square wave", DenseArea(Shape::kSquareWave, 1200, 90, false)},
+      {"rare spikes", DenseArea(Shape::kSpikes, 1200, 90, false)},
+      {"stacked noise", DenseArea(Shape::kNoise, 900, 80, true)},
+      {"stacked steps", DenseArea(Shape::kSteps, 600, 80, true)},
+      {"leaning right", DenseArea(Shape::kExtremesByTurns, 1200, 90, false, 7)},
+      {"leaning left", DenseArea(Shape::kNoise, 1200, 90, true, -30)},
+      {"twice round",
+       [] {
+         PzFillRings rings = DenseArea(Shape::kNoise, 500, 60, true);
+         const PzFillRings second = DenseArea(Shape::kSquareWave, 500, 60, false);
+         rings.points.insert(rings.points.end(), second.points.begin(), second.points.end());
+         rings.counts = {static_cast<int>(rings.points.size())};
+         return rings;
+       }()},
+      {"holes and overlaps",
+       [] {
+         PzFillRings rings = DenseArea(Shape::kNoise, 800, 70, false);
+         AddRing(rings, {{10, 112}, {10, 118}, {50, 118}, {50, 112}});  // A hole.
+         AddRing(rings, {{20, 40}, {40, 40}, {40, 60}, {20, 60}});      // No hole.
+         AddRing(rings, {{5, 150}, {30, 90}, {60, 150}});               // Partly outside.
+         return rings;
+       }()},
+  };
+  for (const auto& [name, rings] : kCases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(IsDense(rings));
+    const std::vector<PzFillRings> pieces = PzSplitIntoStrips(rings, 32);
+    ASSERT_FALSE(pieces.empty());
+    ExpectSameFill(rings, pieces);
+  }
+}
+
+TEST(FillStrips, LeaveFewEdgesAtAnyColumnOfADenseRing) {
+  const struct {
+    const char* name;
+    PzFillRings rings;
+  } kCases[] = {
+      {"extremes by turns", DenseArea(Shape::kExtremesByTurns, 8000, 700, false)},
+      {"stacked noise", DenseArea(Shape::kNoise, 8000, 700, true)},
+      {"stacked steps", DenseArea(Shape::kSteps, 8000, 700, true)},
+      {"leaning", DenseArea(Shape::kExtremesByTurns, 8000, 700, false, 3)},
+  };
+  for (const auto& [name, rings] : kCases) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(MostEdgesAtAColumn({rings}), 10u);
+    const std::vector<PzFillRings> pieces = PzSplitIntoStrips(rings, 32);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_LE(MostEdgesAtAColumn(pieces), 8u);
+    for (const PzFillRings& piece : pieces) EXPECT_LE(MostEdgesOnARow(piece), 32u);
   }
 }
 
