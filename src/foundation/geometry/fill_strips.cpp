@@ -413,8 +413,9 @@ std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings, size_t edge
 
 }  // namespace
 
-std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edges_per_strip) {
-  if (rings.points.empty()) return {};
+std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
+                                                          size_t edges_per_strip) {
+  if (rings.points.empty()) return std::nullopt;
   const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
   if (int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size())) {
     return CoverInRectangles(rings, std::max<size_t>(edges_per_strip, 1));
@@ -422,7 +423,7 @@ std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edge
   std::vector<Edge> edges;
   const std::vector<Column> columns = CornerColumns(rings, edges);
   std::vector<int32_t> cuts = ChooseCuts(columns, edges, std::max<size_t>(edges_per_strip, 1));
-  if (cuts.empty()) return {};
+  if (cuts.empty()) return std::nullopt;
   const int32_t top = std::ranges::min(rings.points, {}, &PzIPoint::y).y;
   StripBuilder builder(std::move(cuts), top);
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) { builder.AddRing(ring); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct PzFillRings {
 // edges from the left on each row, and takes an edge from its top row to the row before its bottom,
 // sees the same winding at every point of a piece. Each piece holds about `edges_per_strip` edges.
 // A fill whose work grows with the square of the edges on a row then grows with their number.
-// Nothing when no cut is possible.
+// No pieces when the rings cover no point; nothing when no cut is possible.
 //
 // Rings with more corners than the columns they span become rectangles that cover exactly their
 // points, a few to a column however many edges cross it: a column that repeats the rows of the one
@@ -26,6 +27,7 @@ struct PzFillRings {
 // lines through corners. A cut crosses no slanted edge where it can, and else at most a few; each
 // crossed edge gets a corner on the grid point nearest to where it meets the cut. That moves the
 // edge by at most half a pixel, and may change the points next to it; all others stay as they are.
-std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edges_per_strip);
+std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
+                                                          size_t edges_per_strip);
 
 }  // namespace pz

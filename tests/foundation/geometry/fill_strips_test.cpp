@@ -45,6 +45,10 @@ bool IsDense(const PzFillRings& rings) {
   return int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size());
 }
 
+std::vector<PzFillRings> Split(const PzFillRings& rings, size_t edges_per_strip) {
+  return PzSplitIntoStrips(rings, edges_per_strip).value_or(std::vector<PzFillRings>{});
+}
+
 PzFillRings Ring(std::vector<PzIPoint> points) {
   const int count = static_cast<int>(points.size());
   return {std::move(points), {count}};
@@ -136,7 +140,7 @@ TEST(FillStrips, CoverEveryPointOfTheRingsOnce) {
   };
   for (const auto& [name, rings] : kCases) {
     SCOPED_TRACE(name);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 8);
+    const std::vector<PzFillRings> strips = Split(rings, 8);
     ASSERT_GT(strips.size(), 1u);
     ExpectSameFill(rings, strips);
   }
@@ -148,7 +152,7 @@ TEST(FillStrips, KeepHolesAndOverlapsOfSeveralRings) {
   AddRing(rings, {{60, 45}, {250, 45}, {250, 48}, {60, 48}});  // A hole, turning the other way.
   AddRing(rings, {{90, 10}, {90, 40}, {120, 40}, {120, 10}});  // Turning the same way: no hole.
   AddRing(rings, {{150, 0}, {170, 70}, {190, 0}});             // A spike through the base.
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 8);
+  const std::vector<PzFillRings> strips = Split(rings, 8);
   ASSERT_GT(strips.size(), 1u);
   ExpectSameFill(rings, strips);
 }
@@ -156,7 +160,7 @@ TEST(FillStrips, KeepHolesAndOverlapsOfSeveralRings) {
 TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAStrip) {
   const PzFillRings area = JaggedArea(2000, false, true, 7);
   EXPECT_GT(MostEdgesOnARow(area), 1000u);
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(area, 32);
+  const std::vector<PzFillRings> strips = Split(area, 32);
   ASSERT_FALSE(strips.empty());
   size_t most = 0;
   for (const PzFillRings& strip : strips) most = std::max(most, MostEdgesOnARow(strip));
@@ -188,7 +192,7 @@ TEST(FillStrips, CoverOddRingsAsTheyAre) {
   int split = 0;
   for (int trial = 0; trial < 3000; ++trial) {
     const PzFillRings rings = OddRings(noise);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 1 + noise() % 4);
+    const std::vector<PzFillRings> strips = Split(rings, 1 + noise() % 4);
     if (strips.empty()) continue;
     ++split;
     for (const PzFillRings& strip : strips) {
@@ -217,7 +221,7 @@ TEST(FillStrips, CutRingsAtTheEndsOfTheGrid) {
   // Slanted edges only where their products fit the test's 64 bits.
   AddRing(rings, {{0, -(1 << 30)}, {0, 1 << 30}, {1 << 30, 0}});
   AddRing(rings, {{kHigh, kLow}, {kHigh, kHigh}, {kHigh - 1, kHigh}, {kHigh - 1, kLow}});
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 1);
+  const std::vector<PzFillRings> strips = Split(rings, 1);
   ASSERT_GT(strips.size(), 1u);
   for (const PzIPoint at : std::initializer_list<PzIPoint>{{kLow, 0},
                                                            {-1, kHigh - 1},
@@ -257,7 +261,7 @@ TEST(FillStrips, CutASlantedEdgeOnlyWhereNoColumnIsFree) {
   // Each corner's column is crossed by the long slanted edge back to the start.
   for (const unsigned seed : {1u, 2u, 3u}) {
     const PzFillRings face = JaggedFace(300, seed);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 8);
+    const std::vector<PzFillRings> strips = Split(face, 8);
     ASSERT_GT(strips.size(), 10u);
     ExpectSameFill(face, strips, /*moved=*/true);
     // Only next to the base.
@@ -274,22 +278,22 @@ TEST(FillStrips, CutASlantedEdgeOnlyWhereNoColumnIsFree) {
   }
   // An area over a level base keeps every edge as it is.
   const PzFillRings area = JaggedArea(300, false, false, 4);
-  ExpectSameFill(area, PzSplitIntoStrips(area, 8));
+  ExpectSameFill(area, Split(area, 8));
 }
 
 TEST(FillStrips, CutALeaningFaceThroughItsEdges) {
   for (const int32_t lean : {5, 40}) {
     SCOPED_TRACE(lean);
     const PzFillRings face = JaggedFace(200, 5, lean);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 8);
+    const std::vector<PzFillRings> strips = Split(face, 8);
     ASSERT_GT(strips.size(), 4u);
     ExpectSameFill(face, strips, /*moved=*/true);
   }
 }
 
 TEST(FillStrips, AreNoneWhereNoColumnLiesInside) {
-  EXPECT_TRUE(PzSplitIntoStrips(Ring({{0, 0}, {100, 10}, {0, 20}}), 1).empty());
-  EXPECT_TRUE(PzSplitIntoStrips({}, 4).empty());
+  EXPECT_FALSE(PzSplitIntoStrips(Ring({{0, 0}, {100, 10}, {0, 20}}), 1));
+  EXPECT_FALSE(PzSplitIntoStrips({}, 4));
 }
 
 TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
@@ -297,7 +301,7 @@ TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
     SCOPED_TRACE(lean);
     const PzFillRings face = JaggedFace(3000, 9, lean, 400);
     EXPECT_GT(MostEdgesOnARow(face), 1000u);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 32);
+    const std::vector<PzFillRings> strips = Split(face, 32);
     ASSERT_FALSE(strips.empty());
     size_t most = 0, corners = 0;
     for (const PzFillRings& strip : strips) {
@@ -398,10 +402,19 @@ TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
   for (const auto& [name, rings] : kCases) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(IsDense(rings));
-    const std::vector<PzFillRings> pieces = PzSplitIntoStrips(rings, 32);
+    const std::vector<PzFillRings> pieces = Split(rings, 32);
     ASSERT_FALSE(pieces.empty());
     ExpectSameFill(rings, pieces);
   }
+}
+
+// A face seen edge on covers no point, however many its corners: nothing is left to fill.
+TEST(FillStrips, LeaveNothingOfADenseRingWithoutArea) {
+  std::vector<PzIPoint> points;
+  for (int i = 0; i < 2000; ++i) points.push_back({398, i % 2 ? 118 : 434 + i % 3});
+  const auto pieces = PzSplitIntoStrips(Ring(points), 32);
+  ASSERT_TRUE(pieces);
+  EXPECT_TRUE(pieces->empty());
 }
 
 TEST(FillStrips, LeaveFewEdgesAtAnyColumnOfADenseRing) {
@@ -417,7 +430,7 @@ TEST(FillStrips, LeaveFewEdgesAtAnyColumnOfADenseRing) {
   for (const auto& [name, rings] : kCases) {
     SCOPED_TRACE(name);
     EXPECT_GT(MostEdgesAtAColumn({rings}), 10u);
-    const std::vector<PzFillRings> pieces = PzSplitIntoStrips(rings, 32);
+    const std::vector<PzFillRings> pieces = Split(rings, 32);
     ASSERT_FALSE(pieces.empty());
     EXPECT_LE(MostEdgesAtAColumn(pieces), 8u);
     for (const PzFillRings& piece : pieces) EXPECT_LE(MostEdgesOnARow(piece), 32u);
