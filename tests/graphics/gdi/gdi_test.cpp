@@ -162,33 +162,36 @@ TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
             1);
 }
 
-// A figure filled in strips gets its outline over the background that its brush leaves, as one
-// polygon with both does.
+// A figure filled in pieces gets its outline over the background that its brush leaves, as one
+// polygon with both does: in strips, and in rectangles where it has more corners than columns.
 TEST(GdiSurface, OutlinesStripsAsTheWholeFigure) {
-  PzPointList points;
-  uint32_t noise = 12345;
-  const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
-  for (int i = 0; i < 300; ++i) points.Add(PzFPoint{10 + i * 2.f, 10.f + next() % 200});
-  points.Add(PzFPoint{608, 260});
-  points.Add(PzFPoint{10, 260});
-  for (const BrushStyle style : {BrushStyle::kSolid, BrushStyle::kHatch, BrushStyle::kPattern}) {
-    for (const PenStyle pen_style : {PenStyle::kNone, PenStyle::kSolid, PenStyle::kDash}) {
-      PzBrush brush(kBlue);
-      brush.style = style;
-      brush.background = kRed;
-      brush.pattern = 3;
-      const PzPen pen(pen_style, kBlack, 1);
-      Canvas strips(700, 300), whole(700, 300);
-      ASSERT_TRUE(strips.surface.Polygon(points, brush, pen));
-      // The figure does not cross itself, and is filled whole by this rule.
-      SetPolyFillMode(whole.Dc(), ALTERNATE);
-      ASSERT_TRUE(whole.surface.Polygon(points, brush, pen));
-      int differing = 0;
-      for (int y = 0; y < 300; ++y) {
-        for (int x = 0; x < 700; ++x) differing += strips.Pixel(x, y) != whole.Pixel(x, y);
+  for (const float spacing : {2.f, 0.3f}) {
+    for (const BrushStyle style : {BrushStyle::kSolid, BrushStyle::kHatch, BrushStyle::kPattern}) {
+      PzPointList points;
+      uint32_t noise = 12345;
+      const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+      for (int i = 0; i < 300; ++i) points.Add(PzFPoint{10 + i * spacing, 10.f + next() % 200});
+      points.Add(PzFPoint{10 + 299 * spacing, 260});
+      points.Add(PzFPoint{10, 260});
+      for (const PenStyle pen_style : {PenStyle::kNone, PenStyle::kSolid, PenStyle::kDash}) {
+        PzBrush brush(kBlue);
+        brush.style = style;
+        brush.background = kRed;
+        brush.pattern = 3;
+        const PzPen pen(pen_style, kBlack, 1);
+        Canvas strips(700, 300), whole(700, 300);
+        ASSERT_TRUE(strips.surface.Polygon(points, brush, pen));
+        // The figure does not cross itself, and is filled whole by this rule.
+        SetPolyFillMode(whole.Dc(), ALTERNATE);
+        ASSERT_TRUE(whole.surface.Polygon(points, brush, pen));
+        int differing = 0;
+        for (int y = 0; y < 300; ++y) {
+          for (int x = 0; x < 700; ++x) differing += strips.Pixel(x, y) != whole.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << spacing << ", " << static_cast<int>(style) << ", "
+                                << static_cast<int>(pen_style);
+        EXPECT_GT(whole.Count(kBlue), 1000);
       }
-      EXPECT_EQ(differing, 0) << static_cast<int>(style) << ", " << static_cast<int>(pen_style);
-      EXPECT_GT(whole.Count(kBlue), 1000);
     }
   }
 }
