@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -331,6 +332,21 @@ void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
   }
 }
 
+// In the order of their columns, which are fewer than the corners that made the changes.
+void SortByColumn(std::vector<ColumnChange>& changes) {
+  if (changes.empty()) return;
+  const auto [left, right] = std::ranges::minmax(changes, {}, &ColumnChange::column);
+  std::vector<size_t> starts(static_cast<size_t>(int64_t{right.column} - left.column) + 2);
+  const auto slot = [&](const ColumnChange& change) {
+    return static_cast<size_t>(int64_t{change.column} - left.column);
+  };
+  for (const ColumnChange& change : changes) ++starts[slot(change) + 1];
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<ColumnChange> sorted(changes.size());
+  for (const ColumnChange& change : changes) sorted[starts[slot(change)]++] = change;
+  changes = std::move(sorted);
+}
+
 // Closes the rectangles of the previous column whose rows the column at `column` does not repeat,
 // and opens those of its own.
 class RectangleBuilder {
@@ -384,7 +400,7 @@ std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings, size_t edge
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
     ForEachEdge(ring, [&](const Edge& edge) { AddColumnChanges(edge, changes); });
   });
-  std::ranges::sort(changes, {}, &ColumnChange::column);
+  SortByColumn(changes);
   std::map<int32_t, int> down_the_column;  // How the winding changes, from the top.
   const auto change_at = [&](int32_t row, int change) {
     const auto [at, added] = down_the_column.try_emplace(row, change);
