@@ -1,9 +1,9 @@
 // Times the DLL as a host sees it. Every figure is a ratio of two times from the same run, so it
-// means the same on any machine. An argument chooses the lines whose names contain it.
+// means the same on any machine. Arguments choose the lines whose names contain any of them.
 //
-// `bench pictures FOLDER [NAME]` draws the charts that the lines time into BMP files instead, so
+// `bench pictures FOLDER [NAME...]` draws the charts that the lines time into BMP files instead, so
 // that two builds can be compared pixel by pixel: all of them, or those whose file names contain
-// NAME.
+// any NAME.
 
 #include <pzchart.h>
 #include <windows.h>
@@ -136,6 +136,21 @@ double CarefulTime(const std::function<void()>& work) {
   for (int sample = 1; sample < kSamples; ++sample) fastest = std::min(fastest, time_of_a_call());
   return fastest;
 }
+
+// Of names: those that contain any of its parts, or all names if it has none.
+class Filter {
+ public:
+  Filter(char** first, char** last) : parts_(first, last) {}
+
+  bool Wants(const std::string& name) const {
+    return parts_.empty() ||
+           std::any_of(parts_.begin(), parts_.end(),
+                       [&](const std::string& part) { return name.find(part) != name.npos; });
+  }
+
+ private:
+  std::vector<std::string> parts_;
+};
 
 class Bitmap {
  public:
@@ -384,7 +399,7 @@ double CommittedMebibytes() {
 
 class Bench {
  public:
-  explicit Bench(std::string filter) : filter_(std::move(filter)) {}
+  explicit Bench(Filter filter) : filter_(std::move(filter)) {}
 
   void Run() {
     Memory();
@@ -432,7 +447,7 @@ class Bench {
   }
 
  private:
-  bool Wants(const std::string& name) const { return name.find(filter_) != name.npos; }
+  bool Wants(const std::string& name) const { return filter_.Wants(name); }
 
   static void Report(const std::string& name, double time, double against, double most) {
     std::printf("%-50s %10.2f %10.2f %7.2f %5.3g%s\n", name.c_str(), time, against, time / against,
@@ -622,7 +637,7 @@ class Bench {
                 sizeof(void*) * 8, CommittedMebibytes() - before, kMostMebibytes);
   }
 
-  std::string filter_;
+  Filter filter_;
   Bitmap bitmap_;
 };
 
@@ -630,7 +645,7 @@ class Bench {
 // whose names contain it.
 class Pictures {
  public:
-  Pictures(std::string folder, std::string filter)
+  Pictures(std::string folder, Filter filter)
       : folder_(std::move(folder)), filter_(std::move(filter)) {}
 
   void Draw() const {
@@ -685,7 +700,7 @@ class Pictures {
             const Setting& set = {}, int16_t device = PZCH_DEVICE_SCREEN) const {
     const std::string name =
         std::string(kTypeNames[type]) + "-" + std::to_string(rows) + "-" + setup + ".bmp";
-    if (name.find(filter_) == name.npos) return;
+    if (!filter_.Wants(name)) return;
     Chart chart(type, rows, 4, data);
     if (const std::string problem = set ? set(chart) : ""; !problem.empty()) {
       std::fprintf(stderr, "%s is not drawn: %s\n", name.c_str(), problem.c_str());
@@ -706,14 +721,15 @@ class Pictures {
          });
   }
 
-  std::string folder_, filter_;
+  std::string folder_;
+  Filter filter_;
   Bitmap bitmap_;
 };
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  if ((count == 3 || count == 4) && std::string(arguments[1]) == "pictures")
-    return Pictures(arguments[2], count == 4 ? arguments[3] : "").Draw(), 0;
-  Bench(count > 1 ? arguments[1] : "").Run();
+  if (count >= 3 && std::string(arguments[1]) == "pictures")
+    return Pictures(arguments[2], Filter(arguments + 3, arguments + count)).Draw(), 0;
+  Bench(Filter(arguments + 1, arguments + count)).Run();
 }
