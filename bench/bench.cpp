@@ -349,9 +349,9 @@ auto Smoothing(int16_t kind) {
 constexpr std::pair<const char*, Data> kHostileShapes[] = {{"extremes", Data::kExtremes},
                                                            {"square waves", Data::kSquareWaves}};
 
-// The types that can be turned, and the settings that they are drawn in.
-constexpr int16_t kTurnedTypes[] = {PZCH_TYPE_LINE_3D, PZCH_TYPE_AREA_3D, PZCH_TYPE_STEP_3D,
-                                    PZCH_TYPE_SURFACE};
+// The types that can be turned, the fastest first, and the settings that they are drawn in.
+constexpr int16_t kTurnedTypes[] = {PZCH_TYPE_LINE_3D, PZCH_TYPE_SURFACE, PZCH_TYPE_AREA_3D,
+                                    PZCH_TYPE_STEP_3D};
 constexpr std::pair<float, float> kViewAngles[] = {{0, 0},    {90, 0},  {180, 10},
                                                    {270, 30}, {45, 45}, {0, 90}};
 constexpr std::pair<float, float> kPlotRatios[] = {
@@ -431,19 +431,18 @@ class Bench {
         Growth(std::string("8000 rows of ") + shape + ": ", type, data, kLarge, [](Chart&) {});
       }
     }
-    // The slowest come last, so that the rest can be read first. Charts that users reach by
-    // turning, narrowing or deepening a plot of extremes, with 3 series:
+    // Charts that users reach by turning, narrowing or deepening a plot of extremes, with 3 series.
     const View behind{.angles = {{180, 10}}};
     const View behind_narrow{.angles = {{180, 10}}, .ratios = {{0.05f, 0.05f}}};
     const View tall_in_parallel{
         .projection = PZCH_PROJECTION_PARALLEL, .angles = {{180, 10}}, .ratios = {{0.05f, 20}}};
     for (const int16_t rows : {5000, 8000}) Turned(PZCH_TYPE_AREA_3D, behind, rows);
     Turned(PZCH_TYPE_AREA_3D, behind_narrow, 5000);
-    for (const int16_t rows : {1200, 1400, 2000, 2500, 3200}) {
+    for (const int16_t rows : {1200, 1400, 2000, 2500, 3200, 3400}) {
       Turned(PZCH_TYPE_LINE_3D, tall_in_parallel, rows);
     }
+    // The slowest come last, so that the rest can be read first.
     for (const int16_t type : kTurnedTypes) Views(type);
-    Turned(PZCH_TYPE_LINE_3D, tall_in_parallel, 3400);
   }
 
  private:
