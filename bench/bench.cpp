@@ -293,7 +293,10 @@ class Chart {
       if (result != PZCH_OK) return refused("PzChSet3DView", result);
       std::pair<float, float> read;
       Check(PzChGet3DView(handle_, &read.first, &read.second));
-      if (differs(*view.angles, read)) return read_back("the view", read);
+      // An oblique plot keeps a rotation only up to a quarter turn: its depth slants by the angle.
+      std::pair<float, float> kept = *view.angles;
+      if (view.projection == PZCH_PROJECTION_OBLIQUE) kept.first = std::fmod(kept.first, 90.0f);
+      if (differs(kept, read)) return read_back("the view", read);
     }
     if (view.ratios) {
       const PzChResult result = PzChSetPlotRatios(handle_, view.ratios->first, view.ratios->second);
