@@ -348,12 +348,10 @@ void SortByColumn(std::vector<ColumnChange>& changes) {
 }
 
 // Closes the rectangles of the previous column whose rows the column at `column` does not repeat,
-// and opens those of its own.
+// and opens those of its own. Each rectangle is a piece of its own: GDI fills one faster than it
+// fills even two side by side.
 class RectangleBuilder {
  public:
-  explicit RectangleBuilder(size_t edges_per_piece)
-      : rectangles_per_piece_(std::max<size_t>(edges_per_piece / 4, 1)) {}
-
   void SetRows(int32_t column, const std::vector<std::pair<int32_t, int32_t>>& rows) {
     std::vector<Open> kept;
     size_t next = 0;
@@ -378,24 +376,18 @@ class RectangleBuilder {
   };
 
   void Close(const Open& open, int32_t right) {
-    if (pieces_.empty() || pieces_.back().counts.size() == rectangles_per_piece_) {
-      pieces_.emplace_back();
-    }
     const auto [top, bottom] = open.rows;
-    PzFillRings& piece = pieces_.back();
-    piece.points.insert(piece.points.end(),
-                        {{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}});
-    piece.counts.push_back(4);
+    pieces_.push_back(
+        {{{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}}, {4}});
   }
 
-  size_t rectangles_per_piece_;
   std::vector<Open> open_;  // From the top.
   std::vector<PzFillRings> pieces_;
 };
 
 // Column by column, the rows where the winding is not 0 are those that the rings cover there; a
 // rectangle holds them until a column changes them.
-std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings, size_t edges_per_piece) {
+std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings) {
   std::vector<ColumnChange> changes;
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
     ForEachEdge(ring, [&](const Edge& edge) { AddColumnChanges(edge, changes); });
@@ -406,7 +398,7 @@ std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings, size_t edge
     const auto [at, added] = down_the_column.try_emplace(row, change);
     if (!added && (at->second += change) == 0) down_the_column.erase(at);
   };
-  RectangleBuilder builder(edges_per_piece);
+  RectangleBuilder builder;
   std::vector<std::pair<int32_t, int32_t>> covered;
   for (auto change = changes.begin(); change != changes.end();) {
     const int32_t column = change->column;
@@ -434,7 +426,7 @@ std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rin
   if (rings.points.empty()) return std::nullopt;
   const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
   if (int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size())) {
-    return CoverInRectangles(rings, std::max<size_t>(edges_per_strip, 1));
+    return CoverInRectangles(rings);
   }
   std::vector<Edge> edges;
   const std::vector<Column> columns = CornerColumns(rings, edges);
