@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -284,13 +286,152 @@ class StripBuilder {
       runs_;  // Of each strip, that begin and end on cuts.
 };
 
+// Rows [top, bottom) of a column where an edge's crossing first lies at or left of the column's
+// points, so that the winding there changes by `change` from this column on.
+struct ColumnChange {
+  int32_t column;
+  int32_t top, bottom;
+  int change;
+};
+
+int64_t FloorDivide(int64_t dividend, int64_t divisor) {  // For a positive divisor.
+  return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
+}
+
+// Where a point counts an edge that crosses its row at or left of it, the rows that begin counting
+// it at each column that it crosses.
+void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
+  if (edge.from.y == edge.to.y) return;
+  const int change = edge.from.y < edge.to.y ? 1 : -1;
+  const auto [top, bottom] =
+      std::minmax(edge.from, edge.to, [](PzIPoint a, PzIPoint b) { return a.y < b.y; });
+  const int64_t rows = int64_t{bottom.y} - top.y;
+  const int64_t run = std::abs(int64_t{bottom.x} - top.x);
+  const auto add = [&](int64_t column, int64_t first, int64_t end) {
+    if (first < end) {
+      changes.push_back({static_cast<int32_t>(column), static_cast<int32_t>(top.y + first),
+                         static_cast<int32_t>(top.y + end), change});
+    }
+  };
+  if (run == 0) return add(top.x, 0, rows);
+  // Of the rows from the top, those whose crossing lies at or left of `column`: a first part when
+  // the edge leans right, a last part when it leans left.
+  const auto counted = [&](int64_t column) {
+    const int64_t across = column - top.x;
+    return bottom.x > top.x ? std::clamp(FloorDivide(across * rows, run) + 1, int64_t{0}, rows)
+                            : std::clamp(-FloorDivide(across * rows, run), int64_t{0}, rows);
+  };
+  if (bottom.x > top.x) {
+    for (int64_t column = top.x; column <= bottom.x; ++column) {
+      add(column, column == top.x ? 0 : counted(column - 1), counted(column));
+    }
+  } else {
+    for (int64_t column = bottom.x + 1; column <= top.x; ++column) {
+      add(column, counted(column), counted(column - 1));
+    }
+  }
+}
+
+// In the order of their columns, which are fewer than the corners that made the changes.
+void SortByColumn(std::vector<ColumnChange>& changes) {
+  if (changes.empty()) return;
+  const auto [left, right] = std::ranges::minmax(changes, {}, &ColumnChange::column);
+  std::vector<size_t> starts(static_cast<size_t>(int64_t{right.column} - left.column) + 2);
+  const auto slot = [&](const ColumnChange& change) {
+    return static_cast<size_t>(int64_t{change.column} - left.column);
+  };
+  for (const ColumnChange& change : changes) ++starts[slot(change) + 1];
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<ColumnChange> sorted(changes.size());
+  for (const ColumnChange& change : changes) sorted[starts[slot(change)]++] = change;
+  changes = std::move(sorted);
+}
+
+// Closes the rectangles of the previous column whose rows the column at `column` does not repeat,
+// and opens those of its own. Each rectangle is a piece of its own: GDI fills one faster than it
+// fills even two side by side.
+class RectangleBuilder {
+ public:
+  void SetRows(int32_t column, const std::vector<std::pair<int32_t, int32_t>>& rows) {
+    std::vector<Open> kept;
+    size_t next = 0;
+    for (const auto& span : rows) {
+      while (next < open_.size() && open_[next].rows < span) Close(open_[next++], column);
+      if (next < open_.size() && open_[next].rows == span) {
+        kept.push_back(open_[next++]);
+      } else {
+        kept.push_back({column, span});
+      }
+    }
+    while (next < open_.size()) Close(open_[next++], column);
+    open_ = std::move(kept);
+  }
+
+  std::vector<PzFillRings> Finish() { return std::move(pieces_); }
+
+ private:
+  struct Open {
+    int32_t left;
+    std::pair<int32_t, int32_t> rows;
+  };
+
+  void Close(const Open& open, int32_t right) {
+    const auto [top, bottom] = open.rows;
+    pieces_.push_back(
+        {{{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}}, {4}});
+  }
+
+  std::vector<Open> open_;  // From the top.
+  std::vector<PzFillRings> pieces_;
+};
+
+// Column by column, the rows where the winding is not 0 are those that the rings cover there; a
+// rectangle holds them until a column changes them.
+std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings) {
+  std::vector<ColumnChange> changes;
+  ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
+    ForEachEdge(ring, [&](const Edge& edge) { AddColumnChanges(edge, changes); });
+  });
+  SortByColumn(changes);
+  std::map<int32_t, int> down_the_column;  // How the winding changes, from the top.
+  const auto change_at = [&](int32_t row, int change) {
+    const auto [at, added] = down_the_column.try_emplace(row, change);
+    if (!added && (at->second += change) == 0) down_the_column.erase(at);
+  };
+  RectangleBuilder builder;
+  std::vector<std::pair<int32_t, int32_t>> covered;
+  for (auto change = changes.begin(); change != changes.end();) {
+    const int32_t column = change->column;
+    for (; change != changes.end() && change->column == column; ++change) {
+      change_at(change->top, change->change);
+      change_at(change->bottom, -change->change);
+    }
+    covered.clear();
+    int winding = 0;
+    for (const auto& [row, step] : down_the_column) {
+      const bool was_inside = winding != 0;
+      winding += step;
+      if (!was_inside && winding != 0) covered.push_back({row, row});
+      if (was_inside && winding == 0) covered.back().second = row;
+    }
+    builder.SetRows(column, covered);
+  }
+  return builder.Finish();
+}
+
 }  // namespace
 
-std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edges_per_strip) {
+std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
+                                                          size_t edges_per_strip) {
+  if (rings.points.empty()) return std::nullopt;
+  const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
+  if (int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size())) {
+    return CoverInRectangles(rings);
+  }
   std::vector<Edge> edges;
   const std::vector<Column> columns = CornerColumns(rings, edges);
   std::vector<int32_t> cuts = ChooseCuts(columns, edges, std::max<size_t>(edges_per_strip, 1));
-  if (cuts.empty()) return {};
+  if (cuts.empty()) return std::nullopt;
   const int32_t top = std::ranges::min(rings.points, {}, &PzIPoint::y).y;
   StripBuilder builder(std::move(cuts), top);
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) { builder.AddRing(ring); });

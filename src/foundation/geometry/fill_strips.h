@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,16 +14,21 @@ struct PzFillRings {
   std::vector<int> counts;  // Of each ring's points, in order.
 };
 
-// Cuts the area of `rings` into strips side by side, so that filling each strip on its own by the
-// non-zero winding rule covers the grid points that filling all the rings at once covers: a fill
-// that counts edges from the left on each row, and takes an edge from its top row to the row
-// before its bottom, sees the same winding at every point of a strip. The strips cut along upright
-// lines through corners, and hold about `edges_per_strip` edges each. A fill whose work grows with
-// the square of the edges on a row then grows with their number. Nothing when no cut is possible.
+// Cuts the area of `rings` into pieces, so that filling each piece on its own by the non-zero
+// winding rule covers the grid points that filling all the rings at once covers: a fill that counts
+// edges from the left on each row, and takes an edge from its top row to the row before its bottom,
+// sees the same winding at every point of a piece. No pieces when the rings cover no point; nothing
+// when no cut is possible.
 //
-// A cut crosses no slanted edge where it can, and else at most a few; each crossed edge gets a
-// corner on the grid point nearest to where it meets the cut. That moves the edge by at most half
-// a pixel, and may change the points next to it; all others stay as they are.
-std::vector<PzFillRings> PzSplitIntoStrips(const PzFillRings& rings, size_t edges_per_strip);
+// Rings with more corners than the columns they span become rectangles, one to a piece, that cover
+// exactly their points, a few to a column however many edges cross it: a column that repeats the
+// rows of the one before it widens their rectangles. Other rings are cut into strips side by side,
+// along upright lines through corners, of about `edges_per_strip` edges each. A fill whose work
+// grows with the square of the edges on a row then grows with their number. A cut crosses no
+// slanted edge where it can, and else at most a few; each crossed edge gets a corner on the grid
+// point nearest to where it meets the cut. That moves the edge by at most half a pixel, and may
+// change the points next to it; all others stay as they are.
+std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
+                                                          size_t edges_per_strip);
 
 }  // namespace pz

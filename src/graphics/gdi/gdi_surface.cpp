@@ -258,8 +258,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
 
   if (closed && CanFillInStrips(brush)) {
-    const std::vector<PzFillRings> strips = SplitIntoStrips();
-    if (!strips.empty()) return FillInStrips(strips, brush, pen);
+    if (const auto strips = SplitIntoStrips()) return FillInStrips(*strips, brush, pen);
   }
   if (closed && counts_.size() > 1) {
     PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
@@ -289,7 +288,7 @@ bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
          GetGraphicsMode(dc) == GM_COMPATIBLE && GetPolyFillMode(dc) == WINDING;
 }
 
-std::vector<PzFillRings> PzDsGdi2::SplitIntoStrips() const {
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips() const {
   PzFillRings rings;
   for (const POINT point : points_) rings.points.push_back({point.x, point.y});
   rings.counts.assign(counts_.begin(), counts_.end());

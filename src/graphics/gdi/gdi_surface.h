@@ -77,7 +77,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool SelectFont(const PzFont& font);
   void ConvertParts(const PzPointList& points, bool closed);
   bool CanFillInStrips(const PzBrush& brush) const;
-  std::vector<PzFillRings> SplitIntoStrips() const;
+  std::optional<std::vector<PzFillRings>> SplitIntoStrips() const;
   bool FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush, const PzPen& pen);
 
   PzOwnedDc owned_dc_;

@@ -38,6 +38,17 @@ int WindingAt(const PzFillRings& rings, PzIPoint at) {
   return winding;
 }
 
+// More corners than columns: such rings are covered exactly, without a cut.
+bool IsDense(const PzFillRings& rings) {
+  if (rings.points.empty()) return false;
+  const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
+  return int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size());
+}
+
+std::vector<PzFillRings> Split(const PzFillRings& rings, size_t edges_per_strip) {
+  return PzSplitIntoStrips(rings, edges_per_strip).value_or(std::vector<PzFillRings>{});
+}
+
 PzFillRings Ring(std::vector<PzIPoint> points) {
   const int count = static_cast<int>(points.size());
   return {std::move(points), {count}};
@@ -129,7 +140,7 @@ TEST(FillStrips, CoverEveryPointOfTheRingsOnce) {
   };
   for (const auto& [name, rings] : kCases) {
     SCOPED_TRACE(name);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 8);
+    const std::vector<PzFillRings> strips = Split(rings, 8);
     ASSERT_GT(strips.size(), 1u);
     ExpectSameFill(rings, strips);
   }
@@ -141,7 +152,7 @@ TEST(FillStrips, KeepHolesAndOverlapsOfSeveralRings) {
   AddRing(rings, {{60, 45}, {250, 45}, {250, 48}, {60, 48}});  // A hole, turning the other way.
   AddRing(rings, {{90, 10}, {90, 40}, {120, 40}, {120, 10}});  // Turning the same way: no hole.
   AddRing(rings, {{150, 0}, {170, 70}, {190, 0}});             // A spike through the base.
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 8);
+  const std::vector<PzFillRings> strips = Split(rings, 8);
   ASSERT_GT(strips.size(), 1u);
   ExpectSameFill(rings, strips);
 }
@@ -149,7 +160,7 @@ TEST(FillStrips, KeepHolesAndOverlapsOfSeveralRings) {
 TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAStrip) {
   const PzFillRings area = JaggedArea(2000, false, true, 7);
   EXPECT_GT(MostEdgesOnARow(area), 1000u);
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(area, 32);
+  const std::vector<PzFillRings> strips = Split(area, 32);
   ASSERT_FALSE(strips.empty());
   size_t most = 0;
   for (const PzFillRings& strip : strips) most = std::max(most, MostEdgesOnARow(strip));
@@ -181,14 +192,14 @@ TEST(FillStrips, CoverOddRingsAsTheyAre) {
   int split = 0;
   for (int trial = 0; trial < 3000; ++trial) {
     const PzFillRings rings = OddRings(noise);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 1 + noise() % 4);
+    const std::vector<PzFillRings> strips = Split(rings, 1 + noise() % 4);
     if (strips.empty()) continue;
     ++split;
     for (const PzFillRings& strip : strips) {
       ASSERT_FALSE(strip.counts.empty());
       for (const int count : strip.counts) ASSERT_GE(count, 2);
     }
-    const PzFillRings cut = WithCornersOnCuts(rings, CutsOf(strips));
+    const PzFillRings cut = IsDense(rings) ? rings : WithCornersOnCuts(rings, CutsOf(strips));
     for (int32_t y = -1; y <= 9; ++y) {
       for (int32_t x = -1; x <= 13; ++x) {
         const int covering =
@@ -210,7 +221,7 @@ TEST(FillStrips, CutRingsAtTheEndsOfTheGrid) {
   // Slanted edges only where their products fit the test's 64 bits.
   AddRing(rings, {{0, -(1 << 30)}, {0, 1 << 30}, {1 << 30, 0}});
   AddRing(rings, {{kHigh, kLow}, {kHigh, kHigh}, {kHigh - 1, kHigh}, {kHigh - 1, kLow}});
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(rings, 1);
+  const std::vector<PzFillRings> strips = Split(rings, 1);
   ASSERT_GT(strips.size(), 1u);
   for (const PzIPoint at : std::initializer_list<PzIPoint>{{kLow, 0},
                                                            {-1, kHigh - 1},
@@ -250,7 +261,7 @@ TEST(FillStrips, CutASlantedEdgeOnlyWhereNoColumnIsFree) {
   // Each corner's column is crossed by the long slanted edge back to the start.
   for (const unsigned seed : {1u, 2u, 3u}) {
     const PzFillRings face = JaggedFace(300, seed);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 8);
+    const std::vector<PzFillRings> strips = Split(face, 8);
     ASSERT_GT(strips.size(), 10u);
     ExpectSameFill(face, strips, /*moved=*/true);
     // Only next to the base.
@@ -267,22 +278,22 @@ TEST(FillStrips, CutASlantedEdgeOnlyWhereNoColumnIsFree) {
   }
   // An area over a level base keeps every edge as it is.
   const PzFillRings area = JaggedArea(300, false, false, 4);
-  ExpectSameFill(area, PzSplitIntoStrips(area, 8));
+  ExpectSameFill(area, Split(area, 8));
 }
 
 TEST(FillStrips, CutALeaningFaceThroughItsEdges) {
   for (const int32_t lean : {5, 40}) {
     SCOPED_TRACE(lean);
     const PzFillRings face = JaggedFace(200, 5, lean);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 8);
+    const std::vector<PzFillRings> strips = Split(face, 8);
     ASSERT_GT(strips.size(), 4u);
     ExpectSameFill(face, strips, /*moved=*/true);
   }
 }
 
 TEST(FillStrips, AreNoneWhereNoColumnLiesInside) {
-  EXPECT_TRUE(PzSplitIntoStrips(Ring({{0, 0}, {100, 10}, {0, 20}}), 1).empty());
-  EXPECT_TRUE(PzSplitIntoStrips({}, 4).empty());
+  EXPECT_FALSE(PzSplitIntoStrips(Ring({{0, 0}, {100, 10}, {0, 20}}), 1));
+  EXPECT_FALSE(PzSplitIntoStrips({}, 4));
 }
 
 TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
@@ -290,7 +301,7 @@ TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
     SCOPED_TRACE(lean);
     const PzFillRings face = JaggedFace(3000, 9, lean, 400);
     EXPECT_GT(MostEdgesOnARow(face), 1000u);
-    const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 32);
+    const std::vector<PzFillRings> strips = Split(face, 32);
     ASSERT_FALSE(strips.empty());
     size_t most = 0, corners = 0;
     for (const PzFillRings& strip : strips) {
@@ -299,6 +310,130 @@ TEST(FillStrips, LeaveFewEdgesOnAnyRowOfAFace) {
     }
     EXPECT_LE(most, 80u);
     EXPECT_LE(corners, 2 * face.points.size());
+  }
+}
+
+// Many corners to a column, as thousands of points across a plot: a line from left to right over
+// a base, and back along it. `value` gives the line's rows.
+enum class Shape { kExtremesByTurns, kSquareWave, kSpikes, kNoise, kSteps };
+
+PzFillRings DenseArea(Shape shape, int corners, int32_t columns, bool jagged_base,
+                      int32_t lean = 0) {
+  constexpr int32_t kHeight = 100;
+  std::minstd_rand noise(static_cast<unsigned>(corners) + static_cast<unsigned>(shape));
+  const auto value = [&](int i) -> int32_t {
+    switch (shape) {
+      case Shape::kExtremesByTurns: return i % 2 ? 0 : kHeight;
+      case Shape::kSquareWave: return (i / 3) % 2 ? 0 : kHeight;
+      case Shape::kSpikes: return i % 97 == 0 ? 0 : kHeight * 3 / 4;
+      case Shape::kNoise:
+      case Shape::kSteps: return static_cast<int32_t>(noise() % kHeight);
+    }
+    return 0;
+  };
+  std::vector<PzIPoint> line, base;
+  for (int i = 0; i < corners; ++i) {
+    const int32_t y = value(i);
+    const auto x = static_cast<int32_t>(int64_t{i} * columns / corners) + lean * y / kHeight;
+    if (shape == Shape::kSteps && !line.empty()) line.push_back({x, line.back().y});
+    line.push_back({x, y});
+    if (jagged_base) base.push_back({x, kHeight + 10 + static_cast<int32_t>(noise() % 20)});
+  }
+  if (!jagged_base) base = {{line.front().x, kHeight + 10}, {line.back().x, kHeight + 30}};
+  std::ranges::reverse(base);
+  line.insert(line.end(), base.begin(), base.end());
+  return Ring(line);
+}
+
+// Of the edges of all pieces that cross rows, the most that reach any one column.
+size_t MostEdgesAtAColumn(const std::vector<PzFillRings>& pieces) {
+  std::vector<std::pair<int32_t, int>> ends;  // Where edges come and go, from left to right.
+  for (const PzFillRings& piece : pieces) {
+    size_t first = 0;
+    for (const int count : piece.counts) {
+      for (int i = 0; i < count; ++i) {
+        const PzIPoint from = piece.points[first + i];
+        const PzIPoint to = piece.points[first + (i + 1) % count];
+        if (from.y == to.y) continue;
+        ends.push_back({std::min(from.x, to.x), 1});
+        ends.push_back({std::max(from.x, to.x) + 1, -1});
+      }
+      first += static_cast<size_t>(count);
+    }
+  }
+  std::ranges::sort(ends);
+  int most = 0, reaching = 0;
+  for (const auto& [x, change] : ends) {
+    reaching += change;
+    most = std::max(most, reaching);
+  }
+  return static_cast<size_t>(most);
+}
+
+TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
+  const struct {
+    const char* name;
+    PzFillRings rings;
+  } kCases[] = {
+      {"extremes by turns", DenseArea(Shape::kExtremesByTurns, 1200, 90, false)},
+      {"square wave", DenseArea(Shape::kSquareWave, 1200, 90, false)},
+      {"rare spikes", DenseArea(Shape::kSpikes, 1200, 90, false)},
+      {"stacked noise", DenseArea(Shape::kNoise, 900, 80, true)},
+      {"stacked steps", DenseArea(Shape::kSteps, 600, 80, true)},
+      {"leaning right", DenseArea(Shape::kExtremesByTurns, 1200, 90, false, 7)},
+      {"leaning left", DenseArea(Shape::kNoise, 1200, 90, true, -30)},
+      {"twice round",
+       [] {
+         PzFillRings rings = DenseArea(Shape::kNoise, 500, 60, true);
+         const PzFillRings second = DenseArea(Shape::kSquareWave, 500, 60, false);
+         rings.points.insert(rings.points.end(), second.points.begin(), second.points.end());
+         rings.counts = {static_cast<int>(rings.points.size())};
+         return rings;
+       }()},
+      {"holes and overlaps",
+       [] {
+         PzFillRings rings = DenseArea(Shape::kNoise, 800, 70, false);
+         AddRing(rings, {{10, 112}, {10, 118}, {50, 118}, {50, 112}});  // A hole.
+         AddRing(rings, {{20, 40}, {40, 40}, {40, 60}, {20, 60}});      // No hole.
+         AddRing(rings, {{5, 150}, {30, 90}, {60, 150}});               // Partly outside.
+         return rings;
+       }()},
+  };
+  for (const auto& [name, rings] : kCases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(IsDense(rings));
+    const std::vector<PzFillRings> pieces = Split(rings, 32);
+    ASSERT_FALSE(pieces.empty());
+    ExpectSameFill(rings, pieces);
+  }
+}
+
+// A face seen edge on covers no point, however many its corners: nothing is left to fill.
+TEST(FillStrips, LeaveNothingOfADenseRingWithoutArea) {
+  std::vector<PzIPoint> points;
+  for (int i = 0; i < 2000; ++i) points.push_back({398, i % 2 ? 118 : 434 + i % 3});
+  const auto pieces = PzSplitIntoStrips(Ring(points), 32);
+  ASSERT_TRUE(pieces);
+  EXPECT_TRUE(pieces->empty());
+}
+
+TEST(FillStrips, LeaveFewEdgesAtAnyColumnOfADenseRing) {
+  const struct {
+    const char* name;
+    PzFillRings rings;
+  } kCases[] = {
+      {"extremes by turns", DenseArea(Shape::kExtremesByTurns, 8000, 700, false)},
+      {"stacked noise", DenseArea(Shape::kNoise, 8000, 700, true)},
+      {"stacked steps", DenseArea(Shape::kSteps, 8000, 700, true)},
+      {"leaning", DenseArea(Shape::kExtremesByTurns, 8000, 700, false, 3)},
+  };
+  for (const auto& [name, rings] : kCases) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(MostEdgesAtAColumn({rings}), 10u);
+    const std::vector<PzFillRings> pieces = Split(rings, 32);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_LE(MostEdgesAtAColumn(pieces), 8u);
+    for (const PzFillRings& piece : pieces) EXPECT_LE(MostEdgesOnARow(piece), 32u);
   }
 }
 

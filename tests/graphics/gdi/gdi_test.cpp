@@ -98,7 +98,7 @@ TEST(GdiSurface, KeepsTheDirectionOfLinesThatEndFarAway) {
 
 enum class Base { kLevel, kJagged, kSlanted };
 
-// A long jagged figure is filled in strips; it must look as GDI's own fill of the whole does,
+// A long jagged figure is filled in pieces; it must look as GDI's own fill of the whole does,
 // but for the pixels next to a slanted base, which a cut moves by at most one.
 TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
   constexpr int kWidth = 700, kHeight = 300;
@@ -145,8 +145,9 @@ TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
           }
         }
         EXPECT_EQ(differing, 0) << steps << static_cast<int>(kind) << pen.width;
-        // An outline covers them; without one some show.
-        EXPECT_EQ(moved > 0, kind == Base::kSlanted && !pen.IsVisible())
+        // An outline covers them; without one some show. Steps have more corners than columns,
+        // and are filled exactly.
+        EXPECT_EQ(moved > 0, kind == Base::kSlanted && !pen.IsVisible() && !steps)
             << steps << static_cast<int>(kind) << pen.width;
         EXPECT_LT(moved, 200) << steps << static_cast<int>(kind) << pen.width;
         EXPECT_GT(whole.Count(kBlue), 1000);
@@ -161,74 +162,97 @@ TEST(GdiSurface, FillsALongJaggedFigureAsGdiDoes) {
             1);
 }
 
-// A figure filled in strips gets its outline over the background that its brush leaves, as one
-// polygon with both does.
+// A figure filled in pieces gets its outline over the background that its brush leaves, as one
+// polygon with both does: in strips, and in rectangles where it has more corners than columns.
 TEST(GdiSurface, OutlinesStripsAsTheWholeFigure) {
-  PzPointList points;
-  uint32_t noise = 12345;
-  const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
-  for (int i = 0; i < 300; ++i) points.Add(PzFPoint{10 + i * 2.f, 10.f + next() % 200});
-  points.Add(PzFPoint{608, 260});
-  points.Add(PzFPoint{10, 260});
-  for (const BrushStyle style : {BrushStyle::kSolid, BrushStyle::kHatch, BrushStyle::kPattern}) {
-    for (const PenStyle pen_style : {PenStyle::kNone, PenStyle::kSolid, PenStyle::kDash}) {
-      PzBrush brush(kBlue);
-      brush.style = style;
-      brush.background = kRed;
-      brush.pattern = 3;
-      const PzPen pen(pen_style, kBlack, 1);
-      Canvas strips(700, 300), whole(700, 300);
-      ASSERT_TRUE(strips.surface.Polygon(points, brush, pen));
-      // The figure does not cross itself, and is filled whole by this rule.
-      SetPolyFillMode(whole.Dc(), ALTERNATE);
-      ASSERT_TRUE(whole.surface.Polygon(points, brush, pen));
-      int differing = 0;
-      for (int y = 0; y < 300; ++y) {
-        for (int x = 0; x < 700; ++x) differing += strips.Pixel(x, y) != whole.Pixel(x, y);
+  for (const float spacing : {2.f, 0.3f}) {
+    for (const BrushStyle style : {BrushStyle::kSolid, BrushStyle::kHatch, BrushStyle::kPattern}) {
+      PzPointList points;
+      uint32_t noise = 12345;
+      const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+      for (int i = 0; i < 300; ++i) points.Add(PzFPoint{10 + i * spacing, 10.f + next() % 200});
+      points.Add(PzFPoint{10 + 299 * spacing, 260});
+      points.Add(PzFPoint{10, 260});
+      for (const PenStyle pen_style : {PenStyle::kNone, PenStyle::kSolid, PenStyle::kDash}) {
+        PzBrush brush(kBlue);
+        brush.style = style;
+        brush.background = kRed;
+        brush.pattern = 3;
+        const PzPen pen(pen_style, kBlack, 1);
+        Canvas strips(700, 300), whole(700, 300);
+        ASSERT_TRUE(strips.surface.Polygon(points, brush, pen));
+        // The figure does not cross itself, and is filled whole by this rule.
+        SetPolyFillMode(whole.Dc(), ALTERNATE);
+        ASSERT_TRUE(whole.surface.Polygon(points, brush, pen));
+        int differing = 0;
+        for (int y = 0; y < 300; ++y) {
+          for (int x = 0; x < 700; ++x) differing += strips.Pixel(x, y) != whole.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << spacing << ", " << static_cast<int>(style) << ", "
+                                << static_cast<int>(pen_style);
+        EXPECT_GT(whole.Count(kBlue), 1000);
       }
-      EXPECT_EQ(differing, 0) << static_cast<int>(style) << ", " << static_cast<int>(pen_style);
-      EXPECT_GT(whole.Count(kBlue), 1000);
     }
   }
 }
 
-// GDI fills the strips of a leaning face, whose cuts cross many edges, as it fills the face with
-// corners on the cuts: each pixel once.
-TEST(GdiSurface, FillsStripsOfALeaningFaceOnceEach) {
-  constexpr int kWidth = 500, kHeight = 300;
+// Inverting shows a pixel painted twice.
+void FillInverting(Canvas& canvas, const PzFillRings& rings) {
+  std::vector<POINT> corners;
+  for (const auto [x, y] : rings.points) corners.push_back({x, y});
+  SelectObject(canvas.Dc(), GetStockObject(BLACK_BRUSH));
+  SelectObject(canvas.Dc(), GetStockObject(NULL_PEN));
+  SetROP2(canvas.Dc(), R2_NOT);
+  SetPolyFillMode(canvas.Dc(), WINDING);
+  PolyPolygon(canvas.Dc(), corners.data(), rings.counts.data(),
+              static_cast<int>(rings.counts.size()));
+}
+
+// A jagged line over a base, leaning as a face seen from aside, with `per_column` corners to a
+// column.
+PzFillRings LeaningFace(int corners, int per_column, int32_t lean, bool extremes) {
   uint32_t noise = 99;
   const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
   PzFillRings face;
-  for (int i = 0; i < 1500; ++i) {
-    const auto y = static_cast<int32_t>(10 + next() % 250);
-    face.points.push_back({20 + i / 4 + 40 * (260 - y) / 250, y});
+  for (int i = 0; i < corners; ++i) {
+    const auto y = static_cast<int32_t>(extremes ? (i % 2 ? 10 : 259) : 10 + next() % 250);
+    face.points.push_back({20 + i / per_column + lean * (260 - y) / 250, y});
   }
   face.points.push_back({face.points.back().x, 290});
   face.points.push_back({20, 270});
   face.counts = {static_cast<int>(face.points.size())};
-  const std::vector<PzFillRings> strips = PzSplitIntoStrips(face, 32);
-  ASSERT_GT(strips.size(), 5u);
+  return face;
+}
 
-  // Inverting shows a pixel painted twice.
-  const auto fill = [](Canvas& canvas, const PzFillRings& rings) {
-    std::vector<POINT> corners;
-    for (const auto [x, y] : rings.points) corners.push_back({x, y});
-    SelectObject(canvas.Dc(), GetStockObject(BLACK_BRUSH));
-    SelectObject(canvas.Dc(), GetStockObject(NULL_PEN));
-    SetROP2(canvas.Dc(), R2_NOT);
-    SetPolyFillMode(canvas.Dc(), WINDING);
-    PolyPolygon(canvas.Dc(), corners.data(), rings.counts.data(),
-                static_cast<int>(rings.counts.size()));
+// GDI fills the pieces of a face each pixel once, as it fills the face: with corners on the cuts
+// where a strip's cuts cross many edges, and as it is where the face has more corners than columns.
+TEST(GdiSurface, FillsThePiecesOfAFaceOnceEach) {
+  constexpr int kWidth = 1700, kHeight = 300;
+  const struct {
+    const char* name;
+    PzFillRings face;
+    bool cut;
+  } kCases[] = {
+      {"leaning strips", LeaningFace(1500, 1, 40, false), true},
+      {"dense noise", LeaningFace(3000, 6, 0, false), false},
+      {"dense and leaning", LeaningFace(3000, 8, 40, false), false},
+      {"dense extremes by turns", LeaningFace(6000, 11, 3, true), false},
   };
-  Canvas pieces(kWidth, kHeight), whole(kWidth, kHeight);
-  for (const PzFillRings& strip : strips) fill(pieces, strip);
-  fill(whole, test::WithCornersOnCuts(face, test::CutsOf(strips)));
-  int differing = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) differing += pieces.Pixel(x, y) != whole.Pixel(x, y);
+  for (const auto& [name, face, cut] : kCases) {
+    SCOPED_TRACE(name);
+    const std::vector<PzFillRings> pieces =
+        PzSplitIntoStrips(face, 32).value_or(std::vector<PzFillRings>{});
+    ASSERT_GT(pieces.size(), 5u);
+    Canvas filled(kWidth, kHeight), whole(kWidth, kHeight);
+    for (const PzFillRings& piece : pieces) FillInverting(filled, piece);
+    FillInverting(whole, cut ? test::WithCornersOnCuts(face, test::CutsOf(pieces)) : face);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) differing += filled.Pixel(x, y) != whole.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(whole.Count(kBlack), 20000);
   }
-  EXPECT_EQ(differing, 0);
-  EXPECT_GT(whole.Count(kBlack), 20000);
 }
 
 // Long figures are filled in pieces wherever pixels are drawn, whatever the host calls the device.
