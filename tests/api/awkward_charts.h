@@ -274,6 +274,13 @@ inline void Look(LoggedChart& chart, Dice& dice, Watchdog& watchdog, const HostB
                  ", &kind, &index1, &index2, &index3, &index4)");
       PzChPointToChartPart(chart, &point, &kind, &index1, &index2, &index3, &index4);
     });
+    // The pointer passing over the window finds the part under it too.
+    if (!chart.Window()) continue;
+    watchdog.Time([&] {
+      chart.Note("SendMessageA(PzChGetHWND(chart), WM_MOUSEMOVE, 0, MAKELPARAM(" + Text(point.x) +
+                 ", " + Text(point.y) + "))");
+      SendMessageA(chart.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    });
   }
   constexpr int kTwipsInPixel = 15;
   const PzIPointRec twips{dice.Below(size.x * kTwipsInPixel), dice.Below(size.y * kTwipsInPixel)};
