@@ -15,26 +15,29 @@ namespace pz::test {
 // A fraction from 0 to 1.
 inline double Fraction(Dice& dice) { return dice.Below(1'000'001) / 1e6; }
 
-// Fractions of a span of values, one for each row: the shapes that are the hardest to draw, and
-// noise.
+// Fractions of a span of values, one for each row: the shapes that are the hardest to draw, the
+// worst of them the most often, and noise.
 inline std::vector<double> ShapeOfData(Dice& dice, int rows, std::string& name) {
+  enum class Shape { kNoise, kExtremesByTurns, kSquareWave, kPlateaus, kRareSpikes };
   std::vector<double> shape(rows);
-  switch (dice.Below(5)) {
-    case 0:
+  switch (
+      dice.Pick({Shape::kNoise, Shape::kExtremesByTurns, Shape::kExtremesByTurns,
+                 Shape::kSquareWave, Shape::kSquareWave, Shape::kPlateaus, Shape::kRareSpikes})) {
+    case Shape::kNoise:
       name = "noise";
       for (double& fraction : shape) fraction = Fraction(dice);
       break;
-    case 1:
+    case Shape::kExtremesByTurns:
       name = "extremes by turns";
       for (int row = 0; row < rows; ++row) shape[row] = row % 2;
       break;
-    case 2: {
+    case Shape::kSquareWave: {
       const int half = dice.Pick({1, 2, 3, 5, 25});
       name = "a square wave of period " + std::to_string(2 * half);
       for (int row = 0; row < rows; ++row) shape[row] = row / half % 2;
       break;
     }
-    case 3: {
+    case Shape::kPlateaus: {
       const int length = dice.Pick({10, 100, 1000}) * (1 + dice.Below(4));
       name = "plateaus of " + std::to_string(length) + " rows";
       const bool extremes = dice.OneIn(2);
@@ -44,7 +47,7 @@ inline std::vector<double> ShapeOfData(Dice& dice, int rows, std::string& name) 
       }
       break;
     }
-    default: {
+    case Shape::kRareSpikes: {
       const int rarity = dice.Pick({100, 500, 3000});
       const double base = dice.Pick({0.0, 0.5, 1.0});
       name = "spikes from " + Text(base) + " in 1 of " + std::to_string(rarity) + " rows";

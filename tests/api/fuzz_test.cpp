@@ -270,7 +270,9 @@ TEST_F(Fuzz, LargeChartsOfAwkwardDataDrawAndAnswerClicksInTime) {
         static_cast<int16_t>(dice.OneIn(2) ? kShapelyTypes[dice.Below(std::size(kShapelyTypes))]
                                            : dice.Below(PZCH_TYPE_COUNT));
     chart.Call("PzChSetChartType", PzChSetChartType, type);
-    const auto rows = static_cast<int16_t>(1000 + dice.Below(7001));
+    // The most where the most time goes.
+    const auto rows =
+        static_cast<int16_t>(dice.OneIn(2) ? 7000 + dice.Below(1001) : 1000 + dice.Below(7001));
     const auto columns = dice.Pick<int16_t>({1, 2, 3, 4, 4, 6});
     FillWithAwkwardData(chart, dice, rows, columns);
     Dress(chart, dice, columns);
