@@ -276,7 +276,7 @@ TEST_F(Fuzz, LargeChartsOfAwkwardDataDrawAndAnswerClicksInTime) {
     const auto columns = dice.Pick<int16_t>({1, 2, 3, 4, 4, 6});
     FillWithAwkwardData(chart, dice, rows, columns);
     Dress(chart, dice, columns);
-    for (int look = 0; look < 2; ++look) {
+    for (int look = 0; look < 3; ++look) {
       Turn(chart, dice);
       Look(chart, dice, watchdog, bitmap, size, columns);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/hang_report.h"
 #include "support/hosted_chart.h"
 
 namespace pz::test {
@@ -129,24 +130,18 @@ class LoggedChart {
   PzChHandle handle_ = 0;
 };
 
-// Ends the program when a call that it times has not come back within its limit, or when all of a
-// test's charts have taken too long, after reporting the calls that made the chart at hand: a hang
-// would never report itself.
+// Ends the program when a call that it times has not come back within its limit, after reporting
+// the calls that made the chart: a hang would never report itself. The test program's own watchdog
+// then waits for the calls that come back.
 class Watchdog {
  public:
   static constexpr DWORD kLongestCall = 30'000;
-  // Before the test program's own watchdog ends the test, which would say nothing of the calls.
-  static constexpr DWORD kLongestTest = 100'000;
 
-  explicit Watchdog(const CallLog& log) : log_(log) {
-    CreateTimerQueueTimer(&test_timer_, nullptr, OnSlowTest, this, kLongestTest, 0,
-                          WT_EXECUTEONLYONCE);
-  }
-  Watchdog(const Watchdog&) = delete;
-  ~Watchdog() { DeleteTimerQueueTimer(nullptr, test_timer_, INVALID_HANDLE_VALUE); }
+  explicit Watchdog(const CallLog& log) : log_(log) {}
 
   // Runs `call`, which the log's last line describes, and answers its time in milliseconds.
   DWORD Time(const std::function<void()>& call) {
+    PostponeHangReport();
     HANDLE timer = nullptr;
     CreateTimerQueueTimer(&timer, nullptr, OnSlowCall, this, kLongestCall, 0, WT_EXECUTEONLYONCE);
     const DWORD start = GetTickCount();
@@ -159,19 +154,12 @@ class Watchdog {
 
  private:
   static void CALLBACK OnSlowCall(void* self, BOOLEAN) {
-    Fail(self,
-         "the last call has not come back after " + std::to_string(kLongestCall / 1000) + " s");
-  }
-  static void CALLBACK OnSlowTest(void* self, BOOLEAN) {
-    Fail(self, "the charts have taken " + std::to_string(kLongestTest / 1000) + " s together");
-  }
-  static void Fail(void* self, const std::string& fault) {
-    static_cast<const Watchdog*>(self)->log_.Report(fault);
+    static_cast<const Watchdog*>(self)->log_.Report("the last call has not come back after " +
+                                                    std::to_string(kLongestCall / 1000) + " s");
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
   }
 
   const CallLog& log_;
-  HANDLE test_timer_ = nullptr;
 };
 
 }  // namespace pz::test
