@@ -82,7 +82,7 @@ inline void FillWithAwkwardData(LoggedChart& chart, Dice& dice, int16_t rows, in
   const bool empty_holes = dice.OneIn(4);
   const double hole = dice.Pick<double>({NAN, NAN, INFINITY, -INFINITY});
   const int gap_start = dice.OneIn(4) ? dice.Below(rows) : rows;
-  const int gap_end = gap_start + dice.Pick({1, 10, 500, 3000});
+  const int gap_end = std::min<int>(rows, gap_start + dice.Pick({1, 10, 500, 3000}));
   chart.Call("PzChSetSize", PzChSetSize, int16_t{1}, int16_t{1}, rows, columns);
   std::string holes = hole_rarity ? "1 in " + std::to_string(hole_rarity) + " cells" : "none";
   if (gap_start < rows) {
