@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "api/awkward_charts.h"
 #include "api/random_host.h"
 
 namespace pz::test {
@@ -236,6 +237,50 @@ TEST_F(Fuzz, APictureFarLargerThanItsDeviceTakesNoLonger) {
       EXPECT_LT(GetTickCount() - start, 20'000u) << name << " " << picture.placement;
     }
   }
+}
+
+// Played in each pass of `./dev fuzz`, each from a seed of its own.
+constexpr uint32_t kLargeCharts = 3;
+
+// Charts of 1,000 to 8,000 rows of the shapes of data that are the hardest to draw, of any type,
+// turned, narrowed and dressed in any way, draw and answer clicks in time. Played by `./dev fuzz`,
+// or for a seed given in PZ_FUZZ_SEED: a plain run of the tests has no time for them in a slow
+// build.
+TEST_F(Fuzz, LargeChartsOfAwkwardDataDrawAndAnswerClicksInTime) {
+  const char* chosen = std::getenv("PZ_FUZZ_SEED");
+  if (!chosen) GTEST_SKIP() << "played only for a seed in PZ_FUZZ_SEED";
+  // Those whose drawing the shape of the data decides the most, at every other chart.
+  constexpr int16_t kShapelyTypes[] = {
+      PZCH_TYPE_LINE_3D, PZCH_TYPE_AREA_3D, PZCH_TYPE_STEP_3D, PZCH_TYPE_COMBINATION_3D,
+      PZCH_TYPE_SURFACE, PZCH_TYPE_LINE_2D, PZCH_TYPE_AREA_2D, PZCH_TYPE_STEP_2D};
+  auto seed = static_cast<uint32_t>(std::atoi(chosen));
+  CallLog log;
+  Watchdog watchdog(log);
+  PlayRounds(kLargeCharts, [&](Dice& dice) {
+    log.Restart(seed++);
+    LoggedChart chart(log, dice.OneIn(3));
+    const PzIPointRec size =
+        dice.Pick<PzIPointRec>({{800, 600}, {800, 600}, {320, 240}, {1600, 1200}, {200, 1000}});
+    if (chart.Window()) {
+      chart.Call("PzChMove", PzChMove, int16_t{0}, int16_t{0}, static_cast<int16_t>(size.x),
+                 static_cast<int16_t>(size.y));
+    }
+    const HostBitmap bitmap(size.x, size.y);
+    const auto type =
+        static_cast<int16_t>(dice.OneIn(2) ? kShapelyTypes[dice.Below(std::size(kShapelyTypes))]
+                                           : dice.Below(PZCH_TYPE_COUNT));
+    chart.Call("PzChSetChartType", PzChSetChartType, type);
+    // The most where the most time goes.
+    const auto rows =
+        static_cast<int16_t>(dice.OneIn(2) ? 7000 + dice.Below(1001) : 1000 + dice.Below(7001));
+    const auto columns = dice.Pick<int16_t>({1, 2, 3, 4, 4, 6});
+    FillWithAwkwardData(chart, dice, rows, columns);
+    Dress(chart, dice, columns);
+    for (int look = 0; look < 3; ++look) {
+      Turn(chart, dice);
+      Look(chart, dice, watchdog, bitmap, size, columns);
+    }
+  });
 }
 
 TEST_F(Fuzz, OddDataInOddWindows) {

@@ -5,6 +5,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <utility>
+
+#include "support/hang_report.h"
 
 namespace {
 
@@ -14,20 +17,21 @@ constexpr DWORD kHangMilliseconds = 120'000;
 // CTest's time limit ends a hang.
 constexpr bool kHasWatchdog = sizeof(void*) == 8;
 
+// Of the test at hand.
+HANDLE watchdog = nullptr;
+
 class Supervisor final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     if (!kHasWatchdog) return;
-    CreateTimerQueueTimer(&watchdog_, nullptr, ReportHang, nullptr, kHangMilliseconds, 0, 0);
+    CreateTimerQueueTimer(&watchdog, nullptr, ReportHang, nullptr, kHangMilliseconds, 0, 0);
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
-    if (kHasWatchdog) DeleteTimerQueueTimer(nullptr, watchdog_, nullptr);
+    if (kHasWatchdog) DeleteTimerQueueTimer(nullptr, std::exchange(watchdog, nullptr), nullptr);
     if (_heapchk() != _HEAPOK) Abort("damaged the heap");
   }
 
   static void CALLBACK ReportHang(void*, BOOLEAN) { Abort("hangs"); }
-
-  HANDLE watchdog_ = nullptr;
 
  public:
   static void Abort(const char* what) {
@@ -52,6 +56,10 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
 }
 
 }  // namespace
+
+void pz::test::PostponeHangReport() {
+  if (watchdog) ChangeTimerQueueTimer(nullptr, watchdog, kHangMilliseconds, 0);
+}
 
 int main(int argc, char** argv) {
   if (GetACP() != kChineseCodePage) {

@@ -1,0 +1,297 @@
+// Charts of thousands of rows of the data that is the hardest to draw, dressed, turned, drawn and
+// clicked as a user might, each from the dice alone.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "api/logged_chart.h"
+#include "support/dice.h"
+
+namespace pz::test {
+
+// A fraction from 0 to 1.
+inline double Fraction(Dice& dice) { return dice.Below(1'000'001) / 1e6; }
+
+// Fractions of a span of values, one for each row: the shapes that are the hardest to draw, the
+// worst of them the most often, and noise.
+inline std::vector<double> ShapeOfData(Dice& dice, int rows, std::string& name) {
+  enum class Shape { kNoise, kExtremesByTurns, kSquareWave, kPlateaus, kRareSpikes };
+  std::vector<double> shape(rows);
+  switch (
+      dice.Pick({Shape::kNoise, Shape::kExtremesByTurns, Shape::kExtremesByTurns,
+                 Shape::kSquareWave, Shape::kSquareWave, Shape::kPlateaus, Shape::kRareSpikes})) {
+    case Shape::kNoise:
+      name = "noise";
+      for (double& fraction : shape) fraction = Fraction(dice);
+      break;
+    case Shape::kExtremesByTurns:
+      name = "extremes by turns";
+      for (int row = 0; row < rows; ++row) shape[row] = row % 2;
+      break;
+    case Shape::kSquareWave: {
+      const int half = dice.Pick({1, 2, 3, 5, 25});
+      name = "a square wave of period " + std::to_string(2 * half);
+      for (int row = 0; row < rows; ++row) shape[row] = row / half % 2;
+      break;
+    }
+    case Shape::kPlateaus: {
+      const int length = dice.Pick({10, 100, 1000}) * (1 + dice.Below(4));
+      name = "plateaus of " + std::to_string(length) + " rows";
+      const bool extremes = dice.OneIn(2);
+      for (int row = 0; row < rows; row += length) {
+        const double level = extremes ? dice.Below(2) : Fraction(dice);
+        std::fill(shape.begin() + row, shape.begin() + std::min(rows, row + length), level);
+      }
+      break;
+    }
+    case Shape::kRareSpikes: {
+      const int rarity = dice.Pick({100, 500, 3000});
+      const double base = dice.Pick({0.0, 0.5, 1.0});
+      name = "spikes from " + Text(base) + " in 1 of " + std::to_string(rarity) + " rows";
+      for (double& fraction : shape) fraction = dice.OneIn(rarity) ? 1 - std::round(base) : base;
+    }
+  }
+  return shape;
+}
+
+// Fills the chart's grid with rows of one shape, shifted in each column, between a low and a high
+// value, and with holes.
+inline void FillWithAwkwardData(LoggedChart& chart, Dice& dice, int16_t rows, int16_t columns) {
+  struct Span {
+    const char* name;
+    double low, high;
+  };
+  const double ulps_over_1e14 =
+      std::nextafter(std::nextafter(std::nextafter(1e14, 2e14), 2e14), 2e14);
+  const Span span =
+      dice.Pick<Span>({{"0 and 100", 0, 100},
+                       {"0 and 100", 0, 100},
+                       {"-100 and 100", -100, 100},
+                       {"0 and 1e300", 0, 1e300},
+                       {"-1e300 and 1e300", -1e300, 1e300},
+                       {"1e300 and 1.000000000000001e300", 1e300, 1.000000000000001e300},
+                       {"1e14 and 3 ulps above it", 1e14, ulps_over_1e14},
+                       {"-1e14 and 3 ulps below it", -ulps_over_1e14, -1e14}});
+  std::string shape_name;
+  const std::vector<double> shape = ShapeOfData(dice, rows, shape_name);
+  const int shift = dice.Pick({0, 1, 3});
+  const int hole_rarity = dice.Pick({0, 0, 3, 50, 1000});
+  const bool empty_holes = dice.OneIn(4);
+  const double hole = dice.Pick<double>({NAN, NAN, INFINITY, -INFINITY});
+  const int gap_start = dice.OneIn(4) ? dice.Below(rows) : rows;
+  const int gap_end = std::min<int>(rows, gap_start + dice.Pick({1, 10, 500, 3000}));
+  chart.Call("PzChSetSize", PzChSetSize, int16_t{1}, int16_t{1}, rows, columns);
+  std::string holes = hole_rarity ? "1 in " + std::to_string(hole_rarity) + " cells" : "none";
+  if (gap_start < rows) {
+    holes += ", and rows " + std::to_string(gap_start + 1) + " to " + std::to_string(gap_end);
+  }
+  chart.Note("PzChSetData for rows 1 to " + std::to_string(rows) + " and columns 1 to " +
+             std::to_string(columns) + ": " + shape_name + ", shifted by " + std::to_string(shift) +
+             " rows in each column, between " + span.name + "; holes, " +
+             (empty_holes ? "empty" : Text(hole)) + ": " + holes);
+  for (int16_t row = 1; row <= rows; ++row) {
+    for (int16_t column = 1; column <= columns; ++column) {
+      const double fraction = shape[(row - 1 + column * shift) % rows];
+      const bool in_hole =
+          (hole_rarity && dice.OneIn(hole_rarity)) || (row > gap_start && row <= gap_end);
+      const double value = in_hole ? hole : span.low + (span.high - span.low) * fraction;
+      PzChSetData(chart, row, column, value, in_hole && empty_holes);
+    }
+  }
+}
+
+// Widths up to 1000 points, and every style, join and cap.
+inline PzPenRec AnyPen(Dice& dice) {
+  PzPenRec pen{};
+  pen.style =
+      static_cast<int16_t>(dice.OneIn(3) ? PZCH_PEN_SOLID : dice.Below(PZCH_PEN_DASH_DIT_DIT + 1));
+  pen.join = static_cast<int16_t>(dice.Below(PZCH_JOIN_BEVEL + 1));
+  pen.cap = static_cast<int16_t>(dice.Below(PZCH_CAP_SQUARE + 1));
+  pen.color = {static_cast<uint16_t>(dice.Below(256)), static_cast<uint16_t>(dice.Below(256)),
+               static_cast<uint16_t>(dice.Below(256)), 0};
+  pen.width = dice.OneIn(3) ? dice.Pick<float>({0, 0.5f, 1, 1000})
+                            : static_cast<float>(std::pow(1000.0, Fraction(dice)));
+  pen.limit = dice.Pick<float>({1, 2, 10, 1000});
+  return pen;
+}
+
+inline PzBrushRec AnyBrush(Dice& dice) {
+  PzBrushRec brush{};
+  brush.style = static_cast<int16_t>(dice.Below(PZCH_BRUSH_HATCH + 1));
+  brush.foreground = {static_cast<uint16_t>(dice.Below(256)), 0, 0x80, 0};
+  brush.background = {0xff, static_cast<uint16_t>(dice.Below(256)), 0, 0};
+  brush.pattern = static_cast<int16_t>(dice.Below(6));
+  return brush;
+}
+
+// The pens of each part that has one, markers, smoothing and the other looks of series and plots.
+inline void Dress(LoggedChart& chart, Dice& dice, int16_t series_count) {
+  if (dice.OneIn(3)) chart.Call("PzChSetStacking", PzChSetStacking, PzChFlag{PZCH_TRUE});
+  for (int16_t series = 1; series <= series_count; ++series) {
+    if (dice.OneIn(2)) {
+      const PzPenRec pen = AnyPen(dice);
+      chart.Call("PzChSetSeriesPen", PzChSetSeriesPen, series, &pen);
+    }
+    if (dice.OneIn(3)) {
+      const auto kind = static_cast<int16_t>(dice.Below(PZCH_SMOOTHING_CUBIC + 1));
+      const auto factor = static_cast<int16_t>(dice.OneIn(2) ? 50 : 2 + dice.Below(49));
+      chart.Call("PzChSetSeriesSmoothing", PzChSetSeriesSmoothing, series, kind, factor);
+    }
+    if (dice.OneIn(4)) {
+      // Braces make the dice roll in order.
+      const PzChFlag flags[] = {dice.Pick<PzChFlag>({PZCH_FALSE, PZCH_TRUE}),
+                                dice.Pick<PzChFlag>({PZCH_FALSE, PZCH_TRUE}),
+                                dice.Pick<PzChFlag>({PZCH_FALSE, PZCH_TRUE})};
+      chart.Call("PzChSetSeriesMarkersAndLines", PzChSetSeriesMarkersAndLines, series, flags[0],
+                 flags[1], flags[2]);
+    }
+    if (dice.OneIn(4)) {
+      const PzBrushRec brush = AnyBrush(dice);
+      PzPenRec pen = AnyPen(dice);
+      pen.style = static_cast<int16_t>(dice.Below(PZCH_PEN_SOLID + 1));
+      const PzMarkerRec marker{PZCH_TRUE, static_cast<int16_t>(dice.Below(PZCH_MARKER_NONE + 1)),
+                               AnyPen(dice), dice.Pick<float>({1, 6, 20, 100})};
+      chart.Call("PzChSetPointAttributes", PzChSetPointAttributes, series, int16_t{0}, &brush, &pen,
+                 &marker);
+    }
+    if (dice.OneIn(6)) {
+      const PzPenRec pen = AnyPen(dice);
+      chart.Call("PzChSetSeriesGuideLinePen", PzChSetSeriesGuideLinePen, series, &pen);
+      chart.Call("PzChSetSeriesGuideLines", PzChSetSeriesGuideLines, series,
+                 static_cast<int16_t>(dice.Below(3)), PzChFlag{PZCH_TRUE});
+    }
+    if (dice.OneIn(8)) {
+      const PzColorRec color{0, 0x80, 0, 0};
+      chart.Call("PzChSetSeriesStatLines", PzChSetSeriesStatLines, series,
+                 static_cast<int16_t>(1 + dice.Below(31)));
+      chart.Call("PzChSetSeriesStatLinesAttributes", PzChSetSeriesStatLinesAttributes, series,
+                 &color, AnyPen(dice).width);
+    }
+    if (dice.OneIn(6)) {
+      const auto sides = dice.Pick<int16_t>({1, 3, 4, 360});
+      chart.Call("PzChSetSeriesBarAttributes", PzChSetSeriesBarAttributes, series, sides,
+                 dice.Pick<float>({0, 1, 100}));
+    }
+  }
+  for (const int16_t axis : {PZCH_AXIS_X, PZCH_AXIS_Y, PZCH_AXIS_Z}) {
+    if (dice.OneIn(3)) {
+      const PzPenRec pen = AnyPen(dice);
+      chart.Call("PzChSetAxisPen", PzChSetAxisPen, axis, int16_t{0}, &pen);
+    }
+    if (dice.OneIn(3)) {
+      const PzPenRec major = AnyPen(dice), minor = AnyPen(dice);
+      chart.Call("PzChSetAxisGrid", PzChSetAxisGrid, axis, int16_t{0}, &major, &minor);
+    }
+  }
+  for (const auto& [name, set] : {std::pair{"PzChSetBaseAttributes", &PzChSetBaseAttributes},
+                                  {"PzChSetWallAttributes", &PzChSetWallAttributes}}) {
+    if (!dice.OneIn(4)) continue;
+    const PzBrushRec brush = AnyBrush(dice);
+    PzPenRec pen = AnyPen(dice);
+    pen.style = static_cast<int16_t>(dice.Below(PZCH_PEN_SOLID + 1));
+    chart.Call(name, set, dice.Pick<float>({0, 10, 720}), &brush, &pen);
+  }
+  if (dice.OneIn(2)) {
+    const int16_t options[] = {static_cast<int16_t>(dice.Below(PZCH_SURFACE_BASE_LINES + 1)),
+                               static_cast<int16_t>(dice.Below(PZCH_SURFACE_TOP_LINES + 1)),
+                               static_cast<int16_t>(dice.Below(PZCH_SURFACE_SOLID_WITH_LINES + 1)),
+                               static_cast<int16_t>(dice.Below(PZCH_MESH_SMOOTHED_LINES + 1)),
+                               static_cast<int16_t>(dice.Below(PZCH_MESH_SMOOTHED_LINES + 1))};
+    chart.Call("PzChSetSurfaceOptions", PzChSetSurfaceOptions, options[0], options[1], options[2],
+               options[3], options[4]);
+  }
+  if (dice.OneIn(3)) {
+    const PzBrushRec brush = AnyBrush(dice);
+    const PzPenRec pen = AnyPen(dice);
+    chart.Call("PzChSetSurfaceAttributes", PzChSetSurfaceAttributes, &brush, &pen);
+  }
+  if (dice.OneIn(4)) {
+    const int16_t steps[] = {dice.Pick<int16_t>({0, 1, 4}), dice.Pick<int16_t>({0, 1, 4})};
+    chart.Call("PzChSetElevationOptions", PzChSetElevationOptions, PzChFlag{PZCH_FALSE}, steps[0],
+               steps[1]);
+  }
+  if (dice.OneIn(4)) {
+    const float gaps[] = {dice.Pick<float>({-1, 0, 100}), dice.Pick<float>({0, 100}),
+                          dice.Pick<float>({0, 100})};
+    chart.Call("PzChSetPlotGaps", PzChSetPlotGaps, gaps[0], gaps[1], gaps[2]);
+  }
+  if (dice.OneIn(4)) {
+    chart.Call("PzChSetEdgeLight", PzChSetEdgeLight, PzChFlag{PZCH_TRUE}, float{1});
+  }
+}
+
+// Turns and narrows the plot as a user might with the mouse and the property sheets: any view,
+// projection, eye and plot ratios, each of them at its ends as often as between.
+inline void Turn(LoggedChart& chart, Dice& dice) {
+  const auto any = [&](float low, float high, std::initializer_list<float> ends) {
+    return dice.OneIn(2) ? dice.Pick(ends)
+                         : low + (high - low) * static_cast<float>(Fraction(dice));
+  };
+  chart.Call("PzChSetProjection", PzChSetProjection,
+             static_cast<int16_t>(dice.Below(PZCH_PROJECTION_TOP + 1)));
+  const float view[] = {any(0, 360, {0, 45, 90, 180, 270, 359}), any(0, 90, {0, 10, 30, 45, 90})};
+  chart.Call("PzChSet3DView", PzChSet3DView, view[0], view[1]);
+  const PzFPoint3Rec eye{any(0, 1, {0, 0.5f, 1}), any(0, 1, {0, 0.5f, 1}),
+                         any(0.5f, 10, {0.5f, 0.6f, 100})};
+  chart.Call("PzChSetPerspective", PzChSetPerspective, &eye);
+  // Evenly in the logarithm of each ratio.
+  const auto ratio = [&] {
+    return dice.OneIn(2) ? dice.Pick<float>({0.05f, 1, 20})
+                         : static_cast<float>(0.05 * std::pow(400.0, Fraction(dice)));
+  };
+  const float ratios[] = {ratio(), ratio()};
+  chart.Call("PzChSetPlotRatios", PzChSetPlotRatios, ratios[0], ratios[1]);
+}
+
+// Draws the chart into a bitmap of `size`, and paints its window if it has one, then clicks on
+// it, with a part selected now and then. The watchdog times each of these calls.
+inline void Look(LoggedChart& chart, Dice& dice, Watchdog& watchdog, const HostBitmap& bitmap,
+                 PzIPointRec size, int16_t series_count) {
+  if (dice.OneIn(3)) {
+    const auto kind = dice.Pick<int16_t>({PZCH_PART_SERIES, PZCH_PART_POINT, PZCH_PART_PLOT});
+    const auto series = static_cast<int16_t>(1 + dice.Below(series_count));
+    chart.Call("PzChSelectPart", PzChSelectPart, kind, series, int16_t{2}, int16_t{0}, int16_t{0});
+  }
+  const PzIRectRec rect{{0, 0}, size};
+  const auto device =
+      dice.Pick<int16_t>({PZCH_DEVICE_SCREEN, PZCH_DEVICE_SCREEN, PZCH_DEVICE_OTHER});
+  watchdog.Time([&] {
+    chart.Call("PzChDraw", PzChDraw, bitmap.Dc(), device, &rect, PzChFlag{PZCH_TRUE},
+               PzChFlag{PZCH_FALSE});
+  });
+  if (chart.Window()) {
+    watchdog.Time([&] {
+      chart.Note(
+          "RedrawWindow(PzChGetHWND(chart), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW)");
+      RedrawWindow(chart.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    });
+  }
+  int16_t kind, index1, index2, index3, index4;
+  for (int click = 0; click < 3; ++click) {
+    const PzIPointRec point{dice.Below(size.x), dice.Below(size.y)};
+    watchdog.Time([&] {
+      chart.Note("PzChPointToChartPart(chart, " + Text(&point) +
+                 ", &kind, &index1, &index2, &index3, &index4)");
+      PzChPointToChartPart(chart, &point, &kind, &index1, &index2, &index3, &index4);
+    });
+    // The pointer passing over the window finds the part under it too.
+    if (!chart.Window()) continue;
+    watchdog.Time([&] {
+      chart.Note("SendMessageA(PzChGetHWND(chart), WM_MOUSEMOVE, 0, MAKELPARAM(" + Text(point.x) +
+                 ", " + Text(point.y) + "))");
+      SendMessageA(chart.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    });
+  }
+  constexpr int kTwipsInPixel = 15;
+  const PzIPointRec twips{dice.Below(size.x * kTwipsInPixel), dice.Below(size.y * kTwipsInPixel)};
+  watchdog.Time([&] {
+    chart.Note("PzChTwipsToChartPart(chart, " + Text(twips.x) + ", " + Text(twips.y) +
+               ", &kind, &index1, &index2, &index3, &index4)");
+    PzChTwipsToChartPart(chart, twips.x, twips.y, &kind, &index1, &index2, &index3, &index4);
+  });
+}
+
+}  // namespace pz::test
