@@ -1,6 +1,8 @@
 #include "graphics/gdi/gdi_surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "foundation/geometry/angles.h"
 #include "foundation/geometry/fill_strips.h"
@@ -49,6 +51,15 @@ std::vector<PzFPoint> Crossings(PzFPoint from, PzFPoint to, const PzFRect& box) 
     return std::pair(to.x < from.x ? -point.x : point.x, to.y < from.y ? -point.y : point.y);
   });
   return crossings;
+}
+
+// GDI fills the grid points round which the edges wind, counting those that cross a row at or left
+// of a point: none when every corner lies in one column, where the edges cancel, or in one row,
+// which no edge crosses.
+bool EnclosesNoPixel(std::span<const POINT> corners) {
+  const POINT first = corners.front();
+  return std::ranges::all_of(corners, [&](POINT corner) { return corner.x == first.x; }) ||
+         std::ranges::all_of(corners, [&](POINT corner) { return corner.y == first.y; });
 }
 
 }  // namespace
@@ -254,7 +265,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
                     bool closed) {
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
   ConvertParts(points, closed);
-  if (counts_.empty()) return true;
+  if (counts_.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(points_))) return true;
   if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
 
   if (closed && CanFillInStrips(brush)) {

@@ -30,12 +30,24 @@ PzSurfaceCellWalk::Cell PzSurfaceCellWalk::MakeCell(const PzSurfaceQuad& quad) c
   return cell;
 }
 
+bool PzSurfaceCellWalk::MayBeHit(const Cell& cell) const {
+  if (surface_.GetPickMode() == 0) return true;
+  const PzFPoint first = surface_.ProjectPoint(cell.corners[0].point);
+  PzFRect box{first, first};
+  for (const PzContourVertex& corner : cell.corners)
+    box.Include(surface_.ProjectPoint(corner.point));
+  // A pixel more, for the rounding of the points that the pick surface is given.
+  const PzFRect area = ToFRect(surface_.GetPickRect().Moved(surface_.GetOrigin() * -1));
+  return box.Intersects(area.Inflated({1, 1}));
+}
+
 void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   const int32_t shade =
       surface_.GetFaceShade(IsSeenFromAbove(surface_, y) ? Face::kTop : Face::kBottom);
   layout_.parser.ForEachQuad([&](const PzSurfaceQuad& quad) {
     Cell cell = MakeCell(quad);
     for (PzContourVertex& corner : cell.corners) corner.point.y = y;
+    if (!MayBeHit(cell)) return;
     for (const PzContourTriangle& triangle : cell.Triangles()) {
       if (display == ContourDisplay::kLines) {
         layout_.contours.DrawContourLines(surface_, triangle);
@@ -53,6 +65,7 @@ void PzSurfaceCellWalk::DrawSurface() const {
 // A sub-cell draws its leading edges; its trailing ones are those of the next.
 void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
   const Cell cell = MakeCell(quad);
+  if (!MayBeHit(cell)) return;
   const auto draw_edge = [&](int from, int to) {
     surface_.Line3(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
   };

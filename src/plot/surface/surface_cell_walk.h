@@ -45,6 +45,9 @@ class PzSurfaceCellWalk {
   };
 
   Cell MakeCell(const PzSurfaceQuad& quad) const;
+  // While picking, whether what the cell draws may lie in the pick area: its fills, contours and
+  // mesh lines all keep within the device box of its corners.
+  bool MayBeHit(const Cell& cell) const;
   void DrawCell(const PzSurfaceQuad& quad) const;
   // False for one that is turned away and hidden by the pedestal.
   bool DrawTriangle(const PzContourTriangle& triangle) const;

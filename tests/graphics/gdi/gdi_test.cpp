@@ -318,6 +318,40 @@ TEST(GdiSurface, MakesEachToolOnce) {
   }
 }
 
+// The many faces of a finely cut surface that fall within a pixel are never handed to GDI, which
+// would fill nothing of them.
+TEST(GdiSurface, FillsNoFigureThatLiesInOneColumnOrRow) {
+  const struct {
+    PzPointList figure;
+    bool encloses;
+  } kCases[] = {
+      {{{5.2f, 3}, {5.9f, 80}, {5.5f, 40}}, false},
+      {{{3, 7.1f}, {90, 7.8f}, {40, 7.5f}, {60, 7}}, false},
+      {{{5.9f, 3}, {6.1f, 80}, {5.5f, 40}}, true},
+      {{{3, 7.9f}, {90, 8.1f}, {40, 7.5f}}, true},
+  };
+  const PzBrush brush(kBlue);
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& [figure, encloses] = kCases[i];
+    // GDI itself, with the corners that the surface gives it.
+    Canvas canvas(100, 100);
+    std::vector<POINT> corners;
+    for (const PzFPoint point : figure.First()) {
+      corners.push_back({FloorToInt(point.x), FloorToInt(point.y)});
+    }
+    ASSERT_TRUE(canvas.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, brush, PzDefaultPen));
+    ::Polygon(canvas.Dc(), corners.data(), static_cast<int>(corners.size()));
+    EXPECT_EQ(canvas.Count(kBlue) > 0, encloses) << i;
+
+    const auto polygons = [&](const PzPen& pen) {
+      return CountRecords(META_POLYGON,
+                          [&](PzDsGdi2& surface) { surface.Polygon(figure, brush, pen); });
+    };
+    EXPECT_EQ(polygons(PzDefaultPen), encloses ? 1 : 0) << i;
+    EXPECT_EQ(polygons(PzPen(kRed)), 1) << i;
+  }
+}
+
 TEST(GdiSurface, GivesTheDeviceContextBackAsItWasAndLeavesNoObject) {
   const PzOwnedDc dc(CreateCompatibleDC(nullptr));
   const HGDIOBJ pen = GetCurrentObject(dc.Get(), OBJ_PEN);

@@ -230,6 +230,46 @@ TEST(SurfacePlot, OddDataDrawWithinBounds) {
   }
 }
 
+// A surface that is picked through in `area`, and keeps what that draws.
+class PickRecorder final : public PzDs3d {
+ public:
+  PickRecorder(RecordingSurface& device, const PzIRect& area)
+      : PzDs3d(device.text_driver, device), area_(area) {}
+  int GetPickMode() const override { return 2; }
+  PzIRect GetPickRect() const override { return area_; }
+
+ private:
+  PzIRect area_;
+};
+
+TEST(SurfacePlot, APickLooksOnlyAtTheCellsNearItsPoint) {
+  using enum ChartType;
+  for (const ChartType type : {kSurface, kContour}) {
+    SurfaceChart chart(Hills(), type);
+    chart.Settings().elevation = {{}, 3, 3};
+    chart.Draw();
+    chart.plot->PrepareSurface(chart.surface);
+    const auto& [min, max] = chart.Painter().Boxes().plot;
+    const PzIPoint middle = ToIPoint(chart.surface.ProjectPoint((min + max) * 0.5f));
+    const PzIRect area = PzIRect{middle, middle}.Inflated({6, 6});
+    RecordingSurface picked;
+    PickRecorder pick(picked, area);
+    pick.ShareViewOf(chart.surface);
+    chart.plot->Draw(pick, chart);
+    // Of the polygons, those near the area and those away from it.
+    const auto count = [&](const RecordingSurface& device, bool near) {
+      return std::ranges::count_if(device.All(Shape::kPolygon), [&](const Drawn& polygon) {
+        return polygon.Bounds().Intersects(ToFRect(area).Inflated({2, 2})) == near;
+      });
+    };
+    // The walls and the base are drawn whole.
+    EXPECT_GT(count(picked, true), 0) << static_cast<int>(type);
+    EXPECT_LT(count(picked, false) * 10, count(chart.device, false))
+        << static_cast<int>(type) << ": " << count(picked, false) << " of "
+        << count(chart.device, false);
+  }
+}
+
 // Leaves a picture of each option for a person to look at.
 TEST(SurfacePlot, EveryOptionChangesTheDrawing) {
   using Change = void (*)(SurfaceChart&);
