@@ -293,10 +293,12 @@ class Chart {
       if (result != PZCH_OK) return refused("PzChSet3DView", result);
       std::pair<float, float> read;
       Check(PzChGet3DView(handle_, &read.first, &read.second));
-      // An oblique plot keeps a rotation only up to a quarter turn: its depth slants by the angle.
-      std::pair<float, float> kept = *view.angles;
-      if (view.projection == PZCH_PROJECTION_OBLIQUE) kept.first = std::fmod(kept.first, 90.0f);
-      if (differs(kept, read)) return read_back("the view", read);
+      // The oblique plots of some types keep a rotation only up to a quarter turn: their depth
+      // slants by the angle.
+      std::pair<float, float> quarter = *view.angles;
+      quarter.first = std::fmod(quarter.first, 90.0f);
+      const bool folded = view.projection == PZCH_PROJECTION_OBLIQUE && !differs(quarter, read);
+      if (differs(*view.angles, read) && !folded) return read_back("the view", read);
     }
     if (view.ratios) {
       const PzChResult result = PzChSetPlotRatios(handle_, view.ratios->first, view.ratios->second);
