@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -91,7 +92,7 @@ class PzPolygon {
   PzPolygonTags tags;
 
  private:
-  friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge);
+  friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, uint64_t most);
 
   // Keeps this ring's tags.
   void TakeVertices(PzPolygon& other);
