@@ -32,18 +32,20 @@ std::optional<PzFPoint> Meeting(const PzFRect& a, const PzFRect& b) {
   return PzSegmentIntersection(a, b, /*bounded=*/true);
 }
 
-// Makes every point where the rings meet a vertex of both, into `crossings`, up to `most` points;
-// see PzInsertCrossings.
-void InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, uint64_t most, Crossings& crossings,
+// Makes every point where the rings meet a vertex of both, into `crossings`; see
+// PzInsertCrossings.
+void InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, Crossings& crossings,
                      std::vector<PzFRect>& boxes_b) {
   crossings.clear();
   // Below this many pairs of edges, building the grid costs more than testing every pair.
   constexpr uint64_t kPairsWorthAGrid = 8192;
   if (uint64_t{a.size()} * b.size() >= kPairsWorthAGrid) {
-    const PzRingCrossings found = PzInsertCrossings(a, b, edge, most);
+    const PzRingCrossings found = PzInsertCrossings(a, b, edge);
     crossings.assign(found.Points().begin(), found.Points().end());
     return;
   }
+  // Rounding can make nearly parallel edges cross again at each new vertex.
+  const uint64_t most = uint64_t{a.size()} * b.size();
   // Each edge of `b` is met by many of `a`, so its box is kept, and split with the edge.
   boxes_b.clear();
   for (size_t j = 0; j < b.size(); ++j) boxes_b.push_back(PzSegmentBox(Edge(b, j)));
@@ -231,38 +233,6 @@ WalkStart LeftmostStart(const PzPolygon& first, const PzPolygon& second) {
                                      : WalkStart{false, size_t(in_second - second.begin())};
 }
 
-// How a walk around two rings that hold their crossings as vertices ended.
-enum class Walked {
-  kInside,   // Every vertex of both lies on a crossing or inside the other ring.
-  kOutline,  // The outline holds both.
-  kFailed,   // No walk closes around both.
-};
-
-Walked WalkAround(const PzPolygon& first, const PzPolygon& second, const Crossings& crossings,
-                  std::vector<uint32_t>& slots, std::vector<PzFPoint>& probes, PzPolygon& outline) {
-  const Meetings meetings(crossings, first, second, slots);
-  const std::optional<size_t> own = FirstOutside(first, second, meetings);
-  const auto start = own ? own : FirstOutside(second, first, meetings);
-  if (!start) return Walked::kInside;
-  // The probes of the first ring, then those of the second.
-  probes.clear();
-  AddProbes(first, meetings, probes);
-  const size_t seconds_probes = probes.size();
-  AddProbes(second, meetings, probes);
-  const auto holds_both = [&] {
-    return !outline.empty() && Encloses(outline, first, std::span(probes).first(seconds_probes)) &&
-           Encloses(outline, second, std::span(probes).subspan(seconds_probes));
-  };
-  const WalkStart outside{own.has_value(), *start};
-  WalkOutline(first, second, outside, meetings, outline);
-  if (holds_both()) return Walked::kOutline;
-  // A walk from the same vertex would only repeat the first.
-  const WalkStart left = LeftmostStart(first, second);
-  if (left == outside) return Walked::kFailed;
-  WalkOutline(first, second, left, meetings, outline);
-  return holds_both() ? Walked::kOutline : Walked::kFailed;
-}
-
 }  // namespace
 
 void PzPolygonVertex::Members(PzArchive& archive) {
@@ -337,9 +307,8 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
     other.bounds_ = other_bounds;
     return PzError::kNotDone;
   };
-  Crossings& crossings = buffers.crossings;
-  InsertCrossings(*this, other, edge, PzMostCrossings(*this, other), crossings, buffers.boxes);
-  if (crossings.empty()) {
+  InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
+  if (buffers.crossings.empty()) {
     if (Contains(other[0])) {
       other.clear();
     } else if (other.Contains(vertices_[0])) {
@@ -348,25 +317,31 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
     return PzError::kOk;
   }
 
-  const auto walk = [&] {
-    return WalkAround(*this, other, crossings, buffers.slots, buffers.probes, buffers.outline);
-  };
-  Walked walked = walk();
-  // Where rounding hid a crossing, or nearly parallel edges meet again once split, looking for
-  // crossings between the rings as they now are finds them. Each look may add at most as many
-  // crossings as the rings had vertices, so that the rings stay in proportion to what was given.
-  constexpr int kLooksAgain = 2;
-  const uint64_t room_per_look =
-      uint64_t{buffers.own_vertices.size()} + buffers.other_vertices.size();
-  for (int look = 0; look < kLooksAgain && walked == Walked::kFailed; ++look) {
-    const size_t had_vertices = size() + other.size(), had_crossings = crossings.size();
-    InsertCrossings(*this, other, edge, had_crossings + room_per_look, crossings, buffers.boxes);
-    // The same vertices and the same crossings walk the same way.
-    if (size() + other.size() == had_vertices && crossings.size() == had_crossings) break;
-    walked = walk();
+  const Meetings meetings(buffers.crossings, *this, other, buffers.slots);
+  const std::optional<size_t> own = FirstOutside(*this, other, meetings);
+  if (const auto start = own ? own : FirstOutside(other, *this, meetings)) {
+    // The probes of this ring, then those of the other.
+    std::vector<PzFPoint>& probes = buffers.probes;
+    probes.clear();
+    AddProbes(*this, meetings, probes);
+    const size_t others_probes = probes.size();
+    AddProbes(other, meetings, probes);
+    const auto holds_both = [&](const PzPolygon& outline) {
+      return !outline.empty() && Encloses(outline, *this, std::span(probes).first(others_probes)) &&
+             Encloses(outline, other, std::span(probes).subspan(others_probes));
+    };
+    PzPolygon& outline = buffers.outline;
+    const WalkStart outside{own.has_value(), *start};
+    WalkOutline(*this, other, outside, meetings, outline);
+    if (!holds_both(outline)) {
+      // A walk from the same vertex would only repeat the first.
+      const WalkStart left = LeftmostStart(*this, other);
+      if (left == outside) return give_back();
+      WalkOutline(*this, other, left, meetings, outline);
+      if (!holds_both(outline)) return give_back();
+    }
+    TakeVertices(outline);
   }
-  if (walked == Walked::kFailed) return give_back();
-  if (walked == Walked::kOutline) TakeVertices(buffers.outline);
   other.clear();
   return PzError::kOk;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -92,7 +91,7 @@ class PzPolygon {
   PzPolygonTags tags;
 
  private:
-  friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, uint64_t most);
+  friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge);
 
   // Keeps this ring's tags.
   void TakeVertices(PzPolygon& other);

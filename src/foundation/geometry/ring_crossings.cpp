@@ -223,7 +223,9 @@ void PzRingCrossings::Add(PzFPoint point) {
   keys_.insert(KeyOf(point));
 }
 
-PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, uint64_t most) {
+PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge) {
+  // Rounding can make nearly parallel edges cross again at each new vertex.
+  const uint64_t most = uint64_t{a.size()} * b.size();
   PzRingCrossings crossings;
   SplitRing ring(b);
   EdgeGrid grid(ring);

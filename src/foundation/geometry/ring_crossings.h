@@ -29,18 +29,7 @@ class PzRingCrossings {
 // of `a` in turn against each edge of `b` in turn would: the first end of `a`'s edge where it is an
 // end of `b`'s, else its second end, else the point where the two cross. Once found, a point
 // becomes the end of `a`'s edge and splits `b`'s. The new vertices get `edge` as their flag. The
-// time grows with the edges and the crossings, and hardly with their product. Stops at `most`
-// points.
-PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, uint64_t most);
-
-// Rounding can make nearly parallel edges cross again at each new vertex; this many points are
-// the most that two rings meet at when it does not.
-inline uint64_t PzMostCrossings(const PzPolygon& a, const PzPolygon& b) {
-  return uint64_t{a.size()} * b.size();
-}
-
-inline PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge) {
-  return PzInsertCrossings(a, b, edge, PzMostCrossings(a, b));
-}
+// time grows with the edges and the crossings, and hardly with their product.
+PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge);
 
 }  // namespace pz
