@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -137,6 +138,36 @@ TEST(PolygonMerge, AMergeThatFailsLeavesBothRingsAsTheyWere) {
       EXPECT_TRUE(SameRing(outline, ring)) << name << ", attempt " << attempt;
       EXPECT_TRUE(SameRing(absorbed, other)) << name << ", attempt " << attempt;
     }
+  }
+}
+
+// Star polygons that cross themselves, each a little further along and a little more turned, so
+// that every one overlaps every other and most of their merges fail. A failed merge that kept its
+// crossings would leave every retry after a growth more to cross.
+TEST(PolygonMerge, ABatchWhoseEveryPieceOverlapsEveryOtherTakesBoundedWork) {
+  constexpr int kPieces = 256;
+  for (const int corners : {5, 7}) {
+    std::vector<PzPolygon> pieces;
+    size_t given = 0;
+    for (int k = 0; k < kPieces; ++k) {
+      PzPolygon ring;
+      for (int i = 0; i < corners; ++i) {
+        const double angle = 6.283185307179586 * (i * 2 % corners) / corners + k * 1e-3;
+        ring.AppendVertex({{float(10 * std::cos(angle)) + 0.1f * k, float(10 * std::sin(angle))}});
+      }
+      given += ring.size();
+      pieces.push_back(ring);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const PzPolygonList merged =
+        PzPolygonList::Merged(std::move(pieces), std::vector<bool>(kPieces, true));
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    size_t vertices = 0;
+    for (const PzPolygon& ring : merged) vertices += ring.size();
+    // Each pair is tried about once: well under a second. Keeping the crossings of failed merges
+    // took half a minute, with a hundred times the given vertices.
+    EXPECT_LT(taken.count(), 5) << corners << " corners";
+    EXPECT_LE(vertices, 2 * given) << corners << " corners";
   }
 }
 
