@@ -1,8 +1,9 @@
 // Times the DLL as a host sees it. Every figure is a ratio of two times from the same run, so it
-// means the same on any machine. An argument chooses the lines whose names contain it.
+// means the same on any machine. Arguments choose the lines whose names contain any of them.
 //
-// `bench pictures FOLDER` draws the charts that the lines time into BMP files instead, so that two
-// builds can be compared pixel by pixel.
+// `bench pictures FOLDER [NAME...]` draws the charts that the lines time into BMP files instead, so
+// that two builds can be compared pixel by pixel: all of them, or those whose file names contain
+// any NAME.
 
 #include <pzchart.h>
 #include <windows.h>
@@ -14,7 +15,9 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,21 +87,25 @@ double Milliseconds() {
 // machine whatever else runs can only add to a sample, even to its processor time. The works take
 // their samples by turns, so that a busy spell falls on each of them. Each sample repeats a work
 // for several ticks. The first call of each is not timed. A call that takes seconds is timed once:
-// its ticks are too fine to matter, and repeating it takes minutes.
+// its ticks are too fine to matter, and repeating it takes minutes. A call that takes over ten
+// seconds is timed by its first call: what a first call does once is too small to matter there.
 std::vector<double> FastestTimes(std::initializer_list<std::function<void()>> works) {
   constexpr double kSampleTime = 100;
   constexpr double kLongCall = 1000;
+  constexpr double kVeryLongCall = 10000;
   constexpr int kSamples = 3;
   std::vector<bool> long_calls;
+  std::vector<double> fastest(works.size(), HUGE_VAL);
   for (const auto& work : works) {
     const double start = Milliseconds();
     work();
-    long_calls.push_back(Milliseconds() - start > kLongCall);
+    const double time = Milliseconds() - start;
+    long_calls.push_back(time > kLongCall);
+    if (time > kVeryLongCall) fastest[long_calls.size() - 1] = time;
   }
-  std::vector<double> fastest(works.size(), HUGE_VAL);
   for (int round = 0; round < kSamples; ++round) {
     for (size_t i = 0; i < works.size(); ++i) {
-      if (long_calls[i] && round > 0) continue;
+      if (fastest[i] != HUGE_VAL && long_calls[i]) continue;
       const std::function<void()>& work = std::data(works)[i];
       const double start = Milliseconds();
       double sample;
@@ -113,6 +120,37 @@ std::vector<double> FastestTimes(std::initializer_list<std::function<void()>> wo
 }
 
 double FastestTime(const std::function<void()>& work) { return FastestTimes({work})[0]; }
+
+// The same, but a call that takes seconds is timed three times: for a time that many lines are
+// compared with.
+double CarefulTime(const std::function<void()>& work) {
+  constexpr double kLongCall = 1000;
+  constexpr int kSamples = 3;
+  const auto time_of_a_call = [&] {
+    const double start = Milliseconds();
+    work();
+    return Milliseconds() - start;
+  };
+  double fastest = time_of_a_call();
+  if (fastest <= kLongCall) return FastestTime(work);
+  for (int sample = 1; sample < kSamples; ++sample) fastest = std::min(fastest, time_of_a_call());
+  return fastest;
+}
+
+// Of names: those that contain any of its parts, or all names if it has none.
+class Filter {
+ public:
+  Filter(char** first, char** last) : parts_(first, last) {}
+
+  bool Wants(const std::string& name) const {
+    return parts_.empty() ||
+           std::any_of(parts_.begin(), parts_.end(),
+                       [&](const std::string& part) { return name.find(part) != name.npos; });
+  }
+
+ private:
+  std::vector<std::string> parts_;
+};
 
 class Bitmap {
  public:
@@ -156,10 +194,35 @@ class Bitmap {
 };
 
 // Noise over the whole height is the worst case for whatever overlaps. Signed noise crosses 0 at
-// every other point.
-enum class Data { kWave, kNoise, kSignedNoise };
+// every other point. Extremes are 0 and 100 by turns, row by row; square waves are three rows of 0
+// and three of 100. Every series of these two has the same values.
+enum class Data { kWave, kNoise, kSignedNoise, kExtremes, kSquareWaves };
 
 enum class Host { kWindow, kNone };
+
+// By projection.
+constexpr const char* kProjectionNames[] = {"perspective", "oblique", "parallel", "front", "top"};
+
+// A setting of a 3D plot. What it leaves out stays as a new chart has it.
+struct View {
+  std::optional<int16_t> projection;
+  std::optional<std::pair<float, float>> angles;  // The rotation and the elevation, in degrees.
+  std::optional<std::pair<float, float>> ratios;  // The width and the depth over the height.
+
+  // Such as "parallel 180/10 0.05x20", or "defaults".
+  std::string Name() const {
+    std::string name;
+    const auto add = [&](const char* format, double a, double b = 0) {
+      char part[40];
+      std::snprintf(part, sizeof part, format, a, b);
+      name += (name.empty() ? "" : " ") + std::string(part);
+    };
+    if (projection) name += kProjectionNames[*projection];
+    if (angles) add("%g/%g", angles->first, angles->second);
+    if (ratios) add("%gx%g", ratios->first, ratios->second);
+    return name.empty() ? "defaults" : name;
+  }
+};
 
 class Chart {
  public:
@@ -186,9 +249,11 @@ class Chart {
     for (int16_t row = 1; row <= rows_; ++row) {
       for (int16_t column = 1; column <= columns_; ++column) {
         const double wave = 50 + 35 * std::sin(12.0 * row / rows_ + column);
-        const double value = data_ == Data::kWave    ? wave + noise() % 10
-                             : data_ == Data::kNoise ? 1 + noise() % 99
-                                                     : 49.0 - noise() % 99;
+        const double value = data_ == Data::kWave          ? wave + noise() % 10
+                             : data_ == Data::kNoise       ? 1 + noise() % 99
+                             : data_ == Data::kSignedNoise ? 49.0 - noise() % 99
+                             : data_ == Data::kExtremes    ? (row % 2 ? 0 : 100)
+                                                           : ((row - 1) / 3 % 2 ? 100 : 0);
         Check(PzChSetData(handle_, row, column, value, 0));
       }
     }
@@ -198,6 +263,49 @@ class Chart {
     const PzIRectRec rect{{0, 0}, {kWidth, kHeight}};
     Check(PzChSetData(handle_, 1, 1, 50 + ++changes_ % 2, 0));
     Check(PzChDraw(handle_, dc, device, &rect, 0, 0));
+  }
+
+  // Answers what keeps the chart from having the view: a call refused, or a setting that reads back
+  // otherwise than it was set. An empty answer means none.
+  std::string Set(const View& view) {
+    const auto refused = [](const char* call, PzChResult result) {
+      return std::string(call) + " answered " + std::to_string(static_cast<int>(result));
+    };
+    const auto differs = [](std::pair<float, float> set, std::pair<float, float> read) {
+      const auto close = [](float a, float b) { return std::abs(a - b) <= 1e-4f * std::abs(a); };
+      return !close(set.first, read.first) || !close(set.second, read.second);
+    };
+    const auto read_back = [](const char* what, std::pair<float, float> read) {
+      char text[80];
+      std::snprintf(text, sizeof text, "%s reads back as %g and %g", what, read.first, read.second);
+      return std::string(text);
+    };
+    if (view.projection) {
+      const PzChResult result = PzChSetProjection(handle_, *view.projection);
+      if (result != PZCH_OK) return refused("PzChSetProjection", result);
+      int16_t projection;
+      Check(PzChGetProjection(handle_, &projection));
+      if (projection != *view.projection)
+        return "the projection reads back as " + std::to_string(projection);
+    }
+    if (view.angles) {
+      const PzChResult result = PzChSet3DView(handle_, view.angles->first, view.angles->second);
+      if (result != PZCH_OK) return refused("PzChSet3DView", result);
+      std::pair<float, float> read;
+      Check(PzChGet3DView(handle_, &read.first, &read.second));
+      // An oblique plot keeps a rotation only up to a quarter turn: its depth slants by the angle.
+      std::pair<float, float> kept = *view.angles;
+      if (view.projection == PZCH_PROJECTION_OBLIQUE) kept.first = std::fmod(kept.first, 90.0f);
+      if (differs(kept, read)) return read_back("the view", read);
+    }
+    if (view.ratios) {
+      const PzChResult result = PzChSetPlotRatios(handle_, view.ratios->first, view.ratios->second);
+      if (result != PZCH_OK) return refused("PzChSetPlotRatios", result);
+      std::pair<float, float> read;
+      Check(PzChGetPlotRatios(handle_, &read.first, &read.second));
+      if (differs(*view.ratios, read)) return read_back("the plot ratios", read);
+    }
+    return {};
   }
 
   // Applies to every series.
@@ -240,6 +348,33 @@ auto Smoothing(int16_t kind) {
   };
 }
 
+// Values that jump: the worst case for whatever has an edge at each point.
+constexpr std::pair<const char*, Data> kHostileShapes[] = {{"extremes", Data::kExtremes},
+                                                           {"square waves", Data::kSquareWaves}};
+
+// The types that can be turned, the fastest first, and the settings that they are drawn in.
+constexpr int16_t kTurnedTypes[] = {PZCH_TYPE_LINE_3D, PZCH_TYPE_SURFACE, PZCH_TYPE_AREA_3D,
+                                    PZCH_TYPE_STEP_3D};
+constexpr std::pair<float, float> kViewAngles[] = {{0, 0},    {90, 0},  {180, 10},
+                                                   {270, 30}, {45, 45}, {0, 90}};
+constexpr std::pair<float, float> kPlotRatios[] = {
+    {1, 1}, {0.05f, 20}, {20, 0.05f}, {0.05f, 0.05f}, {20, 20}};
+
+// Each projection in each view at plot ratios 1 and 1, and each plot ratio in a view from behind,
+// in perspective and in parallel.
+std::vector<View> ViewsToDraw() {
+  std::vector<View> views;
+  for (int16_t projection = 0; projection < int16_t{std::size(kProjectionNames)}; ++projection) {
+    for (const auto& angles : kViewAngles) views.push_back({projection, angles, kPlotRatios[0]});
+  }
+  for (const int16_t projection : {PZCH_PROJECTION_PERSPECTIVE, PZCH_PROJECTION_PARALLEL}) {
+    for (const auto& ratios : std::span(kPlotRatios).subspan(1)) {
+      views.push_back({projection, kViewAngles[2], ratios});
+    }
+  }
+  return views;
+}
+
 // The time of nothing but the GDI calls that a redraw makes.
 double FloorTime(Chart& chart, HDC dc) {
   // In hundredths of a millimetre, so that playing does not scale.
@@ -267,11 +402,11 @@ double CommittedMebibytes() {
 
 class Bench {
  public:
-  explicit Bench(std::string filter) : filter_(std::move(filter)) {}
+  explicit Bench(Filter filter) : filter_(std::move(filter)) {}
 
   void Run() {
     Memory();
-    std::printf("%-40s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
+    std::printf("%-50s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 1000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_LINE_2D, 8000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 12, 4, 3);
@@ -294,14 +429,43 @@ class Bench {
       Growth(std::string("8000 rows, smoothed ") + setting + ": ", PZCH_TYPE_LINE_3D, Data::kNoise,
              kLarge, Smoothing(kind));
     }
+    for (const auto& [shape, data] : kHostileShapes) {
+      for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+        Growth(std::string("8000 rows of ") + shape + ": ", type, data, kLarge, [](Chart&) {});
+      }
+    }
+    // Charts that users reach by turning, narrowing or deepening a plot of extremes, with 3 series.
+    const View behind{.angles = {{180, 10}}};
+    const View behind_narrow{.angles = {{180, 10}}, .ratios = {{0.05f, 0.05f}}};
+    const View tall_in_parallel{
+        .projection = PZCH_PROJECTION_PARALLEL, .angles = {{180, 10}}, .ratios = {{0.05f, 20}}};
+    for (const int16_t rows : {5000, 8000}) Turned(PZCH_TYPE_AREA_3D, behind, rows);
+    Turned(PZCH_TYPE_AREA_3D, behind_narrow, 5000);
+    for (const int16_t rows : {1200, 1400, 2000, 2500, 3200, 3400}) {
+      Turned(PZCH_TYPE_LINE_3D, tall_in_parallel, rows);
+    }
+    // The slowest come last, so that the rest can be read first.
+    for (const int16_t type : kTurnedTypes) Views(type);
   }
 
  private:
-  bool Wants(const std::string& name) const { return name.find(filter_) != name.npos; }
+  bool Wants(const std::string& name) const { return filter_.Wants(name); }
 
   static void Report(const std::string& name, double time, double against, double most) {
-    std::printf("%-40s %10.2f %10.2f %7.2f %5.3g%s\n", name.c_str(), time, against, time / against,
+    std::printf("%-50s %10.2f %10.2f %7.2f %5.3g%s\n", name.c_str(), time, against, time / against,
                 most, time > most * against ? "  MISSED" : "");
+    std::fflush(stdout);
+  }
+
+  // Of a time that other lines are compared with.
+  static void ReportTime(const std::string& name, double time) {
+    std::printf("%-50s %10.2f\n", name.c_str(), time);
+    std::fflush(stdout);
+  }
+
+  // Of a chart that could not be given its setting: timing it would time another chart.
+  static void ReportNotTimed(const std::string& name, const std::string& why) {
+    std::printf("%-50s  NOT TIMED: %s\n", name.c_str(), why.c_str());
     std::fflush(stdout);
   }
 
@@ -338,6 +502,59 @@ class Bench {
     const std::vector<double> redraws = RedrawTimes(many, few);
     Report(name, redraws[0], redraws[1], sizes.most_growth);
     ReportHitTest(many, redraws[0], sizes.most_hit_test);
+  }
+
+  // Of a chart of 3 series of extremes in a view, against 1,000 rows in the same view and against
+  // the same rows at the defaults.
+  void Turned(int16_t type, const View& view, int16_t rows) const {
+    constexpr int16_t kSeries = 3;
+    constexpr double kMostAgainstTheDefaults = 5;
+    const std::string name = std::string("turned: ") + kTypeNames[type] + " " + view.Name() + ", " +
+                             std::to_string(rows) + " rows";
+    if (!Wants(name)) return;
+    Chart many(type, rows, kSeries, Data::kExtremes),
+        few(type, kLarge.few, kSeries, Data::kExtremes),
+        plain(type, rows, kSeries, Data::kExtremes);
+    std::string problem = many.Set(view);
+    if (problem.empty()) problem = few.Set(view);
+    if (!problem.empty()) return ReportNotTimed(name, problem);
+    const std::vector<double> redraws =
+        FastestTimes({[&] { many.Redraw(bitmap_.Dc()); }, [&] { few.Redraw(bitmap_.Dc()); },
+                      [&] { plain.Redraw(bitmap_.Dc()); }});
+    Report(name, redraws[0], redraws[1], kLarge.most_growth);
+    Report("  against the defaults", redraws[0], redraws[2], kMostAgainstTheDefaults);
+  }
+
+  // Of 8,000 rows of extremes by 4 in every projection, view and plot ratio, each against the
+  // defaults. Those are timed once, with care, for all: taking their samples by turns with each
+  // line would make the lines take twice as long, and today's take seconds each.
+  void Views(int16_t type) const {
+    constexpr int16_t kRows = 8000;
+    constexpr double kMost = 5;
+    const std::string start = std::string("views: ") + kTypeNames[type] + " ";
+    std::vector<View> wanted;
+    for (int16_t projection = 0; projection < int16_t{std::size(kProjectionNames)}; ++projection) {
+      for (const auto& angles : kViewAngles) {
+        for (const auto& ratios : kPlotRatios) {
+          const View view{projection, angles, ratios};
+          if (Wants(start + view.Name())) wanted.push_back(view);
+        }
+      }
+    }
+    if (wanted.empty() && !Wants(start + "defaults")) return;
+    Chart plain(type, kRows, 4, Data::kExtremes);
+    const double defaults = CarefulTime([&] { plain.Redraw(bitmap_.Dc()); });
+    ReportTime(start + "defaults", defaults);
+    for (const View& view : wanted) {
+      Chart chart(type, kRows, 4, Data::kExtremes);
+      const std::string name = start + view.Name();
+      const std::string problem = chart.Set(view);
+      if (!problem.empty()) {
+        ReportNotTimed(name, problem);
+        continue;
+      }
+      Report(name, FastestTime([&] { chart.Redraw(bitmap_.Dc()); }), defaults, kMost);
+    }
   }
 
   void RedrawGrowth(int16_t type, Data data) const {
@@ -422,14 +639,16 @@ class Bench {
                 sizeof(void*) * 8, CommittedMebibytes() - before, kMostMebibytes);
   }
 
-  std::string filter_;
+  Filter filter_;
   Bitmap bitmap_;
 };
 
-// The charts that the lines time, each drawn once after its fill.
+// The charts that the lines time, each drawn once after its fill. An argument chooses the files
+// whose names contain it.
 class Pictures {
  public:
-  explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+  Pictures(std::string folder, Filter filter)
+      : folder_(std::move(folder)), filter_(std::move(filter)) {}
 
   void Draw() const {
     for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
@@ -448,40 +667,71 @@ class Pictures {
     for (const int16_t type : {PZCH_TYPE_AREA_2D, PZCH_TYPE_STEP_2D}) {
       for (const int16_t device : {PZCH_DEVICE_OTHER, PZCH_DEVICE_PRINTER}) {
         for (const int16_t rows : {1000, 8000}) {
-          Save(type, rows, Data::kNoise, "noise-device-" + std::to_string(device), nullptr, device);
+          Save(type, rows, Data::kNoise, "noise-device-" + std::to_string(device), {}, device);
+        }
+      }
+    }
+    for (const auto& [shape, data] : kHostileShapes) {
+      for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
+        for (const int16_t rows : {1000, 8000}) Save(type, rows, data, InAName(shape));
+      }
+    }
+    const std::vector<View> views = ViewsToDraw();
+    for (const int16_t type : kTurnedTypes) {
+      for (const int16_t rows : {1000, 8000}) {
+        for (const View& view : views) {
+          Save(type, rows, Data::kExtremes, "extremes-" + InAName(view.Name()),
+               [&view](Chart& chart) { return chart.Set(view); });
         }
       }
     }
   }
 
  private:
-  using SeriesSetting = std::function<PzChResult(PzChHandle, int16_t)>;
+  // Answers what keeps the chart from having it, as Chart::Set does.
+  using Setting = std::function<std::string(Chart&)>;
+
+  // With dashes for spaces and slashes.
+  static std::string InAName(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
+    return text;
+  }
 
   void Save(int16_t type, int16_t rows, Data data, const std::string& setup,
-            const SeriesSetting& set_series = {}, int16_t device = PZCH_DEVICE_SCREEN) const {
+            const Setting& set = {}, int16_t device = PZCH_DEVICE_SCREEN) const {
+    const std::string name =
+        std::string(kTypeNames[type]) + "-" + std::to_string(rows) + "-" + setup + ".bmp";
+    if (!filter_.Wants(name)) return;
     Chart chart(type, rows, 4, data);
-    if (set_series) chart.ForEachSeries(set_series);
+    if (const std::string problem = set ? set(chart) : ""; !problem.empty()) {
+      std::fprintf(stderr, "%s is not drawn: %s\n", name.c_str(), problem.c_str());
+      return;
+    }
     PatBlt(bitmap_.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
     chart.Redraw(bitmap_.Dc(), device);
-    bitmap_.Save(folder_ + "/" + kTypeNames[type] + "-" + std::to_string(rows) + "-" + setup +
-                 ".bmp");
+    bitmap_.Save(folder_ + "/" + name);
   }
 
   void SaveSmoothed(int16_t type, int16_t rows, int16_t smoothing) const {
     Save(type, rows, Data::kNoise, "noise-smoothed-" + std::to_string(smoothing),
-         [smoothing](PzChHandle handle, int16_t series) {
-           return PzChSetSeriesSmoothing(handle, series, smoothing, kMostSmoothing);
+         [smoothing](Chart& chart) {
+           chart.ForEachSeries([smoothing](PzChHandle handle, int16_t series) {
+             return PzChSetSeriesSmoothing(handle, series, smoothing, kMostSmoothing);
+           });
+           return std::string();
          });
   }
 
   std::string folder_;
+  Filter filter_;
   Bitmap bitmap_;
 };
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  if (count == 3 && std::string(arguments[1]) == "pictures")
-    return Pictures(arguments[2]).Draw(), 0;
-  Bench(count > 1 ? arguments[1] : "").Run();
+  if (count >= 3 && std::string(arguments[1]) == "pictures")
+    return Pictures(arguments[2], Filter(arguments + 3, arguments + count)).Draw(), 0;
+  Bench(Filter(arguments + 1, arguments + count)).Run();
 }

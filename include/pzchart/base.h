@@ -30,7 +30,9 @@ typedef struct HDC__* PzChDc;
 typedef struct HMETAFILE__* PzChMetafile;
 typedef void* PzChGlobal;
 
-/* PZCH_OK or one of the PZCH_E_ codes. */
+/* PZCH_OK or one of the PZCH_E_ codes. A setter refuses a float or a double that is not finite,
+ * whether an argument or in a record, with PZCH_E_INVALID_ARGUMENT and changes nothing; only the
+ * data take one, as a missing point. */
 typedef int32_t PzChResult;
 
 enum {

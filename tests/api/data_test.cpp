@@ -1,5 +1,7 @@
 // The data grid, and links that feed it.
 
+#include <cmath>
+
 #include "support/hosted_chart.h"
 
 namespace pz::test {
@@ -36,6 +38,20 @@ TEST(Data, EachFunctionReachesItsOwnCount) {
   }
   EXPECT_EQ(CellOf(chart, 1, 1), 33);
   EXPECT_EQ(WordOf(PzChGetActiveSeriesCount, chart), 8);
+}
+
+// Data are not settings: a cell takes any number, and one that is not finite is drawn as missing.
+TEST(Data, ACellThatIsNotFiniteIsAMissingPoint) {
+  HostedChart chart;
+  PzChSetChartType(chart, PZCH_TYPE_LINE_2D);
+  ASSERT_EQ(PzChSetData(chart, 2, 2, 0, PZCH_TRUE), PZCH_OK);
+  const std::vector<uint32_t> missing = PictureOf(chart);
+  PzChSetData(chart, 2, 2, 1e6, PZCH_FALSE);
+  EXPECT_FALSE(PictureOf(chart) == missing);
+  for (const double value : {double{NAN}, double{INFINITY}, -double{INFINITY}}) {
+    EXPECT_EQ(PzChSetData(chart, 2, 2, value, PZCH_FALSE), PZCH_OK) << value;
+    EXPECT_TRUE(PictureOf(chart) == missing) << value;
+  }
 }
 
 // Rows times columns, labels included, may not pass 2^29: their cells would pass 2 GiB. Columns

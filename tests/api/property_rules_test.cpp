@@ -1,4 +1,8 @@
 #include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "support/api/property_table.h"
 #include "support/hosted_chart.h"
@@ -47,8 +51,8 @@ TEST_F(Rules, PartsThatDoNotExistHaveTheirOwnCodes) {
 }
 
 TEST_F(Rules, NumbersAreHeldToTheirRanges) {
-  PzChSetPlotGaps(chart, -3, NAN, 500);
-  EXPECT_EQ((Get<float, 3>(PzChGetPlotGaps, chart)), (Floats3{-1, 0, 100}));
+  PzChSetPlotGaps(chart, -3, 0.5, 500);
+  EXPECT_EQ((Get<float, 3>(PzChGetPlotGaps, chart)), (Floats3{-1, 0.5, 100}));
   PzChSetChartType(chart, PZCH_TYPE_BAR_3D);
   PzChSetPlotGaps(chart, -0.5, 1, 1);
   EXPECT_EQ((Get<float, 3>(PzChGetPlotGaps, chart)), (Floats3{0, 1, 1}));
@@ -119,6 +123,392 @@ TEST_F(Rules, WhatIsRefusedChangesNothing) {
     EXPECT_EQ(result, PZCH_E_INVALID_ARGUMENT) << &result - results;
   EXPECT_TRUE(SavedBytes(chart) == before);
   EXPECT_EQ(hosted.CountEvents(), 0);
+}
+
+// A setter called with `value` in one of its numbers, and the bytes of what the getter reads.
+struct Finite {
+  const char* name;
+  std::function<PzChResult(PzChHandle, float)> set;
+  std::function<std::string(PzChHandle)> read;
+};
+
+// What the getter writes to outputs of these types.
+template <class... Outputs>
+std::function<std::string(PzChHandle)> Reads(auto get, auto... where) {
+  return [=](PzChHandle chart) {
+    std::tuple<Outputs...> outputs{};
+    const PzChResult result =
+        std::apply([&](auto&... output) { return get(chart, where..., &output...); }, outputs);
+    std::string bytes = std::to_string(result) + ':';
+    std::apply(
+        [&](const auto&... output) {
+          (bytes.append(reinterpret_cast<const char*>(&output), sizeof output), ...);
+        },
+        outputs);
+    return bytes;
+  };
+}
+
+PzPenRec PenWith(float width, float limit = 4) {
+  PzPenRec pen = kPen;
+  pen.width = width;
+  pen.limit = limit;
+  return pen;
+}
+
+PzFontRec FontOf(float size) { return {"Arial", size, PZCH_FONT_BOLD, 0, 10, 20, 30}; }
+
+PzBackdropRec BackdropWith(float shadow_x, float frame_width) {
+  PzBackdropRec backdrop{};
+  backdrop.shadow = {PZCH_SHADOW_DROP, kBrush, 0, shadow_x, 2};
+  backdrop.frame = {PZCH_FRAME_SINGLE, {1, 2, 3, 0}, {4, 5, 6, 0}, 0, frame_width};
+  return backdrop;
+}
+
+PzMarkerRec MarkerWith(float size, float pen_width = 1) {
+  return {PZCH_TRUE, PZCH_MARKER_FILLED_SQUARE, PenWith(pen_width), size};
+}
+
+PzChPrintInformationRec PageWith(float left, float bottom) {
+  return {PZCH_PRINT_BEST_FIT, PZCH_LANDSCAPE, left, 1, 1, bottom, 0, 0, 0, 0};
+}
+
+std::vector<Finite> FiniteCases() {
+  const auto custom = [](float v) { return PzFRectRec{{0.5f, 0.5f}, {v + 1, 2}}; };
+  const auto light = [](float x, float intensity) { return PzLightRec{x, 1, 1, intensity}; };
+  const auto axis_grid = [](PzChHandle chart, PzPenRec major, PzPenRec minor) {
+    return PzChSetAxisGrid(chart, PZCH_AXIS_Y, 0, &major, &minor);
+  };
+  const auto lights = [](PzChHandle chart) {
+    std::string all = Reads<int16_t>(PzChGetLightCount)(chart);
+    for (int number = 1; number <= WordOf(PzChGetLightCount, chart); ++number) {
+      all += Reads<PzLightRec>(PzChGetLight, number)(chart);
+    }
+    return all;
+  };
+  const auto levels = Reads<int16_t>(PzChGetContourAttributesCount);
+  const auto slab = Reads<float, PzBrushRec, PzPenRec>(PzChGetBaseAttributes);
+  const auto marker = Reads<PzBrushRec, PzPenRec, PzMarkerRec>(PzChGetPointAttributes, 2, 3);
+  return {
+      {"PlotRatios width", [](auto c, float v) { return PzChSetPlotRatios(c, v, 2); },
+       Reads<float, float>(PzChGetPlotRatios)},
+      {"PlotRatios depth", [](auto c, float v) { return PzChSetPlotRatios(c, 2, v); },
+       Reads<float, float>(PzChGetPlotRatios)},
+      {"PlotGaps bar", [](auto c, float v) { return PzChSetPlotGaps(c, v, 1, 1); },
+       Reads<float, float, float>(PzChGetPlotGaps)},
+      {"PlotGaps x", [](auto c, float v) { return PzChSetPlotGaps(c, 1, v, 1); },
+       Reads<float, float, float>(PzChGetPlotGaps)},
+      {"PlotGaps z", [](auto c, float v) { return PzChSetPlotGaps(c, 1, 1, v); },
+       Reads<float, float, float>(PzChGetPlotGaps)},
+      {"3DView", [](auto c, float v) { return PzChSet3DView(c, 10, v); },
+       Reads<float, float>(PzChGet3DView)},
+      {"Perspective",
+       [](auto c, float v) {
+         const PzFPoint3Rec eye{0.5, 0.5, v + 1};
+         return PzChSetPerspective(c, &eye);
+       },
+       Reads<PzFPoint3Rec>(PzChGetPerspective)},
+      {"BaseAttributes thickness",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(1);
+         return PzChSetBaseAttributes(c, v, &kBrush, &pen);
+       },
+       slab},
+      {"BaseAttributes pen",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         return PzChSetBaseAttributes(c, 3, &kBrush, &pen);
+       },
+       slab},
+      {"WallAttributes pen limit",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(1, v);
+         return PzChSetWallAttributes(c, 3, &kBrush, &pen);
+       },
+       Reads<float, PzBrushRec, PzPenRec>(PzChGetWallAttributes)},
+      {"StartingAngle", [](auto c, float v) { return PzChSetStartingAngle(c, v); },
+       Reads<float>(PzChGetStartingAngle)},
+      {"ScaleAngle", [](auto c, float v) { return PzChSetScaleAngle(c, v); },
+       Reads<float>(PzChGetScaleAngle)},
+      {"PieAttributes", [](auto c, float v) { return PzChSetPieAttributes(c, 0.5, v / 4); },
+       Reads<float, float>(PzChGetPieAttributes)},
+      {"DoughnutAttributes", [](auto c, float v) { return PzChSetDoughnutAttributes(c, v / 4, 5); },
+       Reads<float, int16_t>(PzChGetDoughnutAttributes)},
+      {"BubbleAttributes", [](auto c, float v) { return PzChSetBubbleAttributes(c, v / 8); },
+       Reads<float>(PzChGetBubbleAttributes)},
+      {"PlotLocation",
+       [=](auto c, float v) {
+         const PzFRectRec rect = custom(v);
+         return PzChSetPlotLocation(c, PZCH_TRUE, &rect);
+       },
+       Reads<PzChFlag, PzFRectRec>(PzChGetPlotLocation)},
+      {"PlotBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(v, 1);
+         return PzChSetPlotBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetPlotBackdrop)},
+      {"AmbientLight", [](auto c, float v) { return PzChSetAmbientLight(c, v / 4); },
+       Reads<float>(PzChGetAmbientLight)},
+      {"EdgeLight", [](auto c, float v) { return PzChSetEdgeLight(c, PZCH_TRUE, v / 4); },
+       Reads<PzChFlag, float>(PzChGetEdgeLight)},
+      {"AddLight direction",
+       [=](auto c, float v) {
+         const PzLightRec added = light(v, 1);
+         return PzChAddLight(c, &added);
+       },
+       lights},
+      {"AddLight intensity",
+       [=](auto c, float v) {
+         const PzLightRec added = light(1, v / 4);
+         return PzChAddLight(c, &added);
+       },
+       lights},
+      {"RemoveLight",
+       [=](auto c, float v) {
+         const PzLightRec removed = light(v, 1);
+         return PzChRemoveLight(c, &removed);
+       },
+       lights},
+      // The first call adds the light that the others look for.
+      {"UpdateLight replacement",
+       [=](auto c, float v) {
+         PzLightRec found = light(3, 1);
+         const PzLightRec replacement = light(3, v / 4);
+         return v == 1 ? PzChAddLight(c, &found) : PqChUpdateLight(c, &found, &replacement);
+       },
+       lights},
+      {"UpdateLight found",
+       [=](auto c, float v) {
+         PzLightRec found = light(v + 3, 1);
+         const PzLightRec replacement = light(5, 1);
+         return v == 1 ? PzChAddLight(c, &found) : PqChUpdateLight(c, &found, &replacement);
+       },
+       lights},
+      {"AxisValueScale",
+       [](auto c, float v) {
+         return PzChSetAxisValueScale(c, PZCH_AXIS_Y, 0, 0, -5, v * 10, 2, 1);
+       },
+       Reads<PzChFlag, double, double, int16_t, int16_t>(PzChGetAxisValueScale, PZCH_AXIS_Y, 0)},
+      {"AxisIntersection",
+       [](auto c, float v) { return PzChSetAxisIntersection(c, PZCH_AXIS_Y, 0, 0, v, 0); },
+       Reads<PzChFlag, double, PzChFlag>(PzChGetAxisIntersection, PZCH_AXIS_Y, 0)},
+      {"XYZAxisIntersection",
+       [](auto c, float v) { return PzChSetXYZAxisIntersection(c, 0, 0, 1, v, 2); },
+       Reads<PzChFlag, double, double, double>(PzChGetXYZAxisIntersection, 0)},
+      {"AxisPen",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         return PzChSetAxisPen(c, PZCH_AXIS_Y, 0, &pen);
+       },
+       Reads<PzPenRec>(PzChGetAxisPen, PZCH_AXIS_Y, 0)},
+      {"AxisGrid major", [=](auto c, float v) { return axis_grid(c, PenWith(v), PenWith(1)); },
+       Reads<PzPenRec, PzPenRec>(PzChGetAxisGrid, PZCH_AXIS_Y, 0)},
+      {"AxisGrid minor", [=](auto c, float v) { return axis_grid(c, PenWith(2), PenWith(1, v)); },
+       Reads<PzPenRec, PzPenRec>(PzChGetAxisGrid, PZCH_AXIS_Y, 0)},
+      {"AxisTicks", [](auto c, float v) { return PzChSetAxisTicks(c, PZCH_AXIS_X, 0, v, 1); },
+       Reads<float, int16_t>(PzChGetAxisTicks, PZCH_AXIS_X, 0)},
+      {"AxisLabelBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(1, v);
+         return PzChSetAxisLabelBackdrop(c, PZCH_AXIS_Y, 0, 1, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetAxisLabelBackdrop, PZCH_AXIS_Y, 0, 1)},
+      {"AxisLabelFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetAxisLabelFont(c, PZCH_AXIS_Y, 0, 1, &font);
+       },
+       Reads<PzFontRec>(PzChGetAxisLabelFont, PZCH_AXIS_Y, 0, 1)},
+      {"AxisTitleBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(v, 1);
+         return PzChSetAxisTitleBackdrop(c, PZCH_AXIS_X, 0, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetAxisTitleBackdrop, PZCH_AXIS_X, 0)},
+      {"AxisTitleFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetAxisTitleFont(c, PZCH_AXIS_X, 0, &font);
+       },
+       Reads<PzFontRec>(PzChGetAxisTitleFont, PZCH_AXIS_X, 0)},
+      {"ChartBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(1, v);
+         return PzChSetChartBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetChartBackdrop)},
+      {"TitleLocation",
+       [=](auto c, float v) {
+         const PzFRectRec rect = custom(v);
+         return PzChSetTitleLocation(c, PZCH_TRUE, PZCH_LOCATION_CUSTOM, &rect);
+       },
+       Reads<PzChFlag, int16_t, PzFRectRec>(PzChGetTitleLocation)},
+      {"TitleBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(v, 1);
+         return PzChSetTitleBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetTitleBackdrop)},
+      {"TitleFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetTitleFont(c, &font);
+       },
+       Reads<PzFontRec>(PzChGetTitleFont)},
+      {"FootnoteBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(1, v);
+         return PzChSetFootnoteBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetFootnoteBackdrop)},
+      {"FootnoteFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetFootnoteFont(c, &font);
+       },
+       Reads<PzFontRec>(PzChGetFootnoteFont)},
+      {"LegendLocation",
+       [=](auto c, float v) {
+         const PzFRectRec rect = custom(v);
+         return PzChSetLegendLocation(c, PZCH_TRUE, PZCH_LOCATION_CUSTOM, &rect);
+       },
+       Reads<PzChFlag, int16_t, PzFRectRec>(PzChGetLegendLocation)},
+      {"LegendBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(v, 1);
+         return PzChSetLegendBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetLegendBackdrop)},
+      {"LegendFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetLegendFont(c, &font);
+       },
+       Reads<PzFontRec>(PzChGetLegendFont)},
+      {"SeriesPen",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         return PzChSetSeriesPen(c, 2, &pen);
+       },
+       Reads<PzPenRec>(PzChGetSeriesPen, 2)},
+      {"SeriesBarAttributes",
+       [](auto c, float v) { return PzChSetSeriesBarAttributes(c, 2, 6, v / 4); },
+       Reads<int16_t, float>(PzChGetSeriesBarAttributes, 2)},
+      {"SeriesGuideLinePen",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(1, v);
+         return PzChSetSeriesGuideLinePen(c, 2, &pen);
+       },
+       Reads<PzPenRec>(PzChGetSeriesGuideLinePen, 2)},
+      {"SeriesStatLinesAttributes",
+       [](auto c, float v) {
+         const PzColorRec teal{0, 128, 128, 0};
+         return PzChSetSeriesStatLinesAttributes(c, 2, &teal, v);
+       },
+       Reads<PzColorRec, float>(PzChGetSeriesStatLinesAttributes, 2)},
+      {"SeriesLabelAttributes",
+       [](auto c, float v) {
+         const PzFPointRec offset{v / 4, 0.25f};
+         return PzChSetSeriesLabelAttributes(c, 2, PZCH_LABEL_ABOVE, 0, &offset);
+       },
+       Reads<int16_t, int16_t, PzFPointRec>(PzChGetSeriesLabelAttributes, 2)},
+      {"SeriesLabelBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(1, v);
+         return PzChSetSeriesLabelBackdrop(c, 2, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetSeriesLabelBackdrop, 2)},
+      {"SeriesLabelFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetSeriesLabelFont(c, 2, &font);
+       },
+       Reads<PzFontRec>(PzChGetSeriesLabelFont, 2)},
+      {"PointAttributes pen",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         const PzMarkerRec shape = MarkerWith(4);
+         return PzChSetPointAttributes(c, 2, 3, &kBrush, &pen, &shape);
+       },
+       marker},
+      {"PointAttributes marker",
+       [](auto c, float v) {
+         const PzMarkerRec shape = MarkerWith(v + 3);
+         return PzChSetPointAttributes(c, 2, 3, &kBrush, &kPen, &shape);
+       },
+       marker},
+      {"PointAttributesEx marker pen",
+       [](auto c, float v) {
+         const PzMarkerRecEx shape{MarkerWith(4, v), {1, 2, 3, 0}, {}};
+         return PzChSetPointAttributesEx(c, 2, 3, &kBrush, &kPen, &shape);
+       },
+       marker},
+      {"PointOffset", [](auto c, float v) { return PzChSetPointOffset(c, 2, 3, v / 4); },
+       Reads<float>(PzChGetPointOffset, 2, 3)},
+      {"PointLabelOffset",
+       [](auto c, float v) {
+         const PzFPointRec offset{0.25f, v / 4};
+         return PzChSetPointLabelOffset(c, 2, 3, &offset);
+       },
+       Reads<PzFPointRec>(PzChGetPointLabelOffset, 2, 3)},
+      {"PointLabelBackdrop",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(v, 1);
+         return PzChSetPointLabelBackdrop(c, 2, 3, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetPointLabelBackdrop, 2, 3)},
+      {"PointLabelFont",
+       [](auto c, float v) {
+         const PzFontRec font = FontOf(v + 5);
+         return PzChSetPointLabelFont(c, 2, 3, &font);
+       },
+       Reads<PzFontRec>(PzChGetPointLabelFont, 2, 3)},
+      {"SurfaceAttributes",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         return PzChSetSurfaceAttributes(c, &kBrush, &pen);
+       },
+       Reads<PzBrushRec, PzPenRec>(PzChGetSurfaceAttributes)},
+      {"AddContourAttributes value",
+       [](auto c, float v) { return PzChAddContourAttributes(c, v, &kBrush, &kPen, nullptr); },
+       levels},
+      {"AddContourAttributes pen",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         return PzChAddContourAttributes(c, 5, &kBrush, &pen, nullptr);
+       },
+       levels},
+      {"PrintInformation left",
+       [](auto c, float v) {
+         const PzChPrintInformationRec page = PageWith(v, 1);
+         return PzChSetPrintInformation(c, &page);
+       },
+       Reads<PzChPrintInformationRec>(PzChGetPrintInformation)},
+      {"PrintInformation bottom",
+       [](auto c, float v) {
+         const PzChPrintInformationRec page = PageWith(1, v);
+         return PzChSetPrintInformation(c, &page);
+       },
+       Reads<PzChPrintInformationRec>(PzChGetPrintInformation)},
+  };
+}
+
+TEST_F(Rules, NumbersThatAreNotFiniteAreRefusedAndChangeNothing) {
+  PzChLayout(chart);
+  for (const Finite& setter : FiniteCases()) {
+    SCOPED_TRACE(setter.name);
+    ASSERT_EQ(setter.set(chart, 1), PZCH_OK);
+    const std::string read = setter.read(chart);
+    const std::string before = SavedBytes(chart);
+    hosted.TakeEvents();
+    for (const float value : {NAN, INFINITY, -INFINITY}) {
+      EXPECT_EQ(setter.set(chart, value), PZCH_E_INVALID_ARGUMENT) << value;
+      EXPECT_TRUE(setter.read(chart) == read) << value;
+    }
+    EXPECT_TRUE(SavedBytes(chart) == before);
+    EXPECT_EQ(hosted.CountEvents(), 0);
+  }
 }
 
 TEST_F(Rules, ALocationCanBeFixedWhereTheLayoutPutIt) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "chart/chart_record.h"
 #include "support/allocations.h"
 #include "support/hosted_chart.h"
@@ -189,6 +191,66 @@ TEST(ChartMemory, RunningOutInALoadOrACopyLeavesTheChartAsItWas) {
           reset();
         });
     EXPECT_GT(allocations, 30);
+  }
+}
+
+// A range with an empty corner, texts along its top and left, and numbers from `base` elsewhere,
+// for a link that reshapes the grid to it.
+struct LabelledRange {
+  int32_t rows = 0;
+  int32_t columns = 0;
+  double base = 0;
+
+  static int32_t PZCH_CALL GetCell(PzChLinkId id, const PzChCellRequest* request,
+                                   PzChCellRec* cell) {
+    const LabelledRange& range = *reinterpret_cast<const LabelledRange*>(id);
+    if (request->row == 1 && request->column == 1) return 0;
+    if (request->row == 1 || request->column == 1) {
+      cell->type = PZCH_CELL_TEXT;
+      std::snprintf(cell->value.text, sizeof cell->value.text, "L%d.%d", request->row,
+                    request->column);
+    } else {
+      cell->type = PZCH_CELL_NUMBER;
+      cell->value.number = range.base + 10 * request->row + request->column;
+    }
+    return 0;
+  }
+  PzChLinkId Id() const { return reinterpret_cast<PzChLinkId>(this); }
+  PzChResult Update(PzChHandle chart) const {
+    const PzChLinkRange range{{}, rows, columns};
+    const PzChLinkRangeList list{1, &range};
+    const PzChLinkUpdateRec update{Id(), &list};
+    return PzChUpdateLink(chart, 0, &update);
+  }
+};
+
+TEST(ChartMemory, RunningOutInALinkUpdateLeavesTheGridAsItWas) {
+  HostedChart host;
+  Unhandle(host);
+  const LabelledRange small{4, 3, 0}, large{9, 7, 500};
+  LabelledRange range = small;
+  ASSERT_EQ(PzChNewLink(host, LabelledRange::GetCell, 0, PZCH_LINK_RESHAPE, range.Id()), PZCH_OK);
+  const auto feed = [&](const LabelledRange& shape) {
+    range = shape;
+    return range.Update(host);
+  };
+  ASSERT_EQ(feed(large), PZCH_OK);
+  const std::string large_bytes = SavedBytes(host);
+  ASSERT_EQ(feed(small), PZCH_OK);
+  const std::string small_bytes = SavedBytes(host);
+  // Growing, then shrinking.
+  for (const auto& [from, from_bytes, to, to_bytes] :
+       {std::tuple{small, small_bytes, large, large_bytes},
+        std::tuple{large, large_bytes, small, small_bytes}}) {
+    ASSERT_EQ(feed(from), PZCH_OK);
+    const int allocations = FailEachAllocation(
+        1, [&] { return feed(to); },
+        [&](int64_t point) { ASSERT_TRUE(SavedBytes(host) == from_bytes) << point; },
+        [&](int64_t point) {
+          ASSERT_TRUE(SavedBytes(host) == to_bytes) << point;
+          ASSERT_EQ(feed(from), PZCH_OK);
+        });
+    EXPECT_GT(allocations, 10);
   }
 }
 

@@ -277,6 +277,7 @@ PzChResult PZCH_CALL PzChSetAxisGrid(PzChHandle handle, int16_t id, int16_t /*ax
                                      const PzPenRec* major, const PzPenRec* minor) {
   return WithAxis(handle, id, [&](PzAxis& axis) {
     PZ_TRY(Require(major, minor));
+    PZ_TRY(RequireFinite(*major, *minor));
     PZ_TRY(ChangeFromRecord(axis, axis.Settings().major_grid_pen, major, AxisChange::kAppearance));
     return ChangeFromRecord(axis, axis.Settings().minor_grid_pen, minor, AxisChange::kAppearance);
   });
@@ -293,10 +294,12 @@ PzChResult PZCH_CALL PzChGetAxisTicks(PzChHandle handle, int16_t id, int16_t /*a
 PzChResult PZCH_CALL PzChSetAxisTicks(PzChHandle handle, int16_t id, int16_t /*axis_index*/,
                                       float length, int16_t style) {
   return WithAxis(handle, id, [&](PzAxis& axis) {
+    PZ_TRY(RequireFinite(length));
     PzAxisSettings& settings = axis.Settings();
     Change(axis, settings.tick_length, Held(PointsToTwips(length), 0, kLongestTick),
            AxisChange::kAppearance);
     Change(axis, settings.tick_style, TickStyle{style}, AxisChange::kAppearance);
+    return PzError::kOk;
   });
 }
 

@@ -1,6 +1,6 @@
 #include "pzchart/chart.h"
 
-#include "chart/api/export_guards.h"
+#include "chart/api/export_values.h"
 #include "chart/chart_record.h"
 
 using namespace pz;
@@ -77,6 +77,7 @@ PzChResult PZCH_CALL PzChGetChartBackdrop(PzChHandle handle, PzBackdropRec* reco
 PzChResult PZCH_CALL PzChSetChartBackdrop(PzChHandle handle, const PzBackdropRec* record) {
   return WithChart(handle, [&](PzChart& chart) {
     PZ_TRY(Require(record));
+    PZ_TRY(RequireFinite(*record));
     PzBackdrop backdrop;
     const PzError picture_error = backdrop.SetRecord(*record);
     chart.SetBackdrop(backdrop);

@@ -1,7 +1,5 @@
 #include "pzchart/contours.h"
 
-#include <cmath>
-
 #include "chart/api/export_values.h"
 #include "chart/chart_record.h"
 #include "model/contour/surface_desc.h"
@@ -19,7 +17,8 @@ void SetLook(PzCLineItem& level, double value, const PzBrushRec& brush, const Pz
 // A value that is not finite has no place in the order.
 PzError MakeLevel(double value, const PzBrushRec* brush, const PzPenRec* pen, const char* text,
                   PzRef<PzCLineItem>& level) {
-  if (!brush || !pen || !std::isfinite(value)) return PzError::kInvalidArgument;
+  PZ_TRY(Require(brush, pen));
+  PZ_TRY(RequireFinite(value, *pen));
   level = MakeRef<PzCLineItem>();
   SetLook(*level, value, *brush, *pen);
   if (!TextOf(text).empty()) level->label = MakeRef<PzString>(text);
@@ -93,6 +92,7 @@ PzChResult PZCH_CALL PzChSetSurfaceAttributes(PzChHandle handle, const PzBrushRe
                                               const PzPenRec* pen) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
     PZ_TRY(Require(brush, pen));
+    PZ_TRY(RequireFinite(*pen));
     PzSurfaceSettings& settings = plot.SurfaceDesc().Settings();
     const PzBrush fill = FromRecord<PzBrush>(*brush);
     const PzPen mesh = FromRecord<PzPen>(*pen);

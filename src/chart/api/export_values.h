@@ -2,10 +2,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <type_traits>
 
 #include "chart/api/export_guards.h"
+#include "pzchart/geometry.h"
+#include "pzchart/lights.h"
+#include "pzchart/printing.h"
+#include "pzchart/styles.h"
 
 namespace pz {
 
@@ -30,7 +35,51 @@ inline std::string_view TextOf(const PzString* text) {
   return text ? std::string_view(text->Text()) : "";
 }
 
-// Setters hold a number to its range rather than refuse it. Not-a-number is the lower bound.
+// Whether a number, or every number of a record, is finite. A setter refuses any other with
+// kInvalidArgument before it changes anything; so a record that it holds must be listed here, and
+// one without numbers too, so that none is passed over.
+inline bool IsFinite(double value) { return std::isfinite(value); }
+inline bool IsFinite(const PzFPointRec& point) { return IsFinite(point.x) && IsFinite(point.y); }
+inline bool IsFinite(const PzFPoint3Rec& point) {
+  return IsFinite(point.x) && IsFinite(point.y) && IsFinite(point.z);
+}
+inline bool IsFinite(const PzFRectRec& rect) { return IsFinite(rect.min) && IsFinite(rect.max); }
+inline bool IsFinite(const PzPenRec& pen) { return IsFinite(pen.width) && IsFinite(pen.limit); }
+inline bool IsFinite(const PzFontRec& font) { return IsFinite(font.size); }
+inline bool IsFinite(const PzShadowRec& shadow) {
+  return IsFinite(shadow.offset_x) && IsFinite(shadow.offset_y);
+}
+inline bool IsFinite(const PzFrameRec& frame) { return IsFinite(frame.width); }
+inline bool IsFinite(const PzBackdropRec& backdrop) {
+  return IsFinite(backdrop.shadow) && IsFinite(backdrop.frame);
+}
+inline bool IsFinite(const PzMarkerRec& marker) {
+  return IsFinite(marker.pen) && IsFinite(marker.size);
+}
+inline bool IsFinite(const PzMarkerRecEx& marker) { return IsFinite(marker.marker); }
+inline bool IsFinite(const PzLightRec& light) {
+  return IsFinite(light.x) && IsFinite(light.y) && IsFinite(light.z) && IsFinite(light.intensity);
+}
+inline bool IsFinite(const PzChPrintInformationRec& settings) {
+  return IsFinite(settings.left_margin) && IsFinite(settings.right_margin) &&
+         IsFinite(settings.top_margin) && IsFinite(settings.bottom_margin);
+}
+constexpr bool IsFinite(const PzColorRec&) { return true; }
+constexpr bool IsFinite(const PzBrushRec&) { return true; }
+constexpr bool IsFinite(const PzPictureRec&) { return true; }
+constexpr bool IsFinite(const PzTextLayoutRec&) { return true; }
+// Null is left to Require.
+template <class Record>
+bool IsFinite(const Record* record) {
+  return !record || IsFinite(*record);
+}
+
+template <class... Values>
+PzError RequireFinite(const Values&... values) {
+  return (IsFinite(values) && ...) ? PzError::kOk : PzError::kInvalidArgument;
+}
+
+// Setters hold a finite number to its range rather than refuse it.
 constexpr float Held(float value, float low, float high) {
   return value > low ? std::min(value, high) : low;
 }
@@ -61,6 +110,7 @@ Style FromRecord(const Record& record) {
 template <class Style, class Record, class User>
 PzError Use(const Record* record, const User& use) {
   PZ_TRY(Require(record));
+  PZ_TRY(RequireFinite(*record));
   use(FromRecord<Style>(*record));
   return PzError::kOk;
 }
@@ -69,6 +119,7 @@ PzError Use(const Record* record, const User& use) {
 template <class User>
 PzError UseBackdrop(const PzBackdropRec* record, const User& use) {
   PZ_TRY(Require(record));
+  PZ_TRY(RequireFinite(*record));
   const auto backdrop = MakeRef<PzBackdrop>();
   const PzError picture_error = backdrop->SetRecord(*record);
   use(backdrop);
@@ -89,6 +140,7 @@ PzError ChangeFromRecord(Part& part, Style& setting, const Record* record, Kind 
 template <class Record, class Announce>
 PzError ChangeBlock(PzTextBlock& block, const Record* record, const Announce& announce) {
   PZ_TRY(Require(record));
+  PZ_TRY(RequireFinite(*record));
   PzError result = PzError::kOk;
   if constexpr (std::is_same_v<Record, PzBackdropRec>) {
     result = UseBackdrop(record, [&](PzRef<PzBackdrop> backdrop) { block.SetBackdrop(backdrop); });

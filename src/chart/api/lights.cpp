@@ -17,7 +17,7 @@ PzLightRec RecordOf(const PzInfLight3& light) {
 
 PzError CheckLight(const PzLightRec* light) {
   PZ_TRY(Require(light));
-  const bool usable = std::isfinite(DirectionOf(*light).Length()) && !std::isnan(light->intensity);
+  const bool usable = IsFinite(*light) && std::isfinite(DirectionOf(*light).Length());
   return usable ? PzError::kOk : PzError::kInvalidArgument;
 }
 
@@ -40,8 +40,10 @@ PzChResult PZCH_CALL PzChGetAmbientLight(PzChHandle handle, float* ambient) {
 
 PzChResult PZCH_CALL PzChSetAmbientLight(PzChHandle handle, float ambient) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(ambient));
     plot.Lights().SetAmbient(Held(ambient, -1, 1));
     plot.Changed(PlotChange::kLights);
+    return PzError::kOk;
   });
 }
 
@@ -54,9 +56,11 @@ PzChResult PZCH_CALL PzChGetEdgeLight(PzChHandle handle, PzChFlag* edges, float*
 
 PzChResult PZCH_CALL PzChSetEdgeLight(PzChHandle handle, PzChFlag edges, float intensity) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(intensity));
     plot.Lights().SetEdgeFlag(edges);
     plot.Lights().SetEdgeIntensity(Held(intensity, 0, 1));
     plot.Changed(PlotChange::kLights);
+    return PzError::kOk;
   });
 }
 
@@ -92,6 +96,7 @@ PzChResult PZCH_CALL PzChGetLight(PzChHandle handle, uint16_t number, PzLightRec
 PzChResult PZCH_CALL PzChRemoveLight(PzChHandle handle, const PzLightRec* light) {
   return EditLights(handle, [&](PzLight3& lights) {
     PZ_TRY(Require(light));
+    PZ_TRY(RequireFinite(*light));
     IgnoreError(lights.RemoveLight(DirectionOf(*light), light->intensity));
     return PzError::kOk;
   });
@@ -108,6 +113,7 @@ PzChResult PZCH_CALL PqChUpdateLight(PzChHandle handle, PzLightRec* light,
                                      const PzLightRec* replacement) {
   return EditLights(handle, [&](PzLight3& lights) {
     PZ_TRY(FirstError(Require(light), CheckLight(replacement)));
+    PZ_TRY(RequireFinite(*light));
     const PzInfLight3 stored(DirectionOf(*replacement), replacement->intensity);
     PZ_TRY(lights.UpdateLight(DirectionOf(*light), light->intensity, stored.GetDirection(),
                               stored.GetIntensity()));

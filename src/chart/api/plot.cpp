@@ -27,8 +27,10 @@ double FromDegrees(const PzChartPlot& plot, float degrees) {
   return PzUnitsFromDegrees(degrees, plot.Settings().angle_unit);
 }
 
-void ChangeAngle(PzChartPlot& plot, float& setting, float angle, PlotChange change) {
+PzError ChangeAngle(PzChartPlot& plot, float& setting, float angle, PlotChange change) {
+  PZ_TRY(RequireFinite(angle));
   Change(plot, setting, Held(ToDegrees(plot, angle), -kFullTurn, kFullTurn), change);
+  return PzError::kOk;
 }
 
 PzError AnswerSlab(const PzPlotSlab& slab, float* thickness, PzBrushRec* brush, PzPenRec* pen) {
@@ -39,6 +41,7 @@ PzError AnswerSlab(const PzPlotSlab& slab, float* thickness, PzBrushRec* brush, 
 PzError ChangeSlab(PzChartPlot& plot, PzPlotSlab& slab, float thickness, const PzBrushRec* brush,
                    const PzPenRec* pen) {
   PZ_TRY(Require(brush, pen));
+  PZ_TRY(RequireFinite(thickness, pen));
   PzPen outline = FromRecord<PzPen>(*pen);
   if (outline.style != PenStyle::kNone) outline.style = PenStyle::kSolid;
   Change(plot, slab.thickness, Held(PointsToTwips(thickness), 0, kThickestSlab),
@@ -166,11 +169,13 @@ PzChResult PZCH_CALL PzChGetPlotRatios(PzChHandle handle, float* width_ratio, fl
 
 PzChResult PZCH_CALL PzChSetPlotRatios(PzChHandle handle, float width_ratio, float depth_ratio) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(width_ratio, depth_ratio));
     PzPlotSettings& settings = plot.Settings();
     Change(plot, settings.width_ratio, Held(width_ratio, kSmallestRatio, kLargestRatio),
            PlotChange::kView);
     Change(plot, settings.depth_ratio, Held(depth_ratio, kSmallestRatio, kLargestRatio),
            PlotChange::kView);
+    return PzError::kOk;
   });
 }
 
@@ -184,11 +189,13 @@ PzChResult PZCH_CALL PzChGetPlotGaps(PzChHandle handle, float* bar_gap, float* x
 
 PzChResult PZCH_CALL PzChSetPlotGaps(PzChHandle handle, float bar_gap, float x_gap, float z_gap) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(bar_gap, x_gap, z_gap));
     PzPlotSettings& settings = plot.Settings();
     Change(plot, settings.bar_gap, Held(bar_gap, plot.Is3d() ? 0 : -1, kWidestGap),
            PlotChange::kBarGap);
     Change(plot, settings.x_gap, Held(x_gap, 0, kWidestGap), PlotChange::kXGap);
     Change(plot, settings.z_gap, Held(z_gap, 0, kWidestGap), PlotChange::kZGap);
+    return PzError::kOk;
   });
 }
 
@@ -239,7 +246,7 @@ PzChResult PZCH_CALL PzChGetStartingAngle(PzChHandle handle, float* angle) {
 
 PzChResult PZCH_CALL PzChSetStartingAngle(PzChHandle handle, float angle) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
-    ChangeAngle(plot, plot.Settings().starting_angle, angle, PlotChange::kStartingAngle);
+    return ChangeAngle(plot, plot.Settings().starting_angle, angle, PlotChange::kStartingAngle);
   });
 }
 
@@ -251,7 +258,7 @@ PzChResult PZCH_CALL PzChGetScaleAngle(PzChHandle handle, float* angle) {
 
 PzChResult PZCH_CALL PzChSetScaleAngle(PzChHandle handle, float angle) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
-    ChangeAngle(plot, plot.Settings().scale_angle, angle, PlotChange::kScaleAngle);
+    return ChangeAngle(plot, plot.Settings().scale_angle, angle, PlotChange::kScaleAngle);
   });
 }
 
@@ -267,9 +274,11 @@ PzChResult PZCH_CALL PzChGetPieAttributes(PzChHandle handle, float* thickness_ra
 PzChResult PZCH_CALL PzChSetPieAttributes(PzChHandle handle, float thickness_ratio,
                                           float top_ratio) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(thickness_ratio, top_ratio));
     Change(plot, plot.Settings().pie_thickness_ratio, Held(thickness_ratio, 0, 1),
            PlotChange::kPie);
     Change(plot, plot.Settings().pie_top_ratio, Held(top_ratio, 0, 1), PlotChange::kPie);
+    return PzError::kOk;
   });
 }
 
@@ -283,8 +292,10 @@ PzChResult PZCH_CALL PzChGetDoughnutAttributes(PzChHandle handle, float* hole_ra
 
 PzChResult PZCH_CALL PzChSetDoughnutAttributes(PzChHandle handle, float hole_ratio, int16_t sides) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(hole_ratio));
     Change(plot, plot.Settings().doughnut_ratio, Held(hole_ratio, 0, 1), PlotChange::kPie);
     Change(plot, plot.Settings().doughnut_sides, Held(sides, kDoughnutSides), PlotChange::kPie);
+    return PzError::kOk;
   });
 }
 
@@ -329,7 +340,9 @@ PzChResult PZCH_CALL PzChGetBubbleAttributes(PzChHandle handle, float* size_rati
 
 PzChResult PZCH_CALL PzChSetBubbleAttributes(PzChHandle handle, float size_ratio) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
+    PZ_TRY(RequireFinite(size_ratio));
     Change(plot, plot.Settings().bubble_ratio, Held(size_ratio, kSmallestBubble, kLargestBubble),
            PlotChange::kBubble);
+    return PzError::kOk;
   });
 }

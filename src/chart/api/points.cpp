@@ -64,6 +64,7 @@ PzChResult PZCH_CALL PzChSetSeriesLabelAttributes(PzChHandle handle, int16_t num
                                                   const PzFPointRec* offset) {
   return WithSeries(handle, number, [&](PzSeries& series) {
     PZ_TRY(Require(offset));
+    PZ_TRY(RequireFinite(*offset));
     PzSeriesSettings& settings = series.Settings();
     if (settings.label_location != LabelLocation{location}) {
       settings.label_offset = {};
@@ -131,6 +132,7 @@ PzChResult PZCH_CALL PzChSetPointAttributes(PzChHandle handle, int16_t number, i
                                             const PzMarkerRec* marker) {
   return WithSeries(handle, number, [&](PzSeries& series) {
     PZ_TRY(Require(brush, pen, marker));
+    PZ_TRY(RequireFinite(*pen, *marker));
     SetLook(series, point - 1, *brush, *pen, FromRecord<PzMarker>(*marker));
     return PzError::kOk;
   });
@@ -151,6 +153,7 @@ PzChResult PZCH_CALL PzChSetPointAttributesEx(PzChHandle handle, int16_t number,
                                               const PzMarkerRecEx* marker) {
   return WithSeries(handle, number, [&](PzSeries& series) {
     PZ_TRY(Require(brush, pen, marker));
+    PZ_TRY(RequireFinite(*pen, *marker));
     PzMarker made;
     IgnoreError(made.SetRecordEx(*marker));
     SetLook(series, point - 1, *brush, *pen, made);
@@ -254,6 +257,7 @@ PzChResult PZCH_CALL PzChSetPointLabelOffset(PzChHandle handle, int16_t number, 
                                              const PzFPointRec* offset) {
   return WithSeries(handle, number, [&](PzSeries& series) {
     PZ_TRY(Require(offset));
+    PZ_TRY(RequireFinite(*offset));
     return series.SetPointLabelOffset(point - 1, OffsetInTwips(*offset));
   });
 }

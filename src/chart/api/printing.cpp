@@ -1,6 +1,6 @@
 #include "pzchart/printing.h"
 
-#include "chart/api/export_guards.h"
+#include "chart/api/export_values.h"
 
 using namespace pz;
 
@@ -13,6 +13,7 @@ PzChResult PZCH_CALL PzChSetPrintInformation(PzChHandle handle,
                                              const PzChPrintInformationRec* settings) {
   return WithChart(handle, [&](PzChart& chart) {
     PZ_TRY(Require(settings));
+    PZ_TRY(RequireFinite(*settings));
     chart.PrintSettings().Set(*settings);
     return PzError::kOk;
   });

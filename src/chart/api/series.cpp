@@ -136,8 +136,10 @@ PzChResult PZCH_CALL PzChGetSeriesBarAttributes(PzChHandle handle, int16_t numbe
 PzChResult PZCH_CALL PzChSetSeriesBarAttributes(PzChHandle handle, int16_t number, int16_t sides,
                                                 float top_ratio) {
   return WithSeries(handle, number, [&](PzSeries& series) {
+    PZ_TRY(RequireFinite(top_ratio));
     Change(series, series.Settings().bar_top_ratio, Held(top_ratio, 0, kLargestTopRatio), kLook);
     Change(series, series.Settings().bar_sides, Held(sides, kBarSides), kLook);
+    return PzError::kOk;
   });
 }
 

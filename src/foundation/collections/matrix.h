@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "foundation/collections/slot_collection.h"
 
 namespace pz {
@@ -32,6 +34,12 @@ class PzMatrix : public PzStored<PzMatrix, PzSlotCollection, PzCollection> {
                     int column_offset, int row_offset);
   // Takes the other's shape and shares its objects.
   void CopyCells(const PzMatrix& other) { PzMatrix::operator=(other); }
+  // Trades shape and cells with `other`, and cannot fail.
+  void SwapCells(PzMatrix& other) noexcept {
+    SwapSlots(other);
+    std::swap(rows_, other.rows_);
+    std::swap(columns_, other.columns_);
+  }
 
   void RemoveAll() override;
   bool IsEqual(const PzObject& other) const override;

@@ -1,6 +1,7 @@
 #include "foundation/collections/slot_collection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pz {
 namespace {
@@ -67,6 +68,12 @@ void PzSlotCollection::ReplaceSlots(std::vector<Slot> slots) {
   slots_.swap(slots);
   count_ = CountFilled(slots_);
   filled_ = 0;
+}
+
+void PzSlotCollection::SwapSlots(PzSlotCollection& other) noexcept {
+  slots_.swap(other.slots_);
+  std::swap(count_, other.count_);
+  std::swap(filled_, other.filled_);
 }
 
 void PzSlotCollection::TransferSlots(PzArchive& archive, int size) {

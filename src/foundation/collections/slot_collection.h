@@ -43,6 +43,8 @@ class PzSlotCollection : public PzCollection {
   void InsertSlots(int position, int count);
   void EraseSlots(int position, int count);
   void ReplaceSlots(std::vector<Slot> slots);
+  // Trades storage with `other`, and cannot fail.
+  void SwapSlots(PzSlotCollection& other) noexcept;
 
   // Reading grows the storage as the slots arrive, so a size that lies costs no memory.
   void TransferSlots(PzArchive& archive, int size);

@@ -49,6 +49,12 @@ void PzDataGrid::Assign(const PzDataGrid& other) {
   sides_ = other.sides_;
 }
 
+void PzDataGrid::Restore(PzDataGrid& saved) {
+  SwapCells(saved);
+  std::swap(sides_, saved.sides_);
+  Changed(GridChange::kShape);
+}
+
 void PzDataGrid::Changed(GridChange change, const PzGridPlace* place) {
   Notify(static_cast<int>(change), place, &ClassRecord());
 }

@@ -45,6 +45,9 @@ class PzDataGrid final : public PzStored<PzDataGrid, PzMatrix>, public PzObserve
   ~PzDataGrid() override;
   // Shares the other's values, and sends nothing.
   void Assign(const PzDataGrid& other);
+  // Takes back what `saved` holds, which was assigned from this grid, without allocating, and tells
+  // the listeners of the new shape. `saved` is left with what this grid held.
+  void Restore(PzDataGrid& saved);
   bool IsEqual(const PzObject&) const override { return false; }
 
   // Of the data, without the labels.
@@ -111,6 +114,7 @@ class PzDataGrid final : public PzStored<PzDataGrid, PzMatrix>, public PzObserve
   using PzMatrix::RemoveColumns;
   using PzMatrix::RemoveRows;
   using PzMatrix::SetAt;
+  using PzMatrix::SwapCells;
 
   void Members(PzArchive& archive);
   int CompareMembers(const PzObject&) const override { return 0; }

@@ -1,6 +1,7 @@
 #include "model/data/data_link.h"
 
 #include <algorithm>
+#include <new>
 
 #include "win/system_text.h"
 
@@ -26,9 +27,22 @@ class PzChSsLink::Update {
     columns_ = std::max(list->ranges->column_count, 0);
   }
 
+  // Any failure but running out of memory empties the grid. Running out leaves the grid as it was
+  // before the update: cells, labels and shape.
   PzError Run() {
-    const PzError error = Copy();
-    if (Failed(error) && IsWanted()) IgnoreError(grid_->SetSize(0, 0, 0, 0));
+    const auto saved = MakeRef<PzDataGrid>();
+    saved->Assign(*grid_);
+    PzError error;
+    try {
+      error = Copy();
+    } catch (const std::bad_alloc&) {
+      error = PzError::kOutOfMemory;
+    }
+    if (error == PzError::kOutOfMemory) {
+      grid_->Restore(*saved);
+    } else if (Failed(error) && IsWanted()) {
+      IgnoreError(grid_->SetSize(0, 0, 0, 0));
+    }
     return error;
   }
 

@@ -34,7 +34,8 @@ class PzChSsLink final : public PzStored<PzChSsLink, PzObject> {
   // Lets go of grid and source. An update that is running stops, and leaves the grid as it is.
   void Unlink();
 
-  // Stores the labels and cells that differ from the range's; a failure empties the grid. An update
+  // Stores the labels and cells that differ from the range's; a failure empties the grid, save
+  // running out of memory, which leaves the grid as it was before the update. An update
   // of an unknown kind, or for another link, is ignored. A listener of the grid may release the
   // link.
   PzError OnLinkUpdate(int update_kind, const PzChLinkUpdateRec* record);
