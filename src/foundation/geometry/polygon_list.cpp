@@ -14,8 +14,9 @@ namespace {
 //
 // A merge that does not absorb the other polygon leaves both as they were, and a merge gives the
 // same answer for the same two rings, so a pair is tried again only when one of them has grown
-// since. Where every piece overlaps every other and their merges fail, each growth would otherwise
-// try all of them again.
+// since: the other at all, the kept one to twice as many absorbed polygons as at the last try.
+// Where every piece overlaps every other and their merges fail, trying each again after every
+// growth of the kept one would cost the size of its outline for each growth and each piece.
 class Merger {
  public:
   Merger(std::vector<PzPolygon>& polygons, const std::vector<bool>& edges)
@@ -62,8 +63,8 @@ class Merger {
       const uint64_t pair = uint64_t{kept_index} << 32 | other_index;
       const Tried now{versions_[kept_index], versions_[other_index]};
       const auto tried = apart_.find(pair);
-      if (tried != apart_.end() && tried->second.kept == now.kept &&
-          tried->second.other == now.other) {
+      if (tried != apart_.end() && tried->second.other == now.other &&
+          now.kept <= 2 * tried->second.kept) {
         continue;
       }
       IgnoreError(outline.MergeWith(other, edges_[other_index], room_));
