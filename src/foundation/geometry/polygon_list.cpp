@@ -16,11 +16,16 @@ namespace {
 // same answer for the same two rings, so a pair is tried again only when one of them has grown
 // since: the other at all, the kept one to twice as many absorbed polygons as at the last try.
 // Where every piece overlaps every other and their merges fail, trying each again after every
-// growth of the kept one would cost the size of its outline for each growth and each piece.
+// growth of the kept one would cost the size of its outline for each growth and each piece. Even
+// one try of every pair costs the square of the pieces, so a run gives up merging once its merges
+// have failed a few times as often as it has pieces: the rest are drawn as they are.
 class Merger {
  public:
   Merger(std::vector<PzPolygon>& polygons, const std::vector<bool>& edges)
-      : polygons_(polygons), edges_(edges), versions_(polygons.size()) {}
+      : polygons_(polygons),
+        edges_(edges),
+        versions_(polygons.size()),
+        failures_left_(kFailuresPerPolygon * polygons.size()) {}
 
   // Absorbed polygons are left empty. Answers the bounds of the run.
   PzFRect MergeRun(size_t begin, size_t end) {
@@ -55,7 +60,8 @@ class Merger {
     const size_t kept_index = seam_[kept];
     PzPolygon& outline = polygons_[kept_index];
     bool grown = false;
-    for (size_t next = kept + 1; next < seam_.size() && !outline.empty(); ++next) {
+    for (size_t next = kept + 1; next < seam_.size() && !outline.empty() && failures_left_ > 0;
+         ++next) {
       const size_t other_index = seam_[next];
       PzPolygon& other = polygons_[other_index];
       if (other_index < from || other.empty()) continue;
@@ -73,6 +79,7 @@ class Merger {
         grown = true;
       } else {
         apart_.insert_or_assign(pair, now);
+        --failures_left_;
       }
     }
     return grown;
@@ -84,6 +91,9 @@ class Merger {
   // How often each polygon has absorbed another.
   std::vector<uint32_t> versions_;
   std::unordered_map<uint64_t, Tried> apart_;
+  // Ordinary pieces, even in lines of noise, fail less than once each.
+  static constexpr size_t kFailuresPerPolygon = 4;
+  size_t failures_left_;
   PzMergeRoom room_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -141,11 +142,35 @@ TEST(PolygonMerge, AMergeThatFailsLeavesBothRingsAsTheyWere) {
   }
 }
 
+// Seconds, the fastest of three merges of the same pieces.
+double MergeTime(const std::vector<PzPolygon>& pieces, size_t& vertices) {
+  double fastest = HUGE_VAL;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    const PzPolygonList merged =
+        PzPolygonList::Merged(pieces, std::vector<bool>(pieces.size(), true));
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, taken.count());
+    vertices = 0;
+    for (const PzPolygon& ring : merged) vertices += ring.size();
+  }
+  return fastest;
+}
+
 // Star polygons that cross themselves, each a little further along and a little more turned, so
 // that every one overlaps every other and most of their merges fail. A failed merge that kept its
-// crossings would leave every retry after a growth more to cross.
-TEST(PolygonMerge, ABatchWhoseEveryPieceOverlapsEveryOtherTakesBoundedWork) {
+// crossings would leave every retry after a growth more to cross, and even one try of each pair
+// costs the square of the pieces. An ordinary batch is the pieces of a stroked line, each of which
+// overlaps the next.
+TEST(PolygonMerge, ABatchWhoseEveryPieceOverlapsEveryOtherTakesAFewTimesAnOrdinaryOne) {
   constexpr int kPieces = 256;
+  std::vector<PzPolygon> stroke;
+  for (int k = 0; k < kPieces; ++k) {
+    const float x = 0.5f * k, y = float(k % 7) * 0.1f;
+    stroke.push_back(Ring({{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}));
+  }
+  size_t vertices = 0;
+  const double ordinary = MergeTime(stroke, vertices);
   for (const int corners : {5, 7}) {
     std::vector<PzPolygon> pieces;
     size_t given = 0;
@@ -158,15 +183,11 @@ TEST(PolygonMerge, ABatchWhoseEveryPieceOverlapsEveryOtherTakesBoundedWork) {
       given += ring.size();
       pieces.push_back(ring);
     }
-    const auto start = std::chrono::steady_clock::now();
-    const PzPolygonList merged =
-        PzPolygonList::Merged(std::move(pieces), std::vector<bool>(kPieces, true));
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    size_t vertices = 0;
-    for (const PzPolygon& ring : merged) vertices += ring.size();
-    // Each pair is tried about once: well under a second. Keeping the crossings of failed merges
-    // took half a minute, with a hundred times the given vertices.
-    EXPECT_LT(taken.count(), 5) << corners << " corners";
+    const double worst = MergeTime(pieces, vertices);
+    // Trying every pair once took 200 times as long; keeping the crossings of failed merges took
+    // half a minute, with a hundred times the given vertices.
+    EXPECT_LT(worst, 30 * ordinary)
+        << corners << " corners: " << worst << " s against " << ordinary;
     EXPECT_LE(vertices, 2 * given) << corners << " corners";
   }
 }
