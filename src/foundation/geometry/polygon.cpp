@@ -279,6 +279,8 @@ struct PzMergeRoom::Buffers {
   std::vector<uint32_t> slots;
   std::vector<PzFPoint> probes;
   PzPolygon outline;
+  // The rings as they were before the merge.
+  std::vector<PzPolygonVertex> own_vertices, other_vertices;
 };
 
 PzMergeRoom::PzMergeRoom() : buffers_(std::make_unique<Buffers>()) {}
@@ -293,6 +295,18 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge) {
 PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
   if (empty() || other.empty()) return PzError::kOk;
   PzMergeRoom::Buffers& buffers = *room.buffers_;
+  // A merge that fails gives both rings back as they were: the crossings it inserted would only
+  // make the next try of the same pair insert more.
+  buffers.own_vertices = vertices_;
+  buffers.other_vertices = other.vertices_;
+  const PzFRect own_bounds = bounds_, other_bounds = other.bounds_;
+  const auto give_back = [&] {
+    vertices_.swap(buffers.own_vertices);
+    other.vertices_.swap(buffers.other_vertices);
+    bounds_ = own_bounds;
+    other.bounds_ = other_bounds;
+    return PzError::kNotDone;
+  };
   InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
   if (buffers.crossings.empty()) {
     if (Contains(other[0])) {
@@ -322,9 +336,9 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
     if (!holds_both(outline)) {
       // A walk from the same vertex would only repeat the first.
       const WalkStart left = LeftmostStart(*this, other);
-      if (left == outside) return PzError::kNotDone;
+      if (left == outside) return give_back();
       WalkOutline(*this, other, left, meetings, outline);
-      if (!holds_both(outline)) return PzError::kNotDone;
+      if (!holds_both(outline)) return give_back();
     }
     TakeVertices(outline);
   }

@@ -83,8 +83,8 @@ class PzPolygon {
   void RemoveVertex(size_t index) { vertices_.erase(vertices_.begin() + index); }
 
   // Makes this ring the outline of both, which must turn the same way, and empties the other,
-  // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with the crossings
-  // left in both rings, when no outline closes around both.
+  // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with both rings left
+  // as they were, when no outline closes around both.
   PzError MergeWith(PzPolygon& other, bool edge);
   PzError MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room);
 

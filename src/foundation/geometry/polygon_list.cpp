@@ -1,5 +1,8 @@
 #include "foundation/geometry/polygon_list.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/ring.h"
 
@@ -8,10 +11,21 @@ namespace {
 
 // Merges each half of a run, and then only those polygons that reach into the other half. Taking
 // one polygon after the other would walk the growing outline again for each.
+//
+// A merge that does not absorb the other polygon leaves both as they were, and a merge gives the
+// same answer for the same two rings, so a pair is tried again only when one of them has grown
+// since: the other at all, the kept one to twice as many absorbed polygons as at the last try.
+// Where every piece overlaps every other and their merges fail, trying each again after every
+// growth of the kept one would cost the size of its outline for each growth and each piece. Even
+// one try of every pair costs the square of the pieces, so a run gives up merging once its merges
+// have failed a few times as often as it has pieces: the rest are drawn as they are.
 class Merger {
  public:
   Merger(std::vector<PzPolygon>& polygons, const std::vector<bool>& edges)
-      : polygons_(polygons), edges_(edges) {}
+      : polygons_(polygons),
+        edges_(edges),
+        versions_(polygons.size()),
+        failures_left_(kFailuresPerPolygon * polygons.size()) {}
 
   // Absorbed polygons are left empty. Answers the bounds of the run.
   PzFRect MergeRun(size_t begin, size_t end) {
@@ -37,15 +51,36 @@ class Merger {
   }
 
  private:
+  // The versions of both polygons when a pair was last tried and left apart.
+  struct Tried {
+    uint32_t kept, other;
+  };
+
   bool Absorb(size_t kept, size_t from) {
-    PzPolygon& outline = polygons_[seam_[kept]];
+    const size_t kept_index = seam_[kept];
+    PzPolygon& outline = polygons_[kept_index];
     bool grown = false;
-    for (size_t next = kept + 1; next < seam_.size() && !outline.empty(); ++next) {
-      PzPolygon& other = polygons_[seam_[next]];
-      if (seam_[next] < from || other.empty()) continue;
+    for (size_t next = kept + 1; next < seam_.size() && !outline.empty() && failures_left_ > 0;
+         ++next) {
+      const size_t other_index = seam_[next];
+      PzPolygon& other = polygons_[other_index];
+      if (other_index < from || other.empty()) continue;
       if (!outline.Bounds().Intersects(other.Bounds())) continue;
-      IgnoreError(outline.MergeWith(other, edges_[seam_[next]], room_));
-      grown |= other.empty();
+      const uint64_t pair = uint64_t{kept_index} << 32 | other_index;
+      const Tried now{versions_[kept_index], versions_[other_index]};
+      const auto tried = apart_.find(pair);
+      if (tried != apart_.end() && tried->second.other == now.other &&
+          now.kept <= 2 * tried->second.kept) {
+        continue;
+      }
+      IgnoreError(outline.MergeWith(other, edges_[other_index], room_));
+      if (other.empty()) {
+        ++versions_[kept_index];
+        grown = true;
+      } else {
+        apart_.insert_or_assign(pair, now);
+        --failures_left_;
+      }
     }
     return grown;
   }
@@ -53,6 +88,12 @@ class Merger {
   std::vector<PzPolygon>& polygons_;
   const std::vector<bool>& edges_;
   std::vector<size_t> seam_;
+  // How often each polygon has absorbed another.
+  std::vector<uint32_t> versions_;
+  std::unordered_map<uint64_t, Tried> apart_;
+  // Ordinary pieces, even in lines of noise, fail less than once each.
+  static constexpr size_t kFailuresPerPolygon = 4;
+  size_t failures_left_;
   PzMergeRoom room_;
 };
 
