@@ -32,7 +32,8 @@ typedef void* PzChGlobal;
 
 /* PZCH_OK or one of the PZCH_E_ codes. A setter refuses a float or a double that is not finite,
  * whether an argument or in a record, with PZCH_E_INVALID_ARGUMENT and changes nothing; only the
- * data take one, as a missing point. */
+ * data take one, as a missing point. So too a width, size or offset in points of a pen, frame,
+ * marker or shadow whose twips, 20 to the point, would pass the largest float. */
 typedef int32_t PzChResult;
 
 enum {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -508,6 +509,47 @@ TEST_F(Rules, NumbersThatAreNotFiniteAreRefusedAndChangeNothing) {
     }
     EXPECT_TRUE(SavedBytes(chart) == before);
     EXPECT_EQ(hosted.CountEvents(), 0);
+  }
+}
+
+// Lengths are kept in twips, 20 to the point: a length in points so large that its twips would pass
+// the largest float is no more usable than an infinite one.
+TEST_F(Rules, LengthsWhoseTwipsAreNotFiniteAreRefusedAndChangeNothing) {
+  const Finite kLengths[] = {
+      {"SeriesPen width",
+       [](auto c, float v) {
+         const PzPenRec pen = PenWith(v);
+         return PzChSetSeriesPen(c, 2, &pen);
+       },
+       Reads<PzPenRec>(PzChGetSeriesPen, 2)},
+      {"ChartBackdrop shadow",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(v, 1);
+         return PzChSetChartBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetChartBackdrop)},
+      {"ChartBackdrop frame",
+       [](auto c, float v) {
+         const PzBackdropRec backdrop = BackdropWith(1, v);
+         return PzChSetChartBackdrop(c, &backdrop);
+       },
+       Reads<PzBackdropRec>(PzChGetChartBackdrop)},
+      {"PointAttributes marker",
+       [](auto c, float v) {
+         const PzMarkerRec shape = MarkerWith(v);
+         return PzChSetPointAttributes(c, 2, 3, &kBrush, &kPen, &shape);
+       },
+       Reads<PzBrushRec, PzPenRec, PzMarkerRec>(PzChGetPointAttributes, 2, 3)},
+  };
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  for (const auto& [name, set, read] : kLengths) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(set(chart, 2), PZCH_OK);
+    const std::string before = read(chart);
+    for (const float value : {kLargest, -kLargest, kLargest / 10}) {
+      EXPECT_EQ(set(chart, value), PZCH_E_INVALID_ARGUMENT) << value;
+      EXPECT_TRUE(read(chart) == before) << value;
+    }
   }
 }
 

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
 #include "chart/api/export_guards.h"
+#include "foundation/locale/units.h"
 #include "pzchart/geometry.h"
 #include "pzchart/lights.h"
 #include "pzchart/printing.h"
@@ -39,22 +41,28 @@ inline std::string_view TextOf(const PzString* text) {
 // kInvalidArgument before it changes anything; so a record that it holds must be listed here, and
 // one without numbers too, so that none is passed over.
 inline bool IsFinite(double value) { return std::isfinite(value); }
+// A length in points that styles keep in twips, as floats.
+inline bool IsFiniteLength(float points) {
+  return std::abs(points) <= std::numeric_limits<float>::max() / kTwipsPerPoint;
+}
 inline bool IsFinite(const PzFPointRec& point) { return IsFinite(point.x) && IsFinite(point.y); }
 inline bool IsFinite(const PzFPoint3Rec& point) {
   return IsFinite(point.x) && IsFinite(point.y) && IsFinite(point.z);
 }
 inline bool IsFinite(const PzFRectRec& rect) { return IsFinite(rect.min) && IsFinite(rect.max); }
-inline bool IsFinite(const PzPenRec& pen) { return IsFinite(pen.width) && IsFinite(pen.limit); }
+inline bool IsFinite(const PzPenRec& pen) {
+  return IsFiniteLength(pen.width) && IsFinite(pen.limit);
+}
 inline bool IsFinite(const PzFontRec& font) { return IsFinite(font.size); }
 inline bool IsFinite(const PzShadowRec& shadow) {
-  return IsFinite(shadow.offset_x) && IsFinite(shadow.offset_y);
+  return IsFiniteLength(shadow.offset_x) && IsFiniteLength(shadow.offset_y);
 }
-inline bool IsFinite(const PzFrameRec& frame) { return IsFinite(frame.width); }
+inline bool IsFinite(const PzFrameRec& frame) { return IsFiniteLength(frame.width); }
 inline bool IsFinite(const PzBackdropRec& backdrop) {
   return IsFinite(backdrop.shadow) && IsFinite(backdrop.frame);
 }
 inline bool IsFinite(const PzMarkerRec& marker) {
-  return IsFinite(marker.pen) && IsFinite(marker.size);
+  return IsFinite(marker.pen) && IsFiniteLength(marker.size);
 }
 inline bool IsFinite(const PzMarkerRecEx& marker) { return IsFinite(marker.marker); }
 inline bool IsFinite(const PzLightRec& light) {

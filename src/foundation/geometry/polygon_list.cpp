@@ -18,7 +18,8 @@ namespace {
 // Where every piece overlaps every other and their merges fail, trying each again after every
 // growth of the kept one would cost the size of its outline for each growth and each piece. Even
 // one try of every pair costs the square of the pieces, so a run gives up merging once its merges
-// have failed a few times as often as it has pieces: the rest are drawn as they are.
+// have failed a few times as often as it has pieces: the rest are drawn as they are. Two pieces
+// that lie apart are no failure, however their boxes overlap.
 class Merger {
  public:
   Merger(std::vector<PzPolygon>& polygons, const std::vector<bool>& edges)
@@ -73,13 +74,13 @@ class Merger {
           now.kept <= 2 * tried->second.kept) {
         continue;
       }
-      IgnoreError(outline.MergeWith(other, edges_[other_index], room_));
+      const PzError merged = outline.MergeWith(other, edges_[other_index], room_);
       if (other.empty()) {
         ++versions_[kept_index];
         grown = true;
       } else {
         apart_.insert_or_assign(pair, now);
-        --failures_left_;
+        if (merged == PzError::kNotDone) --failures_left_;
       }
     }
     return grown;

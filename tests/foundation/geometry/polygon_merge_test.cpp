@@ -192,5 +192,23 @@ TEST(PolygonMerge, ABatchWhoseEveryPieceOverlapsEveryOtherTakesAFewTimesAnOrdina
   }
 }
 
+// Long thin parallel strips whose boxes all overlap while the strips lie apart, as the pieces of
+// a dense line of parallel strokes, and then two squares that overlap each other. Pieces that lie
+// apart are no failed merge, and leave the other pieces' merges as they are.
+TEST(PolygonMerge, PiecesThatLieApartLeaveOthersToMerge) {
+  for (const int strips : {4, 40, 200}) {
+    std::vector<PzPolygon> pieces;
+    for (int k = 0; k < strips; ++k) {
+      const float y = 2.f * k;
+      pieces.push_back(Ring({{0, y}, {0, y + 0.5f}, {1000, y + 1000.5f}, {1000, y + 1000}}));
+    }
+    pieces.push_back(Ring({{500, 10}, {500, 20}, {510, 20}, {510, 10}}));
+    pieces.push_back(Ring({{505, 15}, {505, 25}, {515, 25}, {515, 15}}));
+    const PzPolygonList merged =
+        PzPolygonList::Merged(pieces, std::vector<bool>(pieces.size(), true));
+    EXPECT_EQ(merged.PartCount(), static_cast<size_t>(strips) + 1) << strips << " strips";
+  }
+}
+
 }  // namespace
 }  // namespace pz
