@@ -10,9 +10,8 @@
 namespace pz {
 
 LONG PenWidth(double twips_by_resolution) {
-  // GDI builds a region for a wide line, in time that grows with the width.
-  constexpr int32_t kMaxWidth = 2048;
-  return std::clamp(RoundToInt(std::trunc(twips_by_resolution) / kTwipsPerInch), 0, kMaxWidth);
+  return std::clamp(RoundToInt(std::trunc(twips_by_resolution) / kTwipsPerInch), 0,
+                    int32_t{kWidestPen});
 }
 
 bool PzGdiCanvas::Attach(HDC dc) {

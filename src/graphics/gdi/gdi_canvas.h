@@ -61,7 +61,10 @@ class PzGdiCanvas {
   Tool<PzOwnedFont, LOGFONTA> font_;
 };
 
-// A pen's width in pixels, from twips times pixels per inch.
+// GDI builds a region for a wide line, in time that grows with the width.
+constexpr LONG kWidestPen = 2048;
+
+// A pen's width in pixels, from twips times pixels per inch, at most kWidestPen.
 LONG PenWidth(double twips_by_resolution);
 
 }  // namespace pz

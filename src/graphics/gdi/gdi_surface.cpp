@@ -147,12 +147,12 @@ bool PzDsGdi2::SelectBrush(const PzBrush& brush) {
                  canvas_.Select(LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(bitmap)}));
 }
 
-bool PzDsGdi2::SelectPen(const PzPen& pen) {
+bool PzDsGdi2::SelectPen(const PzPen& pen, LONG widest) {
   if (!pen.IsVisible()) return Checked(canvas_.Select(LOGPEN{PS_NULL}));
   POINT width{1, 1};
   if (pen.IsSolid()) {
-    width = {PenWidth(double{pen.width} * target_resolution_.x),
-             PenWidth(double{pen.width} * target_resolution_.y)};
+    width = {std::min(PenWidth(double{pen.width} * target_resolution_.x), widest),
+             std::min(PenWidth(double{pen.width} * target_resolution_.y), widest)};
   } else {
     SetBkMode(GetHDC(), TRANSPARENT);  // Or the gaps would take the last pattern's colour.
   }
@@ -223,7 +223,10 @@ bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const P
   // Between equal points GDI draws the whole ellipse.
   const bool too_thin = start == end && std::fabs(arc.sweep) <= kHalfTurn;
   if (!HasWork(brush, pen) || box.Width() == 0 || box.Height() == 0 || too_thin) return true;
-  if (!(kind == ArcKind::kOpen ? SelectPen(pen) : SelectTools(brush, pen))) return false;
+  // A frame inside the box and as wide as its narrow side already covers the whole figure. A wider
+  // one leaves GDI no figure inside it, and then Wine writes the arc past the end of its memory.
+  const LONG widest = std::min(std::abs(box.Width()), std::abs(box.Height()));
+  if (!SelectPen(pen, widest) || (kind != ArcKind::kOpen && !SelectBrush(brush))) return false;
 
   const auto draw = kind == ArcKind::kOpen ? ::Arc : kind == ArcKind::kPie ? ::Pie : ::Chord;
   draw(GetHDC(), box.min.x, box.min.y, box.max.x, box.max.y, start.x, start.y, end.x, end.y);

@@ -69,7 +69,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   }
   // Each records kDevice when it fails.
   bool SelectBrush(const PzBrush& brush);
-  bool SelectPen(const PzPen& pen);
+  // A solid pen is at most `widest` pixels wide.
+  bool SelectPen(const PzPen& pen, LONG widest = kWidestPen);
   bool SelectTools(const PzBrush& brush, const PzPen& pen) {
     return SelectPen(pen) && SelectBrush(brush);
   }

@@ -291,6 +291,32 @@ TEST(GdiSurface, KnowsWhichDevicesDrawPixels) {
   EXPECT_TRUE(raster(page.Get(), OutputMode::kPrinter));
 }
 
+// A solid pen frames a figure inside its box. One wider than the box leaves no figure within it,
+// and GDI drawing that wrote past the end of its memory, which ended the process then or later.
+TEST(GdiSurface, FillsAnArcWhosePenIsWiderThanItsBox) {
+  constexpr float kTwipsPerPixel = 15;
+  const struct {
+    PzFPoint radii;
+    float pen;  // Pixels.
+    PzIRect box;
+  } kCases[] = {{{1, 1}, 4, {{29, 19}, {31, 21}}},
+                {{2, 1}, 7, {{28, 19}, {32, 21}}},
+                {{10, 10}, 22, {{20, 10}, {40, 30}}},
+                {{20, 0.5f}, 21, {{10, 19}, {50, 20}}},
+                {{25, 0.5f}, 51, {{5, 19}, {55, 20}}}};
+  for (const ArcKind kind : {ArcKind::kOpen, ArcKind::kPie, ArcKind::kChord}) {
+    for (const auto& [radii, pen, box] : kCases) {
+      Canvas canvas(60, 40);
+      const PzArc arc{{{30, 20}, radii}, 10, 300};
+      EXPECT_TRUE(canvas.surface.Arc(arc, kind, PzBrush(kRed),
+                                     {PenStyle::kSolid, kBlue, pen * kTwipsPerPixel}));
+      SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << radii.x << " " << pen);
+      EXPECT_EQ(canvas.Count(kRed), 0);
+      EXPECT_EQ(canvas.InkBounds(), box);
+    }
+  }
+}
+
 TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
   PzOwnedDc dc(CreateCompatibleDC(nullptr));
   PzDsGdi2 surface;
