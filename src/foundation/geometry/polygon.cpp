@@ -233,6 +233,204 @@ WalkStart LeftmostStart(const PzPolygon& first, const PzPolygon& second) {
                                      : WalkStart{false, size_t(in_second - second.begin())};
 }
 
+// A vector between two floats, held exactly, or nothing where a double cannot hold it.
+struct Exact {
+  double x, y;
+};
+
+std::optional<double> ExactDifference(float to, float from) {
+  const double a = to, b = -double{from};
+  const double sum = a + b;
+  // What rounding took from the sum, found without loss.
+  const double b_part = sum - a;
+  const double error = (a - (sum - b_part)) + (b - b_part);
+  if (!std::isfinite(sum) || error != 0) return std::nullopt;
+  return sum;
+}
+
+std::optional<Exact> ExactVector(PzFPoint from, PzFPoint to) {
+  const std::optional<double> x = ExactDifference(to.x, from.x);
+  const std::optional<double> y = ExactDifference(to.y, from.y);
+  if (!x || !y) return std::nullopt;
+  return Exact{*x, *y};
+}
+
+// A sum or product as the rounded result and what rounding left over, which a double holds
+// exactly while nothing overflows.
+struct TwoTerms {
+  double high, low;
+};
+
+TwoTerms TwoSum(double a, double b) {
+  const double sum = a + b;
+  const double b_part = sum - a;
+  return {sum, (a - (sum - b_part)) + (b - b_part)};
+}
+
+// Each half of the split holds at most 26 bits, so that the partial products are exact.
+TwoTerms Split(double value) {
+  constexpr double kSplitter = 134217729;  // 2^27 + 1
+  const double scaled = kSplitter * value;
+  const double high = scaled - (scaled - value);
+  return {high, value - high};
+}
+
+TwoTerms TwoProduct(double a, double b) {
+  const double product = a * b;
+  const auto [a_high, a_low] = Split(a);
+  const auto [b_high, b_low] = Split(b);
+  const double error =
+      ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low;
+  return {product, error};
+}
+
+// The sign of a * b - c * d, exactly. The terms are summed into parts that do not overlap, the
+// largest last, so the last part that is not zero has the sign of the whole.
+int SignOfDifference(double a, double b, double c, double d) {
+  const TwoTerms first = TwoProduct(a, b), second = TwoProduct(c, d);
+  double parts[4] = {first.low, first.high};
+  size_t count = 2;
+  for (const double term : {-second.high, -second.low}) {
+    double carry = term;
+    for (size_t i = 0; i < count; ++i) {
+      const TwoTerms sum = TwoSum(carry, parts[i]);
+      parts[i] = sum.low;
+      carry = sum.high;
+    }
+    parts[count++] = carry;
+  }
+  for (size_t i = count; i-- > 0;) {
+    if (parts[i] != 0) return parts[i] > 0 ? 1 : -1;
+  }
+  return 0;
+}
+
+// Positive where `v` turns anticlockwise from `u`.
+int Turn(const Exact& u, const Exact& v) { return SignOfDifference(u.x, v.y, u.y, v.x); }
+
+// Positive where `u` and `v` point the same way.
+int Along(const Exact& u, const Exact& v) { return SignOfDifference(u.x, v.x, -u.y, v.y); }
+
+// Whether `w` lies in the first half turn anticlockwise from `back`, which is open at `back` and
+// holds the opposite direction.
+bool InFirstHalf(const Exact& back, const Exact& w) {
+  const int turn = Turn(back, w);
+  return turn != 0 ? turn > 0 : Along(back, w) < 0;
+}
+
+// Whether `u` comes strictly before `v` when turning anticlockwise from `back`.
+bool ComesBefore(const Exact& back, const Exact& u, const Exact& v) {
+  const bool u_first = InFirstHalf(back, u);
+  if (u_first != InFirstHalf(back, v)) return u_first;
+  // Within a half turn, the one that is turned to lies later.
+  return Turn(u, v) > 0;
+}
+
+bool OnOneLine(const PzFRect& a, const PzFRect& b) {
+  const std::optional<Exact> along = ExactVector(a.min, a.max);
+  const std::optional<Exact> to_start = ExactVector(a.min, b.min);
+  const std::optional<Exact> to_end = ExactVector(a.min, b.max);
+  if (!along || !to_start || !to_end || (along->x == 0 && along->y == 0)) return false;
+  return Turn(*along, *to_start) == 0 && Turn(*along, *to_end) == 0;
+}
+
+// A point of one ring to become a vertex of an edge of the other.
+struct EdgePoint {
+  size_t edge;
+  float distance;  // From the edge's start, along its longer side.
+  PzFPoint point;
+};
+
+// Ends of `edge` that lie strictly inside `into`, on the same line.
+void AddEndsWithin(const PzFRect& into, size_t into_index, const PzFRect& edge,
+                   std::vector<EdgePoint>& points) {
+  const PzFRect box = PzSegmentBox(into);
+  const auto axis = box.Width() > box.Height() ? &PzFPoint::x : &PzFPoint::y;
+  for (const PzFPoint end : {edge.min, edge.max}) {
+    if (end.*axis > box.min.*axis && end.*axis < box.max.*axis) {
+      points.push_back({into_index, std::abs(end.*axis - into.min.*axis), end});
+    }
+  }
+}
+
+void InsertEdgePoints(PzPolygon& ring, std::vector<EdgePoint>& points, bool edge) {
+  // From the last edge back, and along each from its far end, so that the indices still hold.
+  std::ranges::sort(points, [](const EdgePoint& a, const EdgePoint& b) {
+    return a.edge != b.edge ? a.edge > b.edge : a.distance > b.distance;
+  });
+  for (const EdgePoint& point : points) ring.InsertVertex({point.point, edge}, point.edge + 1);
+}
+
+// Makes each end of an edge that lies within an edge of the other ring on the same line a vertex
+// of that one too, so that the crossings where such edges part are those very corners. Answers
+// whether any edges overlap so.
+bool InsertSharedStretches(PzPolygon& a, PzPolygon& b, bool edge, std::vector<PzFRect>& boxes_b) {
+  std::vector<EdgePoint> into_a, into_b;
+  bool shared = false;
+  boxes_b.clear();
+  for (size_t j = 0; j < b.size(); ++j) boxes_b.push_back(PzSegmentBox(Edge(b, j)));
+  for (size_t i = 0; i < a.size(); ++i) {
+    const PzFRect edge_a = Edge(a, i);
+    const PzFRect box_a = PzSegmentBox(edge_a);
+    if (!box_a.Intersects(b.Bounds())) continue;
+    for (size_t j = 0; j < b.size(); ++j) {
+      if (!box_a.Intersects(boxes_b[j])) continue;
+      const PzFRect edge_b = Edge(b, j);
+      if (!OnOneLine(edge_a, edge_b)) continue;
+      const size_t before = into_a.size() + into_b.size();
+      AddEndsWithin(edge_a, i, edge_b, into_a);
+      AddEndsWithin(edge_b, j, edge_a, into_b);
+      const bool same_ends = PzSegmentBox(edge_b) == box_a;
+      shared = shared || same_ends || into_a.size() + into_b.size() > before;
+    }
+  }
+  InsertEdgePoints(a, into_a, edge);
+  InsertEdgePoints(b, into_b, edge);
+  return shared;
+}
+
+// As the walk above, but at each crossing it goes on along whichever edge leaves it furthest to
+// the outside of both rings, which turn the same way. Where edges of the two rings overlap, both
+// lead on along the shared stretch, and a walk that changes rings at every crossing can turn back
+// into the other ring. Leaves the outline empty where a double cannot hold the difference of two
+// corners, so that no turn is guessed.
+void WalkOutwards(const PzPolygon* ring, const PzPolygon* other, size_t index,
+                  const Meetings& meetings, bool anticlockwise, PzPolygon& outline) {
+  const PzFPoint start = (*ring)[index];
+  Meetings::Side side = meetings.Of(*ring), other_side = meetings.Of(*other);
+  outline.clear();
+  outline.reserve(ring->size() + other->size());
+  // Mirrored, a clockwise walk turns as an anticlockwise one.
+  const auto vector = [&](PzFPoint from, PzFPoint to) {
+    std::optional<Exact> v = ExactVector(from, to);
+    if (v && !anticlockwise) v->y = -v->y;
+    return v;
+  };
+  for (size_t steps = ring->size() + other->size(); steps > 0; --steps) {
+    outline.push_back((*ring)[index]);
+    if (side.At(index)) {
+      const PzFPoint here = (*ring)[index];
+      const size_t across = side.Across(index);
+      const auto next = [](const PzPolygon& on, size_t at) { return on[(at + 1) % on.size()]; };
+      const PzFPoint before = outline.size() > 1
+                                  ? outline[outline.size() - 2]
+                                  : (*ring)[(index + ring->size() - 1) % ring->size()];
+      const std::optional<Exact> back = vector(here, before);
+      const std::optional<Exact> stay = vector(here, next(*ring, index));
+      const std::optional<Exact> change = vector(here, next(*other, across));
+      if (!back || !stay || !change) break;
+      // Turning anticlockwise from the way back, the first edge met is the outermost.
+      if (ComesBefore(*back, *change, *stay)) {
+        index = across;
+        std::swap(ring, other);
+        std::swap(side, other_side);
+      }
+    }
+    if (++index == ring->size()) index = 0;
+    if ((*ring)[index].Point() == start) return;
+  }
+  outline.clear();
+}
 }  // namespace
 
 void PzPolygonVertex::Members(PzArchive& archive) {
@@ -301,11 +499,10 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
   buffers.other_vertices = other.vertices_;
   const PzFRect own_bounds = bounds_, other_bounds = other.bounds_;
   const auto give_back = [&] {
-    vertices_.swap(buffers.own_vertices);
-    other.vertices_.swap(buffers.other_vertices);
+    vertices_ = buffers.own_vertices;
+    other.vertices_ = buffers.other_vertices;
     bounds_ = own_bounds;
     other.bounds_ = other_bounds;
-    return PzError::kNotDone;
   };
   InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
   if (buffers.crossings.empty()) {
@@ -316,34 +513,65 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
     }
     return PzError::kOk;
   }
-
-  const Meetings meetings(buffers.crossings, *this, other, buffers.slots);
-  const std::optional<size_t> own = FirstOutside(*this, other, meetings);
-  if (const auto start = own ? own : FirstOutside(other, *this, meetings)) {
-    // The probes of this ring, then those of the other.
-    std::vector<PzFPoint>& probes = buffers.probes;
-    probes.clear();
-    AddProbes(*this, meetings, probes);
-    const size_t others_probes = probes.size();
-    AddProbes(other, meetings, probes);
-    const auto holds_both = [&](const PzPolygon& outline) {
-      return !outline.empty() && Encloses(outline, *this, std::span(probes).first(others_probes)) &&
-             Encloses(outline, other, std::span(probes).subspan(others_probes));
-    };
-    PzPolygon& outline = buffers.outline;
-    const WalkStart outside{own.has_value(), *start};
-    WalkOutline(*this, other, outside, meetings, outline);
-    if (!holds_both(outline)) {
-      // A walk from the same vertex would only repeat the first.
-      const WalkStart left = LeftmostStart(*this, other);
-      if (left == outside) return give_back();
-      WalkOutline(*this, other, left, meetings, outline);
-      if (!holds_both(outline)) return give_back();
-    }
-    TakeVertices(outline);
+  switch (WalkAround(other, buffers, Turning::kNone)) {
+    case Walked::kInside: other.clear(); return PzError::kOk;
+    case Walked::kOutline:
+      TakeVertices(buffers.outline);
+      other.clear();
+      return PzError::kOk;
+    case Walked::kFailed: give_back(); break;
   }
+  // Edges that overlap along a line hide where the rings part; the walk is tried once more with
+  // those places as crossings, and turning at each crossing to the outside.
+  const double area = AreaOf(*this), other_area = AreaOf(other);
+  const bool same_way = (area > 0 && other_area > 0) || (area < 0 && other_area < 0);
+  if (!same_way || !InsertSharedStretches(*this, other, edge, buffers.boxes)) {
+    give_back();
+    return PzError::kNotDone;
+  }
+  InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
+  const Turning turning = area > 0 ? Turning::kAnticlockwise : Turning::kClockwise;
+  if (WalkAround(other, buffers, turning) != Walked::kOutline) {
+    give_back();
+    return PzError::kNotDone;
+  }
+  TakeVertices(buffers.outline);
   other.clear();
   return PzError::kOk;
+}
+
+PzPolygon::Walked PzPolygon::WalkAround(const PzPolygon& other, PzMergeRoom::Buffers& buffers,
+                                        Turning turning) const {
+  const Meetings meetings(buffers.crossings, *this, other, buffers.slots);
+  const std::optional<size_t> own = FirstOutside(*this, other, meetings);
+  const auto start = own ? own : FirstOutside(other, *this, meetings);
+  if (!start) return Walked::kInside;
+  // The probes of this ring, then those of the other.
+  std::vector<PzFPoint>& probes = buffers.probes;
+  probes.clear();
+  AddProbes(*this, meetings, probes);
+  const size_t others_probes = probes.size();
+  AddProbes(other, meetings, probes);
+  const auto holds_both = [&](const PzPolygon& outline) {
+    return !outline.empty() && Encloses(outline, *this, std::span(probes).first(others_probes)) &&
+           Encloses(outline, other, std::span(probes).subspan(others_probes));
+  };
+  PzPolygon& outline = buffers.outline;
+  const auto walk = [&](WalkStart from) {
+    if (turning == Turning::kNone) return WalkOutline(*this, other, from, meetings, outline);
+    const PzPolygon* first = this;
+    const PzPolygon* second = &other;
+    if (!from.in_first) std::swap(first, second);
+    WalkOutwards(first, second, from.index, meetings, turning == Turning::kAnticlockwise, outline);
+  };
+  const WalkStart outside{own.has_value(), *start};
+  walk(outside);
+  if (holds_both(outline)) return Walked::kOutline;
+  // A walk from the same vertex would only repeat the first.
+  const WalkStart left = LeftmostStart(*this, other);
+  if (left == outside) return Walked::kFailed;
+  walk(left);
+  return holds_both(outline) ? Walked::kOutline : Walked::kFailed;
 }
 
 }  // namespace pz

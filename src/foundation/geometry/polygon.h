@@ -93,6 +93,14 @@ class PzPolygon {
  private:
   friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge);
 
+  enum class Walked { kOutline, kInside, kFailed };
+  // How a walk goes on at a crossing: onto the other ring, or along the edge that leads furthest
+  // to the outside of both rings, which turn the way named.
+  enum class Turning { kNone, kAnticlockwise, kClockwise };
+  // Walks around this ring and the other, whose crossings are vertices of both, into the room's
+  // outline.
+  Walked WalkAround(const PzPolygon& other, PzMergeRoom::Buffers& buffers, Turning turning) const;
+
   // Keeps this ring's tags.
   void TakeVertices(PzPolygon& other);
 

@@ -142,6 +142,72 @@ TEST(PolygonMerge, AMergeThatFailsLeavesBothRingsAsTheyWere) {
   }
 }
 
+// Rings whose edges overlap along a line, as the pieces of a thick line's plateaus do. Their
+// outline runs along the shared stretch once, and turns off it where the union does.
+TEST(PolygonMerge, OutlinesRingsThatShareAStretchOfAnEdge) {
+  const struct {
+    const char* name;
+    PzPolygon ring, other, outline;
+  } kCases[] = {
+      {"side by side, anticlockwise", Ring({{0, 0}, {2, 0}, {2, 1}, {0, 1}}),
+       Ring({{1, 0}, {3, 0}, {3, 1}, {1, 1}}),
+       Ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}})},
+      {"side by side, clockwise", Ring({{0, 0}, {0, 1}, {2, 1}, {2, 0}}),
+       Ring({{1, 0}, {1, 1}, {3, 1}, {3, 0}}),
+       Ring({{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 0}, {2, 0}, {1, 0}})},
+      {"sloped, sharing stretches of both long sides", Ring({{0, 0}, {6, 2}, {6, 5}, {0, 3}}),
+       Ring({{3, 1}, {9, 3}, {9, 6}, {3, 4}}),
+       Ring({{0, 0}, {3, 1}, {6, 2}, {9, 3}, {9, 6}, {6, 5}, {3, 4}, {0, 3}})},
+      {"one inside the other's bottom edge", Ring({{0, 0}, {0, 2}, {4, 2}, {4, 0}}),
+       Ring({{1, 0}, {1, 3}, {3, 3}, {3, 0}}),
+       Ring({{0, 0}, {0, 2}, {1, 2}, {1, 3}, {3, 3}, {3, 2}, {4, 2}, {4, 0}, {3, 0}, {1, 0}})},
+  };
+  for (const auto& [name, ring, other, expected] : kCases) {
+    PzPolygon outline = ring, absorbed = other;
+    EXPECT_EQ(outline.MergeWith(absorbed, true), PzError::kOk) << name;
+    EXPECT_TRUE(absorbed.empty()) << name;
+    // The same outline, from whichever corner it starts.
+    std::vector<PzFPoint> got(outline.begin(), outline.end());
+    const auto first = std::ranges::find(got, expected[0].Point());
+    if (first != got.end()) std::ranges::rotate(got, first);
+    EXPECT_EQ(got, std::vector<PzFPoint>(expected.begin(), expected.end())) << name;
+  }
+}
+
+// Two pieces of a thick square wave drawn denser than its pen: both have their bottoms on one line
+// and their tops on another, and the differences of their corners need more digits than the
+// products of two doubles keep.
+TEST(PolygonMerge, MergesThePiecesOfADenseSquareWave) {
+  const PzPolygon rise = Ring({{-7.99999046f, 0.0199999902f},
+                               {-6.48001051f, 1520},
+                               {15, 1520},
+                               {36.480011f, 1520},
+                               {37.9999924f, 0.0199999902f},
+                               {31.9970245f, -2.9859879f},
+                               {31.980011f, -20},
+                               {15, -11.4972534f},
+                               {-1.98001051f, -20},
+                               {-1.99702454f, -2.98598742f}});
+  const PzPolygon fall = Ring({{19.5f, -20},
+                               {-1.98001051f, -20},
+                               {6.61542845f, -2.79192305f},
+                               {1.00000954f, 0.0199999902f},
+                               {2.51998949f, 1520},
+                               {24, 1520},
+                               {24, 1509.2439f},
+                               {42.4999924f, 1499.97998f},
+                               {40.980011f, -20}});
+  PzPolygon outline = rise, other = fall;
+  ASSERT_EQ(outline.MergeWith(other, true), PzError::kOk);
+  EXPECT_TRUE(other.empty());
+  for (float x = -9.75f; x < 44; x += 0.5f) {
+    for (float y = -21.25f; y < 1522; y += 7.5f) {
+      EXPECT_EQ(outline.Contains({x, y}), rise.Contains({x, y}) || fall.Contains({x, y}))
+          << x << ", " << y;
+    }
+  }
+}
+
 // Seconds, the fastest of three merges of the same pieces.
 double MergeTime(const std::vector<PzPolygon>& pieces, size_t& vertices) {
   double fastest = HUGE_VAL;
