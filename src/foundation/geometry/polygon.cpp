@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -284,9 +285,15 @@ TwoTerms TwoProduct(double a, double b) {
   return {product, error};
 }
 
-// The sign of a * b - c * d, exactly. The terms are summed into parts that do not overlap, the
-// largest last, so the last part that is not zero has the sign of the whole.
+// The sign of a * b - c * d, exactly. Where the rounded difference lies too near zero for its
+// sign to hold, the terms are summed into parts that do not overlap, the largest last, so that the
+// last part that is not zero has the sign of the whole.
 int SignOfDifference(double a, double b, double c, double d) {
+  const double ab = a * b, cd = c * d, rounded = ab - cd;
+  // Rounding moves the difference by less than this.
+  const double error = 3 * std::numeric_limits<double>::epsilon() * (std::abs(ab) + std::abs(cd));
+  if (rounded > error) return 1;
+  if (rounded < -error) return -1;
   const TwoTerms first = TwoProduct(a, b), second = TwoProduct(c, d);
   double parts[4] = {first.low, first.high};
   size_t count = 2;
