@@ -333,7 +333,18 @@ bool ComesBefore(const Exact& back, const Exact& u, const Exact& v) {
   return Turn(u, v) > 0;
 }
 
+// Whether `point` lies off the line through `segment` by far more than rounding can move it.
+bool PlainlyOff(const PzFRect& segment, PzFPoint point) {
+  constexpr double kRounding = 1e-9;
+  const double along_x = double{segment.max.x} - segment.min.x;
+  const double along_y = double{segment.max.y} - segment.min.y;
+  const double to_x = double{point.x} - segment.min.x, to_y = double{point.y} - segment.min.y;
+  const double one = along_x * to_y, other = along_y * to_x;
+  return std::abs(one - other) > kRounding * (std::abs(one) + std::abs(other));
+}
+
 bool OnOneLine(const PzFRect& a, const PzFRect& b) {
+  if (PlainlyOff(a, b.min) || PlainlyOff(a, b.max)) return false;
   const std::optional<Exact> along = ExactVector(a.min, a.max);
   const std::optional<Exact> to_start = ExactVector(a.min, b.min);
   const std::optional<Exact> to_end = ExactVector(a.min, b.max);
@@ -368,12 +379,18 @@ void InsertEdgePoints(PzPolygon& ring, std::vector<EdgePoint>& points, bool edge
   for (const EdgePoint& point : points) ring.InsertVertex({point.point, edge}, point.edge + 1);
 }
 
-// Makes each end of an edge that lies within an edge of the other ring on the same line a vertex
-// of that one too, so that the crossings where such edges part are those very corners. Answers
-// whether any edges overlap so.
-bool InsertSharedStretches(PzPolygon& a, PzPolygon& b, bool edge, std::vector<PzFRect>& boxes_b) {
+// The ends of edges that lie within an edge of the other ring on the same line, to become vertices
+// of that one too, so that the crossings where such edges part are those very corners.
+struct SharedStretches {
   std::vector<EdgePoint> into_a, into_b;
-  bool shared = false;
+  bool any = false;  // Edges overlap along a line, even with the same ends.
+};
+
+void FindSharedStretches(const PzPolygon& a, const PzPolygon& b, std::vector<PzFRect>& boxes_b,
+                         SharedStretches& shared) {
+  shared.into_a.clear();
+  shared.into_b.clear();
+  shared.any = false;
   boxes_b.clear();
   for (size_t j = 0; j < b.size(); ++j) boxes_b.push_back(PzSegmentBox(Edge(b, j)));
   for (size_t i = 0; i < a.size(); ++i) {
@@ -384,16 +401,13 @@ bool InsertSharedStretches(PzPolygon& a, PzPolygon& b, bool edge, std::vector<Pz
       if (!box_a.Intersects(boxes_b[j])) continue;
       const PzFRect edge_b = Edge(b, j);
       if (!OnOneLine(edge_a, edge_b)) continue;
-      const size_t before = into_a.size() + into_b.size();
-      AddEndsWithin(edge_a, i, edge_b, into_a);
-      AddEndsWithin(edge_b, j, edge_a, into_b);
+      const size_t before = shared.into_a.size() + shared.into_b.size();
+      AddEndsWithin(edge_a, i, edge_b, shared.into_a);
+      AddEndsWithin(edge_b, j, edge_a, shared.into_b);
       const bool same_ends = PzSegmentBox(edge_b) == box_a;
-      shared = shared || same_ends || into_a.size() + into_b.size() > before;
+      shared.any = shared.any || same_ends || shared.into_a.size() + shared.into_b.size() > before;
     }
   }
-  InsertEdgePoints(a, into_a, edge);
-  InsertEdgePoints(b, into_b, edge);
-  return shared;
 }
 
 // As the walk above, but at each crossing it goes on along whichever edge leaves it furthest to
@@ -484,6 +498,7 @@ struct PzMergeRoom::Buffers {
   std::vector<uint32_t> slots;
   std::vector<PzFPoint> probes;
   PzPolygon outline;
+  SharedStretches shared;
   // The rings as they were before the merge.
   std::vector<PzPolygonVertex> own_vertices, other_vertices;
 };
@@ -530,12 +545,14 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
   }
   // Edges that overlap along a line hide where the rings part; the walk is tried once more with
   // those places as crossings, and turning at each crossing to the outside.
+  SharedStretches& shared = buffers.shared;
+  FindSharedStretches(*this, other, buffers.boxes, shared);
+  if (!shared.any) return PzError::kNotDone;
   const double area = AreaOf(*this), other_area = AreaOf(other);
   const bool same_way = (area > 0 && other_area > 0) || (area < 0 && other_area < 0);
-  if (!same_way || !InsertSharedStretches(*this, other, edge, buffers.boxes)) {
-    give_back();
-    return PzError::kNotDone;
-  }
+  if (!same_way) return PzError::kNotDone;
+  InsertEdgePoints(*this, shared.into_a, edge);
+  InsertEdgePoints(other, shared.into_b, edge);
   InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
   const Turning turning = area > 0 ? Turning::kAnticlockwise : Turning::kClockwise;
   if (WalkAround(other, buffers, turning) != Walked::kOutline) {
