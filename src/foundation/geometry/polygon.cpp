@@ -234,28 +234,6 @@ WalkStart LeftmostStart(const PzPolygon& first, const PzPolygon& second) {
                                      : WalkStart{false, size_t(in_second - second.begin())};
 }
 
-// A vector between two floats, held exactly, or nothing where a double cannot hold it.
-struct Exact {
-  double x, y;
-};
-
-std::optional<double> ExactDifference(float to, float from) {
-  const double a = to, b = -double{from};
-  const double sum = a + b;
-  // What rounding took from the sum, found without loss.
-  const double b_part = sum - a;
-  const double error = (a - (sum - b_part)) + (b - b_part);
-  if (!std::isfinite(sum) || error != 0) return std::nullopt;
-  return sum;
-}
-
-std::optional<Exact> ExactVector(PzFPoint from, PzFPoint to) {
-  const std::optional<double> x = ExactDifference(to.x, from.x);
-  const std::optional<double> y = ExactDifference(to.y, from.y);
-  if (!x || !y) return std::nullopt;
-  return Exact{*x, *y};
-}
-
 // A sum or product as the rounded result and what rounding left over, which a double holds
 // exactly while nothing overflows.
 struct TwoTerms {
@@ -266,6 +244,24 @@ TwoTerms TwoSum(double a, double b) {
   const double sum = a + b;
   const double b_part = sum - a;
   return {sum, (a - (sum - b_part)) + (b - b_part)};
+}
+
+// A vector between two floats, held exactly, or nothing where a double cannot hold it.
+struct Exact {
+  double x, y;
+};
+
+std::optional<double> ExactDifference(float to, float from) {
+  const TwoTerms difference = TwoSum(to, -double{from});
+  if (!std::isfinite(difference.high) || difference.low != 0) return std::nullopt;
+  return difference.high;
+}
+
+std::optional<Exact> ExactVector(PzFPoint from, PzFPoint to) {
+  const std::optional<double> x = ExactDifference(to.x, from.x);
+  const std::optional<double> y = ExactDifference(to.y, from.y);
+  if (!x || !y) return std::nullopt;
+  return Exact{*x, *y};
 }
 
 // Each half of the split holds at most 26 bits, so that the partial products are exact.
