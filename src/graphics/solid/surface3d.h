@@ -177,6 +177,8 @@ class PzDs3d : public PzDs3dBase {
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
                         const PzPen& pen);
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);
+  bool EdgesCoverWall(std::span<const PzFPoint> corners, std::span<const bool> edges,
+                      double pen_pixels) const;
   const PzBrush& BeginPolygon(const PzPolygon& polygon, const PzBrush& brush);
 
   PzDsTx& target_;
@@ -190,6 +192,7 @@ class PzDs3d : public PzDs3dBase {
   std::array<std::vector<PzFPoint3>, 2> rings_;
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
+  std::vector<PzFRect> wide_edges_;
 };
 
 }  // namespace pz

@@ -57,6 +57,11 @@ class RecordingSurface final : public PzDsInteractive {
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override;
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  // With `wide_round_pens`, as GDI's on a bitmap.
+  bool IsWideRoundPen(const PzPen& pen) const override {
+    return wide_round_pens && pen.IsVisible() && pen.IsSolid() &&
+           pen.width * resolution_ / 1440 >= 8;
+  }
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
@@ -72,6 +77,7 @@ class RecordingSurface final : public PzDsInteractive {
   FixedTextDriver text_driver;
   std::vector<Drawn> drawn;
   bool fail = false;  // Makes every primitive answer false, after recording it.
+  bool wide_round_pens = false;
 
  private:
   bool Record(Drawn call);
