@@ -209,6 +209,19 @@ bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
          IsRaster();
 }
 
+bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
+  if (corners.empty()) return true;
+  const PzFRect reach = ToFRect(Reach());
+  if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
+    return false;
+  }
+  // Within reach, ToDevice floors and moves all alike.
+  const PzFPoint first = corners.front();
+  const auto same = [](float a, float b) { return FloorToInt(a) == FloorToInt(b); };
+  return std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.x, first.x); }) ||
+         std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.y, first.y); });
+}
+
 // A wide pen costs GDI much for every line, however short: so lines along one pixel column or row
 // that overlap or touch are drawn as one, and repeated lines once.
 bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {

@@ -48,6 +48,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool Lines(std::span<const PzFRect> segments, const PzPen& pen) override;
   // GDI ends a solid pen round. Only where pixels are all there is, not in a metafile.
   bool IsWideRoundPen(const PzPen& pen) const override;
+  // One that lies in one column or row, as Poly leaves it.
+  bool FillsNoPixel(std::span<const PzFPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.

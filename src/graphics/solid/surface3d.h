@@ -95,6 +95,8 @@ class PzDs3d : public PzDs3dBase {
                        const PzPen& edge_pen, PzStrokeOutlines* kept = nullptr);
 
   // One facet; nothing for a negative shade.
+  // Whether the target paints no pixel for a fill over the corners without an outline.
+  bool FillsNoPixel(std::span<const PzFPoint3> corners) const;
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                  int32_t shade);
   // A facet of any number of contours, with a given shade, with that of `face`, or lit.
