@@ -200,6 +200,84 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
+bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
+  // Narrower round ends are drawn too coarsely to be sure of.
+  constexpr double kNarrowest = 8;
+  return pen.IsVisible() && pen.IsSolid() &&
+         PenWidth(double{pen.width} * std::min(target_resolution_.x, target_resolution_.y)) >=
+             kNarrowest &&
+         IsRaster();
+}
+
+bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
+  if (corners.empty()) return true;
+  const PzFRect reach = ToFRect(Reach());
+  if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
+    return false;
+  }
+  // Within reach, ToDevice floors and moves all alike.
+  const PzFPoint first = corners.front();
+  const auto same = [](float a, float b) { return FloorToInt(a) == FloorToInt(b); };
+  return std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.x, first.x); }) ||
+         std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.y, first.y); });
+}
+
+// A wide pen costs GDI much for every line, however short: so lines along one pixel column or row
+// that overlap or touch are drawn as one, and repeated lines once.
+bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
+  if (!HasWork(PzDefaultBrush, pen)) return true;
+  if (!IsWideRoundPen(pen)) return PzDsInteractive::Lines(segments, pen);
+  struct Run {
+    LONG line, from, to;  // Along a column or a row.
+    auto operator<=>(const Run&) const = default;
+  };
+  std::vector<Run> columns, rows;
+  std::vector<std::pair<PzIPoint, PzIPoint>> others;
+  const PzFRect reach = ToFRect(Reach());
+  bool drawn = true;
+  for (const PzFRect& segment : segments) {
+    if (!reach.Contains(segment.min) || !reach.Contains(segment.max)) {
+      drawn &= Line(segment.min, segment.max, pen);
+      continue;
+    }
+    const PzIPoint a = ToDevice(segment.min);
+    const PzIPoint b = ToDevice(segment.max);
+    if (a.x == b.x) {
+      columns.push_back({a.x, std::min(a.y, b.y), std::max(a.y, b.y)});
+    } else if (a.y == b.y) {
+      rows.push_back({a.y, std::min(a.x, b.x), std::max(a.x, b.x)});
+    } else {
+      others.push_back(std::minmax(
+          a, b, [](PzIPoint p, PzIPoint q) { return std::pair(p.x, p.y) < std::pair(q.x, q.y); }));
+    }
+  }
+  if (!SelectPen(pen)) return false;
+  const auto draw_runs = [&](std::vector<Run>& runs, bool columns) {
+    std::ranges::sort(runs);
+    for (size_t i = 0; i < runs.size();) {
+      Run run = runs[i];
+      for (++i; i < runs.size() && runs[i].line == run.line && runs[i].from <= run.to + 1; ++i) {
+        run.to = std::max(run.to, runs[i].to);
+      }
+      if (columns) {
+        canvas_.Line({run.line, run.from}, {run.line, run.to});
+      } else {
+        canvas_.Line({run.from, run.line}, {run.to, run.line});
+      }
+    }
+  };
+  draw_runs(columns, true);
+  draw_runs(rows, false);
+  const auto key = [](const std::pair<PzIPoint, PzIPoint>& line) {
+    return std::tuple(line.first.x, line.first.y, line.second.x, line.second.y);
+  };
+  std::ranges::sort(others, {}, key);
+  const auto repeated = std::ranges::unique(others, {}, key);
+  others.erase(repeated.begin(), repeated.end());
+  for (const auto& [from, to] : others) canvas_.Line(from, to);
+  return drawn;
+}
+
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
   if (!HasWork(brush, pen)) return true;
   if (!SelectTools(brush, pen)) return false;
@@ -233,8 +311,37 @@ bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const P
   return true;
 }
 
+namespace {
+
+// Keeps of each run of points along one column (or row) its first, its last and its two extremes:
+// the outline of a wide round pen covers the same, and the run's winding is that of its ends.
+void CollapseRuns(std::vector<POINT>& points, size_t first, LONG POINT::*along,
+                  LONG POINT::*across) {
+  size_t kept = first;
+  for (size_t begin = first; begin < points.size();) {
+    size_t end = begin + 1;
+    size_t low = begin, high = begin;
+    for (; end < points.size() && points[end].*along == points[begin].*along; ++end) {
+      if (points[end].*across < points[low].*across) low = end;
+      if (points[end].*across > points[high].*across) high = end;
+    }
+    const size_t chosen[] = {begin, std::min(low, high), std::max(low, high), end - 1};
+    for (size_t i = 0; i < std::size(chosen); ++i) {
+      if (i > 0 && chosen[i] == chosen[i - 1]) continue;
+      const POINT point = points[chosen[i]];
+      if (kept > first && points[kept - 1].x == point.x && points[kept - 1].y == point.y) continue;
+      points[kept++] = point;
+    }
+    begin = end;
+  }
+  points.resize(kept);
+}
+
+}  // namespace
+
 // Drops repeated points, and then parts of a single point, with which GDI refuses a whole polygon.
-void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
+// For a wide pen it also keeps only the turns of a run along a column or row.
+void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed, bool wide_pen) {
   points_.clear();
   counts_.clear();
   const PzFRect reach = ToFRect(Reach());
@@ -256,6 +363,10 @@ void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
       }
       add(to);
     }
+    if (wide_pen) {
+      CollapseRuns(points_, first, &POINT::x, &POINT::y);
+      CollapseRuns(points_, first, &POINT::y, &POINT::x);
+    }
     if (points_.size() > first + 1) {
       counts_.push_back(static_cast<INT>(points_.size() - first));
     } else {
@@ -267,7 +378,7 @@ void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
-  ConvertParts(points, closed);
+  ConvertParts(points, closed, IsWideRoundPen(pen));
   if (counts_.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(points_))) return true;
   if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
 

@@ -45,6 +45,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   void PopClip() override { canvas_.PopClip(); }
   // Includes its last pixel.
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  bool Lines(std::span<const PzFRect> segments, const PzPen& pen) override;
+  // GDI ends a solid pen round. Only where pixels are all there is, not in a metafile.
+  bool IsWideRoundPen(const PzPen& pen) const override;
+  // One that lies in one column or row, as Poly leaves it.
+  bool FillsNoPixel(std::span<const PzFPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.
@@ -76,7 +81,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   }
   bool Checked(bool selected);
   bool SelectFont(const PzFont& font);
-  void ConvertParts(const PzPointList& points, bool closed);
+  void ConvertParts(const PzPointList& points, bool closed, bool wide_pen = false);
   bool CanFillInStrips(const PzBrush& brush) const;
   std::optional<std::vector<PzFillRings>> SplitIntoStrips() const;
   bool FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush, const PzPen& pen);

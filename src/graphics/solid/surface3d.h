@@ -95,6 +95,8 @@ class PzDs3d : public PzDs3dBase {
                        const PzPen& edge_pen, PzStrokeOutlines* kept = nullptr);
 
   // One facet; nothing for a negative shade.
+  // Whether the target paints no pixel for a fill over the corners without an outline.
+  bool FillsNoPixel(std::span<const PzFPoint3> corners) const;
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                  int32_t shade);
   // A facet of any number of contours, with a given shade, with that of `face`, or lit.
@@ -177,6 +179,8 @@ class PzDs3d : public PzDs3dBase {
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
                         const PzPen& pen);
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);
+  bool EdgesCoverWall(std::span<const PzFPoint> corners, std::span<const bool> edges,
+                      double pen_pixels) const;
   const PzBrush& BeginPolygon(const PzPolygon& polygon, const PzBrush& brush);
 
   PzDsTx& target_;
@@ -190,6 +194,7 @@ class PzDs3d : public PzDs3dBase {
   std::array<std::vector<PzFPoint3>, 2> rings_;
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
+  std::vector<PzFRect> wide_edges_;
 };
 
 }  // namespace pz

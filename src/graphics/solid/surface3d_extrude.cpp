@@ -1,5 +1,10 @@
 // Extruded polygons: ribbons, areas and walls.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "foundation/geometry/polygon_list.h"
+#include "foundation/locale/units.h"
 #include "graphics/solid/surface3d.h"
 
 namespace pz {
@@ -36,26 +41,92 @@ int32_t PzDs3d::ExtrusionEndShade(float z) const {
   return ShadeFacet({1, 0, z}, {0, 0, z}, {0, 1, z}, /*reversed=*/z != 0);
 }
 
+namespace {
+
+double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
+  const double px = double{point.x} - from.x, py = double{point.y} - from.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0;
+  return std::hypot(px - t * dx, py - t * dy);
+}
+
+}  // namespace
+
+// Whether one of the edges that are drawn, with a pen this many pixels wide, covers the whole
+// wall; its fill then shows nowhere.
+bool PzDs3d::EdgesCoverWall(std::span<const PzFPoint> corners, std::span<const bool> edges,
+                            double pen_pixels) const {
+  // Pixels whose centres lie this deep inside a line's outline are surely painted.
+  constexpr double kMargin = 2;
+  const double reach = pen_pixels / 2 - kMargin;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    if (!edges[i]) continue;
+    const PzFPoint from = corners[i];
+    const PzFPoint to = corners[(i + 1) % corners.size()];
+    if (std::ranges::all_of(corners, [&](PzFPoint corner) {
+          return DistanceToSegment(corner, from, to) <= reach;
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The edges of a wide pen, which cost the most, are drawn together until a fill comes between
+// them: walls that they cover wholly need none.
 bool PzDs3d::DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps) {
   // An end face that shows draws the edges along it.
   const bool front_edges = !caps || ExtrusionEndShade(0) < 0;
   const bool back_edges = !caps || ExtrusionEndShade(depth) < 0;
+  const PzIPoint resolution = target_.GetTargetResolution();
+  const double pixels_per_twip =
+      static_cast<double>(std::min(resolution.x, resolution.y)) / kTwipsPerInch;
+  std::vector<PzFRect>& waiting = wide_edges_;
+  waiting.clear();
+  const PzPolygonTags* waiting_tags = nullptr;
+  PzPen waiting_pen;
+  const auto draw_waiting = [&] {
+    const bool drawn = waiting.empty() || target_.Lines(waiting, waiting_pen);
+    waiting.clear();
+    return drawn;
+  };
   for (const uint32_t index : walls_.GetOrder()) {
     const PzWallFacet& wall = walls_[index];
     const std::vector<PzFPoint>& corners = ProjectList(wall.Corners(depth)).First();
-    if (!FillShaded(device_points_, BeginPolygon(*wall.polygon, brush), PzDefaultPen, wall.shade)) {
+    const PzPen edge_pen = GetEdgePen(PenOf(*wall.polygon, pen));
+    const bool has_edges = pen.IsVisible() && edge_pen.IsVisible();
+    const bool edges[] = {front_edges, wall.from.edge, back_edges, wall.to.edge};
+    const bool wide = has_edges && target_.IsWideRoundPen(edge_pen);
+    const PzPolygonTags& tags = wall.polygon->tags;
+    if (!waiting.empty() &&
+        (!wide || edge_pen != waiting_pen || tags.owner != waiting_tags->owner) &&
+        !draw_waiting()) {
       return false;
     }
-    const PzPen edge_pen = GetEdgePen(PenOf(*wall.polygon, pen));
-    if (!pen.IsVisible() || !edge_pen.IsVisible()) continue;
-    const bool edges[] = {front_edges, wall.from.edge, back_edges, wall.to.edge};
-    for (size_t i = 0; i < corners.size(); ++i) {
-      if (edges[i] && !target_.Line(corners[i], corners[(i + 1) % corners.size()], edge_pen)) {
+    const PzBrush& own_brush = BeginPolygon(*wall.polygon, brush);
+    if (!wide || !EdgesCoverWall(corners, edges, edge_pen.width * pixels_per_twip)) {
+      if (!draw_waiting() || !FillShaded(device_points_, own_brush, PzDefaultPen, wall.shade)) {
         return false;
       }
     }
+    if (!has_edges) continue;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      if (!edges[i]) continue;
+      const PzFPoint from = corners[i];
+      const PzFPoint to = corners[(i + 1) % corners.size()];
+      if (wide) {
+        waiting.push_back({from, to});
+      } else if (!target_.Line(from, to, edge_pen)) {
+        return false;
+      }
+    }
+    if (wide) {
+      waiting_tags = &tags;
+      waiting_pen = edge_pen;
+    }
   }
-  return true;
+  return draw_waiting();
 }
 
 bool PzDs3d::DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,

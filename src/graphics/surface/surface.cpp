@@ -25,4 +25,10 @@ bool PzDsTx::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return Poly({from, to}, PzDefaultBrush, pen, /*closed=*/false);
 }
 
+bool PzDsTx::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
+  bool drawn = true;
+  for (const PzFRect& segment : segments) drawn &= Line(segment.min, segment.max, pen);
+  return drawn;
+}
+
 }  // namespace pz

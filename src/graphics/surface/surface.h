@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "foundation/geometry/rect.h"
 #include "graphics/style/brush.h"
 #include "graphics/style/pen.h"
@@ -120,6 +122,14 @@ class PzDsTx : public PzDs {
 
   virtual PzError PushClip(const PzFRect& rect) = 0;
   virtual bool Line(PzFPoint from, PzFPoint to, const PzPen& pen);
+  // Each segment as `Line` draws it, in any order: lines of one pen cover the same pixels in every
+  // order.
+  virtual bool Lines(std::span<const PzFRect> segments, const PzPen& pen);
+  // Whether this surface draws a line of the pen at least 8 pixels wide, solid, with round ends,
+  // which therefore covers every pixel whose centre lies 2 pixels inside its outline.
+  virtual bool IsWideRoundPen(const PzPen&) const { return false; }
+  // Whether a fill over these corners without an outline surely paints no pixel.
+  virtual bool FillsNoPixel(std::span<const PzFPoint>) const { return false; }
   virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
   virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
   virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;

@@ -70,39 +70,56 @@ void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
     surface_.Line3(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
   };
   // A mesh option names the most common kind of line that it shows.
+  const bool pen = layout_.settings.pen.IsVisible();
   const auto is_meshed = [&](GridDirection direction) {
-    return static_cast<int>(quad.leading_edge[direction]) <=
-           static_cast<int>(layout_.Mesh(direction));
+    return pen && static_cast<int>(quad.leading_edge[direction]) <=
+                      static_cast<int>(layout_.Mesh(direction));
   };
+  // Finer smoothing than the pixels leaves most sub-cells without one.
+  const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point, cell.corners[2].point,
+                               cell.corners[3].point};
+  const bool paints_nothing = surface_.FillsNoPixel(corners);
 
   const auto [first, second] = cell.Triangles();
-  const bool first_drawn = DrawTriangle(first);
+  const bool first_edges =
+      is_meshed(kAlongI) || (is_meshed(kAlongJ) && !cell.cut_from_first_corner);
+  const bool first_drawn = DrawTriangle(first, paints_nothing, first_edges);
   if (first_drawn && is_meshed(kAlongI)) draw_edge(0, 1);
   if (first_drawn && is_meshed(kAlongJ) && !cell.cut_from_first_corner) draw_edge(0, 2);
-  const bool second_drawn = DrawTriangle(second);
-  if (second_drawn && is_meshed(kAlongJ) && cell.cut_from_first_corner) draw_edge(0, 2);
+  const bool second_edges = is_meshed(kAlongJ) && cell.cut_from_first_corner;
+  const bool second_drawn = DrawTriangle(second, paints_nothing, second_edges);
+  if (second_drawn && second_edges) draw_edge(0, 2);
   if (quad.is_last[kAlongI]) draw_edge(2, 3);
   if (quad.is_last[kAlongJ]) draw_edge(1, 3);
 }
 
-bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle) const {
+bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
+                                     bool answer_needed) const {
   const PzSurfaceOptions& options = layout_.settings.options;
   const PzContourMap& contours = layout_.contours;
+  const bool with_lines =
+      options.style == SurfaceStyle::kLines || options.style == SurfaceStyle::kSolidWithLines;
   if (options.style != SurfaceStyle::kLines) {
     const PzFPoint3 corners[] = {triangle[0].point, triangle[1].point, triangle[2].point};
     const auto& [a, b, c] = corners;
-    const bool facing = surface_.FacesViewer(a, b, c);
-    if (!facing && options.base == SurfaceBase::kPedestal) return false;
-    const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
-    if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
-      contours.FillBands(surface_, triangle, shade);
+    const bool pedestal = options.base == SurfaceBase::kPedestal;
+    // Whether the pedestal hides it matters only to what else is drawn.
+    if (paints_nothing) {
+      if (pedestal && (answer_needed || with_lines) && !surface_.FacesViewer(a, b, c)) {
+        return false;
+      }
     } else {
-      surface_.DrawFacet(corners, layout_.settings.brush, PzDefaultPen, shade);
+      const bool facing = surface_.FacesViewer(a, b, c);
+      if (!facing && pedestal) return false;
+      const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
+      if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
+        contours.FillBands(surface_, triangle, shade);
+      } else {
+        surface_.DrawFacet(corners, layout_.settings.brush, PzDefaultPen, shade);
+      }
     }
   }
-  if (options.style == SurfaceStyle::kLines || options.style == SurfaceStyle::kSolidWithLines) {
-    contours.DrawContourLines(surface_, triangle);
-  }
+  if (with_lines) contours.DrawContourLines(surface_, triangle);
   return true;
 }
 

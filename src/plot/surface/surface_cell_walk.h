@@ -49,8 +49,10 @@ class PzSurfaceCellWalk {
   // mesh lines all keep within the device box of its corners.
   bool MayBeHit(const Cell& cell) const;
   void DrawCell(const PzSurfaceQuad& quad) const;
-  // False for one that is turned away and hidden by the pedestal.
-  bool DrawTriangle(const PzContourTriangle& triangle) const;
+  // False for one that is turned away and hidden by the pedestal, which is found out for one that
+  // paints no pixel only where the answer is needed.
+  bool DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
+                    bool answer_needed) const;
 
   PzDs3d& surface_;
   const PzSurfaceLayout& layout_;

@@ -317,6 +317,88 @@ TEST(GdiSurface, FillsAnArcWhosePenIsWiderThanItsBox) {
   }
 }
 
+// A figure whose corners crowd into few columns, as a long line's do in a narrow chart.
+PzPointList CrowdedFigure(int corners) {
+  PzPointList points;
+  uint32_t noise = 777;
+  for (int i = 0; i < corners; ++i) {
+    noise = noise * 1103515245 + 12345;
+    points.Add(PzFPoint{40 + i * 60.f / corners, static_cast<float>(40 + (noise >> 16) % 120)});
+  }
+  return points;
+}
+
+double Seconds(auto work) {
+  LARGE_INTEGER start, end, frequency;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  work();
+  QueryPerformanceCounter(&end);
+  return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+}
+
+// GDI pays for each corner of a wide pen; the surface keeps only those that show.
+TEST(GdiSurface, DrawsAWidePenOverCrowdedCornersAsGdiDoesAndFaster) {
+  constexpr float kTwipsPerPixel = 15;
+  const PzBrush brush(kBlue);
+  const PzPointList figure = CrowdedFigure(4'000);
+  std::vector<POINT> corners;
+  for (const PzFPoint point : figure.First()) {
+    const POINT corner{FloorToInt(point.x), FloorToInt(point.y)};
+    if (corners.empty() || corners.back().x != corner.x || corners.back().y != corner.y) {
+      corners.push_back(corner);
+    }
+  }
+  for (const bool closed : {false, true}) {
+    for (const float pen_pixels : {9.f, 30.f}) {
+      const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+      Canvas ours(160, 200), whole(160, 200);
+      const double our_time =
+          Seconds([&] { ASSERT_TRUE(ours.surface.Poly(figure, brush, pen, closed)); });
+      ASSERT_TRUE(whole.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, brush, pen));
+      SetPolyFillMode(whole.Dc(), WINDING);
+      const double whole_time = Seconds([&] {
+        (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
+                                          static_cast<int>(corners.size()));
+      });
+      int differing = 0;
+      for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 160; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+      }
+      SCOPED_TRACE(testing::Message() << closed << " " << pen_pixels);
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(whole.Count(kRed), 1000);
+      EXPECT_LT(our_time, whole_time / 4);
+    }
+  }
+}
+
+// The lines of a wide pen along one column are drawn as one, and repeated ones once.
+TEST(GdiSurface, DrawsLinesOfAWidePenTogetherAsEachAlone) {
+  constexpr float kTwipsPerPixel = 15;
+  std::vector<PzFRect> lines;
+  const PzPointList figure = CrowdedFigure(3'000);
+  const std::vector<PzFPoint>& points = figure.First();
+  for (size_t i = 1; i < points.size(); ++i) {
+    lines.push_back({points[i - 1], points[i]});
+    lines.push_back({points[i], points[i - 1]});
+    lines.push_back({points[i], points[i] + PzFPoint{25, 0}});
+    lines.push_back({points[i], points[i] + PzFPoint{20, 0.5f * (i % 7)}});
+  }
+  for (const float pen_pixels : {3.f, 9.f, 30.f}) {
+    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+    Canvas together(160, 200), alone(160, 200);
+    ASSERT_TRUE(together.surface.Lines(lines, pen));
+    for (const PzFRect& line : lines) ASSERT_TRUE(alone.surface.Line(line.min, line.max, pen));
+    int differing = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 160; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << pen_pixels;
+    EXPECT_GT(alone.Count(kRed), 1000) << pen_pixels;
+  }
+}
+
 TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
   PzOwnedDc dc(CreateCompatibleDC(nullptr));
   PzDsGdi2 surface;

@@ -256,6 +256,37 @@ TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
   }
 }
 
+// The walls of a thin ribbon lie within the lines of a pen much wider than they are, which the
+// target draws round and solid: so they need no fill of their own.
+TEST(Surface3d, FillsNoWallThatItsWideEdgesCover) {
+  PzPointList outline;
+  for (int i = 0; i <= 100; ++i) outline.Add(PzFPoint{i * 10.f - 500, (i % 2) * 300.f});
+  for (int i = 100; i >= 0; --i) outline.Add(PzFPoint{i * 10.f - 500, (i % 2) * 300.f + 20});
+  const PzPolygonList ribbon = PzPolygonList::FromPointList(outline);
+  const struct {
+    bool wide_round_pens;
+    float pen_width;
+    bool walls_filled;
+  } kCases[] = {{false, 3000, true}, {true, 3000, false}, {true, 20, true}, {true, 4, true}};
+  size_t lines = 0;
+  for (const auto& [wide_round_pens, pen_width, walls_filled] : kCases) {
+    Scene scene;
+    scene.target.wide_round_pens = wide_round_pens;
+    scene.Look(Projection::kParallel, 30, 10);
+    const PzPen pen(PenStyle::kSolid, kEdge.color, pen_width);
+    scene.surface.Extrude3(ribbon, 50, kFill, pen, /*caps=*/true);
+    const size_t walls = scene.target.All(Shape::kPolygon).size() - 1;  // And an end face.
+    EXPECT_EQ(walls > 100, walls_filled) << wide_round_pens << " " << pen_width;
+    if (walls_filled) {
+      EXPECT_LT(walls, 200u);
+    }
+    // The same edges in each case.
+    if (lines == 0) lines = scene.target.All(Shape::kLine).size();
+    EXPECT_EQ(scene.target.All(Shape::kLine).size(), lines);
+  }
+  EXPECT_GT(lines, 100u);
+}
+
 // Triangles in a grid, each with a brush that tells it.
 struct Pillars {
   Pillars() {

@@ -183,6 +183,30 @@ TEST(SurfacePlot, TheMeshOptionsChooseTheLinesAtPointsAndAtSeries) {
   }
 }
 
+// Sub-cells finer than the pixels paint nothing, and are neither shaded nor drawn; the lines and
+// what the pedestal hides stay.
+TEST(SurfacePlot, DrawsOnlyTheSubCellsThatCoverAPixel) {
+  for (const SurfaceBase base : {SurfaceBase::kPedestal, SurfaceBase::kPlain}) {
+    for (const SurfaceStyle style : {SurfaceStyle::kSolid, SurfaceStyle::kSolidWithLines}) {
+      SurfaceChart chart(Hills(), ChartType::kSurface);
+      chart.Settings().elevation = {.point_smoothing = 8, .series_smoothing = 8};
+      chart.Settings().options = {
+          base, {}, style, SurfaceMesh::kDataLines, SurfaceMesh::kDataLines};
+      chart.SetLevels({30, 60});
+      chart.Draw();
+      const size_t facets = chart.Facets().size();
+      const size_t lines = chart.device.All(Shape::kLine).size();
+      chart.device.pixel = 400;
+      chart.Draw();
+      SCOPED_TRACE(testing::Message() << static_cast<int>(base) << " " << static_cast<int>(style));
+      EXPECT_LT(chart.Facets().size(), facets / 2);
+      EXPECT_GT(chart.Facets().size(), 10u);
+      EXPECT_EQ(chart.device.All(Shape::kLine).size(), lines);
+      EXPECT_GT(lines, 100u);
+    }
+  }
+}
+
 TEST(SurfacePlot, TheLegendFollowsTheFirstPartThatShowsContours) {
   using Base = SurfaceBase;
   using Top = SurfaceProjection;
