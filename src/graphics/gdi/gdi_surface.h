@@ -45,6 +45,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   void PopClip() override { canvas_.PopClip(); }
   // Includes its last pixel.
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  // Only on a screen or a printer in the usual raster mode: a metafile keeps every line.
+  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.

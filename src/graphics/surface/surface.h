@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/geometry/rect.h"
 #include "graphics/style/brush.h"
 #include "graphics/style/pen.h"
@@ -120,6 +122,9 @@ class PzDsTx : public PzDs {
 
   virtual PzError PushClip(const PzFRect& rect) = 0;
   virtual bool Line(PzFPoint from, PzFPoint to, const PzPen& pen);
+  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
+  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
+  virtual std::optional<PzIPoint> LinePixel(PzFPoint) const { return std::nullopt; }
   virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
   virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
   virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;

@@ -57,6 +57,8 @@ class RecordingSurface final : public PzDsInteractive {
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override;
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  // With `whole_units`, a line paints the units that its ends fall in, as a bitmap's does.
+  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
@@ -72,6 +74,7 @@ class RecordingSurface final : public PzDsInteractive {
   FixedTextDriver text_driver;
   std::vector<Drawn> drawn;
   bool fail = false;  // Makes every primitive answer false, after recording it.
+  bool whole_units = false;
 
  private:
   bool Record(Drawn call);
