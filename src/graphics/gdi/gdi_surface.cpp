@@ -278,6 +278,12 @@ bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
   return drawn;
 }
 
+std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
+  if (!GetHDC() || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
+  if (!ToFRect(Reach()).Contains(point)) return std::nullopt;
+  return ToDevice(point);
+}
+
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
   if (!HasWork(brush, pen)) return true;
   if (!SelectTools(brush, pen)) return false;

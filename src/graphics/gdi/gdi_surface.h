@@ -50,6 +50,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsWideRoundPen(const PzPen& pen) const override;
   // One that lies in one column or row, as Poly leaves it.
   bool FillsNoPixel(std::span<const PzFPoint> corners) const override;
+  // Only on a screen or a printer in the usual raster mode: a metafile keeps every line.
+  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.

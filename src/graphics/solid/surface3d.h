@@ -181,6 +181,9 @@ class PzDs3d : public PzDs3dBase {
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);
   bool EdgesCoverWall(std::span<const PzFPoint> corners, std::span<const bool> edges,
                       double pen_pixels) const;
+  // Fills `repainted_`: by wall in the order of painting, a bit by the corner at which each edge
+  // starts, for the edges that a later wall draws again between the same pixels.
+  void FindRepaintedEdges(float depth, const PzPen& pen, std::span<const bool, 2> ends);
   const PzBrush& BeginPolygon(const PzPolygon& polygon, const PzBrush& brush);
 
   PzDsTx& target_;
@@ -195,6 +198,15 @@ class PzDs3d : public PzDs3dBase {
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
   std::vector<PzFRect> wide_edges_;
+  struct EdgeInPixels {
+    const void* pen;  // The tag of the wall's polygon.
+    int32_t from_x, from_y, to_x, to_y;
+    uint32_t wall;  // In the order of painting.
+    uint8_t corner;
+    auto operator<=>(const EdgeInPixels&) const = default;
+  };
+  std::vector<EdgeInPixels> edges_in_pixels_;
+  std::vector<uint8_t> repainted_;
 };
 
 }  // namespace pz

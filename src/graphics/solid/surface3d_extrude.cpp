@@ -73,12 +73,46 @@ bool PzDs3d::EdgesCoverWall(std::span<const PzFPoint> corners, std::span<const b
   return false;
 }
 
+// Thousands of walls can share a pixel column, and a wide pen makes each of their edges a large
+// figure to paint. An edge that a later wall draws again between the same two pixels in the same
+// pen paints nothing that the later one does not paint over, so only the last of them is drawn.
+void PzDs3d::FindRepaintedEdges(float depth, const PzPen& pen, std::span<const bool, 2> ends) {
+  const std::span<const uint32_t> order = walls_.GetOrder();
+  repainted_.assign(order.size(), 0);
+  edges_in_pixels_.clear();
+  if (GetPickMode() != 0 || !pen.IsVisible()) return;
+  for (uint32_t k = 0; k < order.size(); ++k) {
+    const PzWallFacet& wall = walls_[order[k]];
+    if (!PenOf(*wall.polygon, pen).IsSolid()) continue;
+    const std::vector<PzFPoint>& corners = ProjectList(wall.Corners(depth)).First();
+    const bool edges[] = {ends[0], wall.from.edge, ends[1], wall.to.edge};
+    for (uint8_t i = 0; i < corners.size(); ++i) {
+      if (!edges[i]) continue;
+      const auto from = target_.LinePixel(corners[i]);
+      const auto to = target_.LinePixel(corners[(i + 1) % corners.size()]);
+      if (!from || !to) continue;
+      edges_in_pixels_.push_back({wall.polygon->tags.pen, from->x, from->y, to->x, to->y, k, i});
+    }
+  }
+  std::ranges::sort(edges_in_pixels_);
+  const auto same_line = [](const EdgeInPixels& a, const EdgeInPixels& b) {
+    return a.pen == b.pen && a.from_x == b.from_x && a.from_y == b.from_y && a.to_x == b.to_x &&
+           a.to_y == b.to_y;
+  };
+  for (size_t i = 0; i + 1 < edges_in_pixels_.size(); ++i) {
+    const EdgeInPixels& edge = edges_in_pixels_[i];
+    if (same_line(edge, edges_in_pixels_[i + 1])) repainted_[edge.wall] |= 1u << edge.corner;
+  }
+}
+
 // The edges of a wide pen, which cost the most, are drawn together until a fill comes between
 // them: walls that they cover wholly need none.
 bool PzDs3d::DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps) {
   // An end face that shows draws the edges along it.
   const bool front_edges = !caps || ExtrusionEndShade(0) < 0;
   const bool back_edges = !caps || ExtrusionEndShade(depth) < 0;
+  const bool ends[] = {front_edges, back_edges};
+  FindRepaintedEdges(depth, pen, ends);
   const PzIPoint resolution = target_.GetTargetResolution();
   const double pixels_per_twip =
       static_cast<double>(std::min(resolution.x, resolution.y)) / kTwipsPerInch;
@@ -91,8 +125,9 @@ bool PzDs3d::DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool
     waiting.clear();
     return drawn;
   };
-  for (const uint32_t index : walls_.GetOrder()) {
-    const PzWallFacet& wall = walls_[index];
+  const std::span<const uint32_t> order = walls_.GetOrder();
+  for (size_t k = 0; k < order.size(); ++k) {
+    const PzWallFacet& wall = walls_[order[k]];
     const std::vector<PzFPoint>& corners = ProjectList(wall.Corners(depth)).First();
     const PzPen edge_pen = GetEdgePen(PenOf(*wall.polygon, pen));
     const bool has_edges = pen.IsVisible() && edge_pen.IsVisible();
@@ -112,7 +147,7 @@ bool PzDs3d::DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool
     }
     if (!has_edges) continue;
     for (size_t i = 0; i < corners.size(); ++i) {
-      if (!edges[i]) continue;
+      if (!edges[i] || (repainted_[k] >> i & 1)) continue;
       const PzFPoint from = corners[i];
       const PzFPoint to = corners[(i + 1) % corners.size()];
       if (wide) {

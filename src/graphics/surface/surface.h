@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "foundation/geometry/rect.h"
@@ -130,6 +131,9 @@ class PzDsTx : public PzDs {
   virtual bool IsWideRoundPen(const PzPen&) const { return false; }
   // Whether a fill over these corners without an outline surely paints no pixel.
   virtual bool FillsNoPixel(std::span<const PzFPoint>) const { return false; }
+  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
+  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
+  virtual std::optional<PzIPoint> LinePixel(PzFPoint) const { return std::nullopt; }
   virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
   virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
   virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;

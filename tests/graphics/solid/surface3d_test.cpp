@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <set>
+#include <tuple>
 
 #include "foundation/geometry/polygon_list.h"
 #include "graphics/pick/pick_surface.h"
@@ -285,6 +288,43 @@ TEST(Surface3d, FillsNoWallThatItsWideEdgesCover) {
     EXPECT_EQ(scene.target.All(Shape::kLine).size(), lines);
   }
   EXPECT_GT(lines, 100u);
+}
+
+// A zigzag of thousands of walls over a few device units, seen from the side: most walls draw
+// their edges between the same units as others. Only the last of each is drawn, and the rest is
+// drawn as it was, in the same order.
+TEST(Surface3d, DrawsOnlyTheLastOfTheEdgesThatWallsDrawBetweenTheSameUnits) {
+  PzPolygonList zigzag;
+  zigzag.StartPart(PzFPoint{0, 0});
+  for (int i = 1; i < 3000; ++i) zigzag.Add(PzFPoint{i * 0.02f, i % 2 * 3.f});
+  const auto draw = [&](bool whole_units) {
+    auto scene = std::make_unique<Scene>();
+    scene->target.whole_units = whole_units;
+    scene->Look(Projection::kParallel, 20, 10);
+    scene->surface.Extrude3(zigzag, 30, kFill, kEdge, /*caps=*/false);
+    return scene;
+  };
+  const auto all = draw(false);
+  const auto cut = draw(true);
+
+  const auto key = [](const Drawn& call) {
+    return std::tuple(FloorToInt(call.points[0].x), FloorToInt(call.points[0].y),
+                      FloorToInt(call.points[1].x), FloorToInt(call.points[1].y));
+  };
+  std::vector<Points> expected;
+  std::set<std::tuple<int, int, int, int>> later;
+  for (auto call = all->target.drawn.rbegin(); call != all->target.drawn.rend(); ++call) {
+    if (call->shape != Shape::kLine || later.insert(key(*call)).second) {
+      expected.push_back(call->points);
+    }
+  }
+  std::ranges::reverse(expected);
+  std::vector<Points> made;
+  for (const Drawn& call : cut->target.drawn) made.push_back(call.points);
+  EXPECT_EQ(made, expected);
+  const size_t lines = all->target.All(Shape::kLine).size();
+  EXPECT_GT(lines, 5000u);
+  EXPECT_LT(cut->target.All(Shape::kLine).size(), lines / 10);
 }
 
 // Triangles in a grid, each with a brush that tells it.

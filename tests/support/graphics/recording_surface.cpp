@@ -1,6 +1,7 @@
 #include "support/graphics/recording_surface.h"
 
 #include "foundation/geometry/point_list.h"
+#include "foundation/geometry/rounding.h"
 
 namespace pz::test {
 namespace {
@@ -47,6 +48,11 @@ void RecordingSurface::PopClip() { Record({Shape::kUnclip}); }
 
 bool RecordingSurface::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return Record({Shape::kLine, {from, to}, PzDefaultBrush, pen});
+}
+
+std::optional<PzIPoint> RecordingSurface::LinePixel(PzFPoint point) const {
+  if (!whole_units) return std::nullopt;
+  return PzIPoint{FloorToInt(point.x), FloorToInt(point.y)};
 }
 
 bool RecordingSurface::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {

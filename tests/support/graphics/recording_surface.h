@@ -74,6 +74,8 @@ class RecordingSurface final : public PzDsInteractive {
     return std::ranges::all_of(corners, [&](PzFPoint c) { return same(c.x, first.x); }) ||
            std::ranges::all_of(corners, [&](PzFPoint c) { return same(c.y, first.y); });
   }
+  // With `whole_units`, a line paints the units that its ends fall in, as a bitmap's does.
+  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
@@ -91,6 +93,7 @@ class RecordingSurface final : public PzDsInteractive {
   bool fail = false;  // Makes every primitive answer false, after recording it.
   bool wide_round_pens = false;
   float pixel = 0;
+  bool whole_units = false;
 
  private:
   bool Record(Drawn call);
