@@ -10,9 +10,10 @@
 namespace pz {
 namespace {
 
-// A line longer than this many widths is drawn solid: its dashes could not be told apart, and
-// making them would not end.
-constexpr double kLongestDashedLine = 250000;
+// Lines longer than this many widths together are drawn solid: their dashes could not be told
+// apart, and making them would not end. Together, since a line that gaps in its data cut into
+// pieces is no less dense than a whole one, and each piece could pass for short.
+constexpr double kLongestDashedLines = 250000;
 
 // Dashes and gaps by turns, in half widths, apart from these two.
 constexpr int kDot = 0;
@@ -41,9 +42,28 @@ std::span<const int> PatternOf(const PzPen& pen) {
 
 double Distance(PzFPoint a, PzFPoint b) { return std::hypot(double{a.x} - b.x, double{a.y} - b.y); }
 
+// The vertices of a line that can be inked.
+void KeepFinite(const PzPolygon& given, PzPolygon& line) {
+  line.clear();
+  for (const PzPolygonVertex& vertex : given) {
+    if (std::isfinite(vertex.x) && std::isfinite(vertex.y)) line.push_back(vertex);
+  }
+}
+
 double LengthOf(const PzPolygon& line, bool closed) {
   double length = closed ? Distance(line[line.size() - 1], line[0]) : 0;
   for (size_t i = 1; i < line.size(); ++i) length += Distance(line[i - 1], line[i]);
+  return length;
+}
+
+// Of the lines that are inked.
+double LengthOf(const PzPolygonList& lines, bool closed) {
+  double length = 0;
+  PzPolygon line;
+  for (const PzPolygon& given : lines) {
+    KeepFinite(given, line);
+    if (line.size() >= 2) length += LengthOf(line, closed);
+  }
   return length;
 }
 
@@ -133,14 +153,13 @@ PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) con
 void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stroker,
                         const DotSink& dot) const {
   if (!pen_.IsVisible()) return;
+  const bool dashed =
+      pen_.IsDashed() && LengthOf(lines, closed) <= kLongestDashedLines * pen_.width;
   PzPolygon line;
   for (const PzPolygon& given : lines) {
-    line.clear();
-    for (const PzPolygonVertex& vertex : given) {
-      if (std::isfinite(vertex.x) && std::isfinite(vertex.y)) line.push_back(vertex);
-    }
+    KeepFinite(given, line);
     if (line.size() < 2) continue;
-    if (pen_.IsDashed() && LengthOf(line, closed) <= kLongestDashedLine * pen_.width) {
+    if (dashed) {
       WalkDashes(line, closed, stroker, dot);
     } else {
       stroker.Stroke(line, closed);

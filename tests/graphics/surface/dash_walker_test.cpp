@@ -93,6 +93,25 @@ TEST(DashWalker, EndsOnALineOfAnyLength) {
   EXPECT_EQ(surface.drawn.size(), 1u);
 }
 
+// Gaps in the data cut a line into pieces, which are no shorter together than the whole line.
+TEST(DashWalker, DrawsSolidLinesTooLongTogetherToDash) {
+  const struct {
+    int pieces;
+    size_t drawn;
+  } kCases[] = {{1, 32'500}, {2, 2}};
+  for (const auto& [pieces, drawn] : kCases) {
+    // 130,000 widths each.
+    PzPolygonList lines;
+    for (int piece = 0; piece < pieces; ++piece) {
+      lines.StartPart(PzFPoint{0, piece * 100.f});
+      lines.Add(PzFPoint{5.2e6f, piece * 100.f});
+    }
+    RecordingSurface surface;
+    EXPECT_TRUE(PzDashWalker(PenOf(PenStyle::kDash, 40)).Draw(lines, false, surface));
+    EXPECT_EQ(surface.drawn.size(), drawn) << pieces;
+  }
+}
+
 TEST(DashWalker, LosesNothingOfADenseLineInMerging) {
   for (const int noise : {2, 60, 2000}) {
     for (const PenJoin join : {PenJoin::kMiter, PenJoin::kRound, PenJoin::kBevel}) {
