@@ -375,19 +375,20 @@ bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
 // pixels, GDI paints each of their segments whole: a pixel may be painted dozens of times.
 void PzDsGdi2::ThinOutline(const PzPen& pen) {
   const bool has_runs = points_.size() > 2 * counts_.size();
-  if (!has_runs || !pen.IsSolid() || PenWidth(double{pen.width} * target_resolution_.x) > 1 ||
-      !PaintsPixelsInCopy()) {
-    return;
-  }
+  if (!has_runs || !pen.IsSolid() || PenWidth(double{pen.width} * target_resolution_.x) > 1) return;
   thinned_.clear();
+  thinned_counts_.clear();
   const POINT* part = points_.data();
-  for (INT& count : counts_) {
+  for (const INT count : counts_) {
     const size_t first = thinned_.size();
     AddThinned({part, static_cast<size_t>(count)}, thinned_);
     part += count;
-    count = static_cast<INT>(thinned_.size() - first);
+    thinned_counts_.push_back(static_cast<INT>(thinned_.size() - first));
   }
+  // The device is asked last: most figures have no corners to drop.
+  if (thinned_.size() == points_.size() || !PaintsPixelsInCopy()) return;
   points_.swap(thinned_);
+  counts_.swap(thinned_counts_);
 }
 
 std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips() const {

@@ -98,6 +98,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   std::vector<POINT> points_;
   std::vector<INT> counts_;
   std::vector<POINT> thinned_;
+  std::vector<INT> thinned_counts_;
 };
 
 }  // namespace pz
