@@ -1,6 +1,7 @@
 #include "graphics/gdi/gdi_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -60,6 +61,69 @@ bool EnclosesNoPixel(std::span<const POINT> corners) {
   const POINT first = corners.front();
   return std::ranges::all_of(corners, [&](POINT corner) { return corner.x == first.x; }) ||
          std::ranges::all_of(corners, [&](POINT corner) { return corner.y == first.y; });
+}
+
+// Along one axis: the other coordinate of a run of corners is the same throughout.
+using Axis = LONG POINT::*;
+
+// A pen one pixel wide paints a segment from its first pixel up to the one before its last. The
+// segments of a run of corners on one column or row thus paint every pixel from the run's lowest
+// to its highest corner, but for its last corner where that is an extreme that no other reaches.
+bool LeavesOutItsEnd(std::span<const POINT> run, Axis along) {
+  const LONG end = run.back().*along;
+  const auto [low, high] = std::ranges::minmax(run, {}, along);
+  const auto reaches_end = [&](POINT corner) { return corner.*along == end; };
+  return (end == low.*along || end == high.*along) &&
+         std::ranges::none_of(run.first(run.size() - 1), reaches_end);
+}
+
+// Adds the corners of `run` after its first to `corners`: or fewer that paint the same, its first,
+// its two extremes in one order or the other, and its last.
+void AddRun(std::span<const POINT> run, Axis along, std::vector<POINT>& corners) {
+  const auto [low, high] = std::ranges::minmax(run, {}, along);
+  std::array<POINT, 4> shortest;
+  size_t shortest_count = run.size();
+  for (const auto& [first_extreme, second_extreme] : {std::pair(low, high), std::pair(high, low)}) {
+    std::array<POINT, 4> candidate;
+    size_t count = 0;
+    for (const POINT corner : {run.front(), first_extreme, second_extreme, run.back()}) {
+      if (count == 0 || candidate[count - 1].*along != corner.*along) candidate[count++] = corner;
+    }
+    const std::span<const POINT> kept(candidate.data(), count);
+    if (count < shortest_count && LeavesOutItsEnd(kept, along) == LeavesOutItsEnd(run, along)) {
+      shortest = candidate;
+      shortest_count = count;
+    }
+  }
+  const std::span<const POINT> added =
+      shortest_count < run.size() ? std::span<const POINT>(shortest.data(), shortest_count) : run;
+  corners.insert(corners.end(), added.begin() + 1, added.end());
+}
+
+// Of the corners from `start` on that share its coordinate `across`: the index of the last.
+size_t RunEnd(std::span<const POINT> part, size_t start, Axis across) {
+  size_t end = start;
+  while (end + 1 < part.size() && part[end + 1].*across == part[start].*across) ++end;
+  return end;
+}
+
+// Adds `part` to `corners`, each run of three corners or more on one column or row as few as paint
+// the same with a pen one pixel wide.
+void AddThinned(std::span<const POINT> part, std::vector<POINT>& corners) {
+  corners.push_back(part.front());
+  for (size_t start = 0; start + 1 < part.size();) {
+    size_t end = start + 1;
+    for (const auto& [across, along] :
+         {std::pair(&POINT::x, &POINT::y), std::pair(&POINT::y, &POINT::x)}) {
+      if (const size_t run_end = RunEnd(part, start, across); run_end >= start + 2) {
+        AddRun(part.subspan(start, run_end - start + 1), along, corners);
+        end = run_end;
+        break;
+      }
+    }
+    if (end == start + 1) corners.push_back(part[end]);
+    start = end;
+  }
 }
 
 }  // namespace
@@ -391,6 +455,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (closed && CanFillInStrips(brush)) {
     if (const auto strips = SplitIntoStrips()) return FillInStrips(*strips, brush, pen);
   }
+  if (!(closed && brush.IsVisible())) ThinOutline(pen);
   if (closed && counts_.size() > 1) {
     PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
     return true;
@@ -411,12 +476,36 @@ bool PzDsGdi2::IsRaster() const {
   return kind == OBJ_MEMDC || (kind == OBJ_DC && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY);
 }
 
+bool PzDsGdi2::PaintsPixelsInCopy() const {
+  const HDC dc = GetHDC();
+  return draw_mode_ == RasterMode::kCopy && IsRaster() && GetMapMode(dc) == MM_TEXT &&
+         GetGraphicsMode(dc) == GM_COMPATIBLE;
+}
+
 // Only in the device's own units, where strips cannot show a seam.
 bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
   if (!brush.IsVisible() || points_.size() <= kMostCornersInOneFill) return false;
-  const HDC dc = GetHDC();
-  return draw_mode_ == RasterMode::kCopy && IsRaster() && GetMapMode(dc) == MM_TEXT &&
-         GetGraphicsMode(dc) == GM_COMPATIBLE && GetPolyFillMode(dc) == WINDING;
+  return PaintsPixelsInCopy() && GetPolyFillMode(GetHDC()) == WINDING;
+}
+
+// Where many corners share a column, as a line of thousands of points does across a few hundred
+// pixels, GDI paints each of their segments whole: a pixel may be painted dozens of times.
+void PzDsGdi2::ThinOutline(const PzPen& pen) {
+  const bool has_runs = points_.size() > 2 * counts_.size();
+  if (!has_runs || !pen.IsSolid() || PenWidth(double{pen.width} * target_resolution_.x) > 1) return;
+  thinned_.clear();
+  thinned_counts_.clear();
+  const POINT* part = points_.data();
+  for (const INT count : counts_) {
+    const size_t first = thinned_.size();
+    AddThinned({part, static_cast<size_t>(count)}, thinned_);
+    part += count;
+    thinned_counts_.push_back(static_cast<INT>(thinned_.size() - first));
+  }
+  // The device is asked last: most figures have no corners to drop.
+  if (thinned_.size() == points_.size() || !PaintsPixelsInCopy()) return;
+  points_.swap(thinned_);
+  counts_.swap(thinned_counts_);
 }
 
 std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips() const {
@@ -441,6 +530,7 @@ bool PzDsGdi2::FillInStrips(const std::vector<PzFillRings>& strips, const PzBrus
   if (!pen.IsVisible()) return true;
   // The pen meets the background that the brush left, as it does in one polygon with both.
   if (!SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)) return false;
+  ThinOutline(pen);
   if (counts_.size() > 1) {
     PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
   } else {

@@ -84,7 +84,13 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool Checked(bool selected);
   bool SelectFont(const PzFont& font);
   void ConvertParts(const PzPointList& points, bool closed, bool wide_pen = false);
+  // Whether GDI paints pixels of this device in its own units, and a pixel painted twice looks as
+  // one painted once.
+  bool PaintsPixelsInCopy() const;
   bool CanFillInStrips(const PzBrush& brush) const;
+  // Drops the corners of the converted parts that a solid pen one pixel wide would paint again:
+  // what GDI paints stays the same.
+  void ThinOutline(const PzPen& pen);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips() const;
   bool FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush, const PzPen& pen);
 
@@ -98,6 +104,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Kept between calls of `Poly`, so that it need not allocate.
   std::vector<POINT> points_;
   std::vector<INT> counts_;
+  std::vector<POINT> thinned_;
+  std::vector<INT> thinned_counts_;
 };
 
 }  // namespace pz

@@ -460,6 +460,93 @@ TEST(GdiSurface, FillsNoFigureThatLiesInOneColumnOrRow) {
   }
 }
 
+// Of the corners that a drawing hands GDI, caught in a path.
+int CornersHanded(Canvas& canvas, auto draw) {
+  BeginPath(canvas.Dc());
+  draw();
+  EndPath(canvas.Dc());
+  const int corners = GetPath(canvas.Dc(), nullptr, nullptr, 0);
+  AbortPath(canvas.Dc());
+  return corners;
+}
+
+// A line of thousands of points across a few hundred pixels crosses each column many times. A pen
+// one pixel wide gets a few corners to a column, and paints exactly the pixels that GDI paints with
+// all of them: up to the pixel before the last corner of a line, and that one only where another
+// segment reaches it. Other pens get every corner.
+TEST(GdiSurface, OutlinesACrowdedLineWithAFewCornersToAColumn) {
+  constexpr int kWidth = 240, kHeight = 240;
+  uint32_t noise = 777;
+  const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+  const auto line = [&](int count, auto y_of) {
+    PzPointList points;
+    for (int i = 0; i < count; ++i) points.Add(PzFPoint{10 + i * 0.07f, y_of(i)});
+    return points;
+  };
+  const struct {
+    const char* name;
+    PzPointList points;
+    int columns;  // Of pixels that the corners lie in; 0 where they are too few to count.
+  } kCases[] = {
+      {"extremes by turns", line(3000, [](int i) { return i % 2 ? 10.f : 200.f; }), 210},
+      {"square waves", line(3000, [](int i) { return i / 3 % 2 ? 10.f : 200.f; }), 210},
+      {"noise", line(3000, [&](int) { return 10.f + next() % 200; }), 210},
+      {"plateaus in rows",
+       [] {
+         PzPointList points;
+         for (int i = 0; i < 3000; ++i) points.Add(PzFPoint{10.f + i % 200, 10 + i * 0.07f});
+         return points;
+       }(),
+       210},
+      // Runs of one column, each ending at an extreme that it reaches only there or before.
+      {"ends at a new highest", {{{5, 10}, {5, 20}, {5, 2}, {5, 30}}}, 0},
+      {"ends at a new lowest", {{{5, 10}, {5, 3}, {5, 20}, {5, 1}}}, 0},
+      {"ends at a highest reached before", {{{5, 10}, {5, 30}, {5, 2}, {5, 20}, {5, 30}}}, 0},
+      {"starts at the highest", {{{5, 30}, {5, 2}, {5, 20}, {5, 10}, {6, 10}}}, 0},
+  };
+  const PzPen pens[] = {PzPen(kRed), PzPen(PenStyle::kSolid, kRed, 15),
+                        PzPen(PenStyle::kDash, kRed, 0), PzPen(PenStyle::kSolid, kRed, 45)};
+  for (const auto& [name, points, columns] : kCases) {
+    for (const bool closed : {false, true}) {
+      for (size_t pen = 0; pen < std::size(pens); ++pen) {
+        SCOPED_TRACE(testing::Message() << name << (closed ? ", closed" : "") << ", pen " << pen);
+        Canvas ours(kWidth, kHeight), whole(kWidth, kHeight);
+        ASSERT_TRUE(ours.surface.Poly(points, PzDefaultBrush, pens[pen], closed));
+        // Apart from their neighbours, as the surface hands them over.
+        std::vector<POINT> corners;
+        for (const PzFPoint point : points.First()) {
+          const POINT corner{FloorToInt(point.x), FloorToInt(point.y)};
+          if (corners.empty() || corner.x != corners.back().x || corner.y != corners.back().y) {
+            corners.push_back(corner);
+          }
+        }
+        // Off the canvas, to select the same pen.
+        ASSERT_TRUE(whole.surface.Polyline({{-50, -50}, {-40, -50}}, pens[pen]));
+        (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
+                                          static_cast<int>(corners.size()));
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(whole.Count(kRed), 10);
+
+        const int handed = CornersHanded(
+            ours, [&] { ours.surface.Poly(points, PzDefaultBrush, pens[pen], closed); });
+        // A closed figure ends where it starts.
+        const int all = static_cast<int>(corners.size()) + closed;
+        if (pen >= 2) {
+          EXPECT_EQ(handed, all);
+        } else if (columns > 0) {
+          EXPECT_LE(handed, 5 * columns);
+        } else {
+          EXPECT_LT(handed, all);
+        }
+      }
+    }
+  }
+}
+
 TEST(GdiSurface, GivesTheDeviceContextBackAsItWasAndLeavesNoObject) {
   const PzOwnedDc dc(CreateCompatibleDC(nullptr));
   const HGDIOBJ pen = GetCurrentObject(dc.Get(), OBJ_PEN);
