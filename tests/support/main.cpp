@@ -21,7 +21,9 @@ constexpr bool kHasWatchdog = sizeof(void*) == 8;
 HANDLE watchdog = nullptr;
 
 class Supervisor final : public testing::EmptyTestEventListener {
+  // GoogleTest has named the test that starts; a program that ends abruptly still shows it.
   void OnTestStart(const testing::TestInfo&) override {
+    std::fflush(stdout);
     if (!kHasWatchdog) return;
     CreateTimerQueueTimer(&watchdog, nullptr, ReportHang, nullptr, kHangMilliseconds, 0, 0);
   }
