@@ -50,6 +50,7 @@ class PzPolygon {
 
   bool empty() const { return vertices_.empty(); }
   size_t size() const { return vertices_.size(); }
+  const PzPolygonVertex* data() const { return vertices_.data(); }
   PzPolygonVertex& operator[](size_t index) { return vertices_[index]; }
   const PzPolygonVertex& operator[](size_t index) const { return vertices_[index]; }
   auto begin() { return vertices_.begin(); }

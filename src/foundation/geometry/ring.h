@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <utility>
 
 #include "foundation/geometry/point.h"
@@ -11,11 +12,15 @@ namespace pz {
 // through the point itself counts.
 template <class Ring>
 bool RingContains(const Ring& ring, PzFPoint point) {
-  const size_t count = ring.size();
+  const size_t count = std::size(ring);
+  if (count == 0) return false;
+  // Read through a pointer: this runs for every edge of every ring tested, and checked indexing
+  // costs more than the test itself.
+  const auto* vertices = std::data(ring);
   bool inside = false;
   for (size_t i = 0; i < count; ++i) {
-    PzFPoint lower = ring[i];
-    PzFPoint upper = ring[i + 1 < count ? i + 1 : 0];
+    PzFPoint lower = vertices[i];
+    PzFPoint upper = vertices[i + 1 < count ? i + 1 : 0];
     // Most edges lie wholly above or below the ray.
     if ((lower.y > point.y && upper.y > point.y) || (lower.y < point.y && upper.y < point.y)) {
       continue;
@@ -25,8 +30,8 @@ bool RingContains(const Ring& ring, PzFPoint point) {
     if (point.y == upper.y) {
       inside ^= upper.x >= point.x;
     } else if (point.y == lower.y) {
-      const bool rising = ring[i].y == lower.y;
-      const PzFPoint beyond = ring[(rising ? i + count - 1 : i + 2) % count];
+      const bool rising = vertices[i].y == lower.y;
+      const PzFPoint beyond = vertices[(rising ? i + count - 1 : i + 2) % count];
       // A lowest vertex is met from both its edges, and so cancels itself.
       inside ^= point.x <= lower.x && beyond.y > lower.y;
     } else {
