@@ -267,9 +267,12 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
 bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
   // Narrower round ends are drawn too coarsely to be sure of.
   constexpr double kNarrowest = 8;
+  // GDI is handed no wider pen than the widest, which would cover less than its width promises.
   return pen.IsVisible() && pen.IsSolid() &&
          PenWidth(double{pen.width} * std::min(target_resolution_.x, target_resolution_.y)) >=
              kNarrowest &&
+         PenWidth(double{pen.width} * std::max(target_resolution_.x, target_resolution_.y)) <
+             kWidestPen &&
          IsRaster();
 }
 

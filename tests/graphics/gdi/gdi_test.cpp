@@ -399,6 +399,25 @@ TEST(GdiSurface, DrawsLinesOfAWidePenTogetherAsEachAlone) {
   }
 }
 
+// What leans on a wide round pen takes its lines to cover every pixel 2 pixels inside their
+// outline, as drawing without a fill that they cover does. A pen that GDI gets narrower than its
+// width, being the widest that the surface makes, is no such pen.
+TEST(GdiSurface, TakesAPenForWideAndRoundOnlyWhereItsLinesCoverTheirWidth) {
+  constexpr float kTwipsPerPixel = 15;
+  constexpr int kLineY = 5;
+  for (const float pen_pixels : {3.f, 9.f, 400.f, 2040.f, 2100.f, 3000.f}) {
+    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+    const int inside = kLineY + static_cast<int>(pen_pixels / 2) - 2;
+    Canvas canvas(40, inside + 1);
+    ASSERT_TRUE(canvas.surface.Line(PzFPoint{10, kLineY}, PzFPoint{30, kLineY}, pen));
+    if (canvas.surface.IsWideRoundPen(pen)) {
+      EXPECT_EQ(canvas.Pixel(20, inside), kRed) << pen_pixels;
+    }
+    EXPECT_EQ(canvas.surface.IsWideRoundPen(pen), pen_pixels >= 8 && pen_pixels <= 2040)
+        << pen_pixels;
+  }
+}
+
 TEST(GdiSurface, ReportsAClipThatCouldNotBePushed) {
   PzOwnedDc dc(CreateCompatibleDC(nullptr));
   PzDsGdi2 surface;
