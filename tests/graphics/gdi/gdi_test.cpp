@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/geometry/point_list.h"
@@ -328,13 +329,21 @@ PzPointList CrowdedFigure(int corners) {
   return points;
 }
 
+// The fastest of a few runs: one run of a millisecond on a busy machine tells little.
 double Seconds(auto work) {
-  LARGE_INTEGER start, end, frequency;
+  constexpr int kRuns = 5;
+  LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  work();
-  QueryPerformanceCounter(&end);
-  return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+  double fastest = HUGE_VAL;
+  for (int run = 0; run < kRuns; ++run) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    work();
+    QueryPerformanceCounter(&end);
+    fastest =
+        std::min(fastest, static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+  }
+  return fastest;
 }
 
 // GDI pays for each corner of a wide pen; the surface keeps only those that show.
