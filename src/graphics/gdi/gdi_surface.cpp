@@ -479,6 +479,32 @@ bool PzDsGdi2::IsRaster() const {
   return kind == OBJ_MEMDC || (kind == OBJ_DC && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY);
 }
 
+std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
+  const HDC dc = GetHDC();
+  if (!dc || IsMetafile()) return std::nullopt;
+  const DWORD kind = GetObjectType(dc);
+  const int technology = GetDeviceCaps(dc, TECHNOLOGY);
+  const bool has_pixels =
+      kind == OBJ_MEMDC ||
+      (kind == OBJ_DC && (technology == DT_RASDISPLAY || technology == DT_RASPRINTER));
+  if (!has_pixels) return std::nullopt;
+  // The map from units to pixels, measured on a square large enough for its rounding not to show.
+  constexpr int kProbe = 4096;
+  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
+  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return std::nullopt;
+  const double a = static_cast<double>(probe[1].x - probe[0].x) / kProbe;
+  const double b = static_cast<double>(probe[2].x - probe[0].x) / kProbe;
+  const double c = static_cast<double>(probe[1].y - probe[0].y) / kProbe;
+  const double d = static_cast<double>(probe[2].y - probe[0].y) / kProbe;
+  // The largest singular value of [a b; c d]: the most that any direction is stretched.
+  const double sum = a * a + b * b + c * c + d * d;
+  const double determinant = a * d - b * c;
+  const double stretch =
+      std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
+  if (!(stretch > 0) || !std::isfinite(stretch)) return std::nullopt;
+  return static_cast<float>(stretch);
+}
+
 bool PzDsGdi2::PaintsPixelsInCopy() const {
   const HDC dc = GetHDC();
   return draw_mode_ == RasterMode::kCopy && IsRaster() && GetMapMode(dc) == MM_TEXT &&

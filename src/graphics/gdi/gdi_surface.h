@@ -36,6 +36,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsMetafile() const override { return GetHDC() && mode_ == OutputMode::kMetafile; }
   // Draws into pixels: a bitmap or the screen, whatever the mode, but no metafile or printer.
   bool IsRaster() const;
+  // On screens, bitmaps and printers, however the device context maps its units.
+  std::optional<float> DevicePixelsPerUnit() const override;
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;

@@ -53,6 +53,14 @@ void PzDs3d::SetDeviceMapping(PzFPoint origin, PzFPoint offset, PzFPoint resolut
   SetTextMode(requested_text_mode_);
 }
 
+std::optional<float> PzDs3d::DevicePixelsPerUnit() const {
+  const auto per_target_unit = target_.DevicePixelsPerUnit();
+  if (!per_target_unit) return std::nullopt;
+  const PzIPoint resolution = target_.GetTargetResolution();
+  return *per_target_unit * static_cast<float>(std::max(resolution.x, resolution.y)) /
+         kTwipsPerInch;
+}
+
 PzDs3d::Aspect PzDs3d::GetAspect() const {
   if (!Is3dMode()) return Aspect::kPlane;
   if (const PzTransformEntry* placement = GetPlacement()) {

@@ -54,6 +54,9 @@ class PzDs3d : public PzDs3dBase {
   void SetDeviceMapping(PzFPoint origin, PzFPoint offset, PzFPoint resolution,
                         bool recompute) override;
   void SetTextMode(TextMode mode);
+  // Per twip of the chart plane. A figure in space measures its projected points, which are in the
+  // target's units, against the target's own.
+  std::optional<float> DevicePixelsPerUnit() const override;
   // The mode in force: outlines, too, where the target's pixels are not square.
   TextMode GetTextMode() const { return text_mode_; }
   TextMode GetRequestedTextMode() const { return requested_text_mode_; }

@@ -72,6 +72,10 @@ class PzDs : public PzDriver {
   // The resolution for which pens and fonts are sized.
   virtual PzIPoint GetTargetResolution() const { return GetResolution(); }
   virtual void SetTargetResolution(PzIPoint) {}
+  // The most device pixels that one unit of this surface spans, in any direction, on a device of
+  // pixels: what no pixel can show need not be computed finer than 1 / this. Nothing on a metafile,
+  // which a reader may enlarge and so keeps every segment, side and level, or where it is unknown.
+  virtual std::optional<float> DevicePixelsPerUnit() const { return std::nullopt; }
 
   // Added to every coordinate that goes to the device.
   virtual PzIPoint GetOrigin() const { return origin_; }

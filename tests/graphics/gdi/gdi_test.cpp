@@ -292,6 +292,35 @@ TEST(GdiSurface, KnowsWhichDevicesDrawPixels) {
   EXPECT_TRUE(raster(page.Get(), OutputMode::kPrinter));
 }
 
+// What no pixel shows is left out wherever pixels are drawn, at the scale the host has set.
+TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
+  const struct {
+    XFORM transform;
+    DWORD layout;
+    float pixels;
+  } kCases[] = {
+      {{1, 0, 0, 1, 0, 0}, 0, 1},           {{2, 0, 0, 2, 5, 7}, 0, 2},
+      {{0.5f, 0, 0, 0.25f, 0, 0}, 0, 0.5f}, {{0, 3, -3, 0, 0, 0}, 0, 3},
+      {{1, 0, 1, 1, 0, 0}, 0, 1.618f},      {{1, 0, 0, 1, 0, 0}, LAYOUT_RTL, 1},
+  };
+  for (const auto& [transform, layout, pixels] : kCases) {
+    Canvas canvas(16, 16);
+    SetLayout(canvas.Dc(), layout);
+    SetGraphicsMode(canvas.Dc(), GM_ADVANCED);
+    ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &transform));
+    const auto answer = canvas.surface.DevicePixelsPerUnit();
+    ASSERT_TRUE(answer);
+    EXPECT_NEAR(*answer, pixels, 0.01f) << transform.eM11 << ' ' << transform.eM21;
+  }
+  PzDsGdi2 metafile;
+  ASSERT_EQ(metafile.SetHDC(CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr),
+                            OutputMode::kScreen, true),
+            kOk);
+  EXPECT_FALSE(metafile.DevicePixelsPerUnit());
+  DeleteEnhMetaFile(CloseEnhMetaFile(metafile.ReleaseHDC()));
+  EXPECT_FALSE(PzDsGdi2().DevicePixelsPerUnit());
+}
+
 // A solid pen frames a figure inside its box. One wider than the box leaves no figure within it,
 // and GDI drawing that wrote past the end of its memory, which ended the process then or later.
 TEST(GdiSurface, FillsAnArcWhosePenIsWiderThanItsBox) {

@@ -54,6 +54,7 @@ class RecordingSurface final : public PzDsInteractive {
 
   bool IsDevice() const override { return is_device_; }
   PzIPoint GetResolution() const override { return {resolution_, resolution_}; }
+  std::optional<float> DevicePixelsPerUnit() const override { return pixels_per_unit; }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
@@ -94,6 +95,8 @@ class RecordingSurface final : public PzDsInteractive {
   bool wide_round_pens = false;
   float pixel = 0;
   bool whole_units = false;
+  // As a device of pixels answers; nothing, as a metafile does, by default.
+  std::optional<float> pixels_per_unit;
 
  private:
   bool Record(Drawn call);
