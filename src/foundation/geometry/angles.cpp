@@ -66,4 +66,25 @@ int PzArcSteps(float radius, int step) {
   return std::clamp(kCoarsest - TruncateToInt(radius) / kRadiusPerDegree, kFinest, kCoarsest);
 }
 
+int PzSidesToShow(float radius) {
+  constexpr int kFewest = 4;
+  constexpr int kMost = 360;
+  if (!std::isfinite(radius)) return kMost;
+  return std::clamp(CeilToInt(2 * std::numbers::pi * radius), kFewest, kMost);
+}
+
+int PzCoarserStep(int step, int most) {
+  if (step <= 0 || most <= step) return step;
+  const int times = most / step;
+  return step * (times % 2 ? times : times - 1);
+}
+
+int PzFewerSides(int sides, int fewest) {
+  if (fewest <= 0 || sides <= fewest) return sides;
+  for (int group = sides / fewest; group > 1; --group) {
+    if (sides % group == 0) return sides / group;
+  }
+  return sides;
+}
+
 }  // namespace pz

@@ -18,4 +18,17 @@ float PzSinDeg(float angle);
 // The step in degrees for drawing an arc of `radius` as a polygon: `step` unless that is 0.
 int PzArcSteps(float radius, int step = 0);
 
+// The fewest sides with which a full turn of `radius` device pixels shows as its pixels do: one
+// to each pixel of its rim, and at least 4. Every side of a polygon of more lies within one pixel,
+// so more cannot be told apart. 360 for a radius that is not finite.
+int PzSidesToShow(float radius);
+
+// The coarsest step of at most `most` degrees that is an odd multiple of `step` (`step` itself
+// when there is none): the middle of each of its sides is that of a side of `step`, so that a lit
+// side keeps the shade of the side it stands for.
+int PzCoarserStep(int step, int most);
+// The fewest sides, at least `fewest`, into which `sides` fall in equal groups, so that each side
+// of the fewer has its middle where a side of the many has it: at most `sides`.
+int PzFewerSides(int sides, int fewest);
+
 }  // namespace pz

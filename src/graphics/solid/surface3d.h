@@ -134,6 +134,13 @@ class PzDs3d : public PzDs3dBase {
   // The pen as facets are outlined with it: darkened, or none when edges are off.
   PzPen GetEdgePen(const PzPen& pen) const;
 
+  // At most how many device pixels from its projected centre the circle of `radius` about `center`
+  // reaches, in the x-y plane of the placement, or with `any_plane` in a plane through z as well.
+  // Nothing where the target does not tell its pixels, such as a metafile, whose reader may
+  // enlarge it.
+  std::optional<float> PixelRadius(const PzFPoint3& center, float radius,
+                                   bool any_plane = false) const;
+
  private:
   // How the plane of the 2D operations is seen.
   enum class Aspect {

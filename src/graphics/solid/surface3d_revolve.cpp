@@ -102,9 +102,15 @@ bool PzDs3d::Revolve3(const PzPolygonList& profile, const PzBrush& brush, const 
   }
   start = PzNormalizeAngle(start);
   const float end = start + std::min(sweep, kFullTurn);
-  const PzFPoint extent = profile.First().Bounds().max;
-  Revolution solid(*this, profile.First(), brush, pen,
-                   PzArcSteps(std::max(extent.x, extent.y), std::max(step, 0)));
+  const PzFRect bounds = profile.First().Bounds();
+  step = PzArcSteps(std::max(bounds.max.x, bounds.max.y), std::max(step, 0));
+  // Fewer where the pixels show no more.
+  const float height = -(bounds.min.y + bounds.max.y) / 2;
+  const float radius = std::max(std::abs(bounds.min.x), std::abs(bounds.max.x));
+  if (const auto pixels = PixelRadius({0, 0, height}, radius)) {
+    step = PzCoarserStep(step, static_cast<int>(kFullTurn) / PzSidesToShow(*pixels));
+  }
+  Revolution solid(*this, profile.First(), brush, pen, step);
 
   bool on_the_right = true;
   for (float axis = kQuarterTurn;; axis += kHalfTurn, on_the_right = !on_the_right) {

@@ -50,8 +50,18 @@ class PzDs3d::Prism {
 
   bool HasTop() const { return style_.top_ratio > 0; }
 
-  void BuildRings() {
+  // The chart's sides, or fewer where the pixels show no more.
+  int Step() const {
     const int step = PzArcSteps(1, std::max(style_.step, 0));
+    const auto bottom = surface_.PixelRadius(bottom_.center, 1);
+    const auto top = surface_.PixelRadius(top_.center, std::abs(style_.top_ratio));
+    if (!bottom || !top) return step;
+    return PzCoarserStep(step,
+                         static_cast<int>(kFullTurn) / PzSidesToShow(std::max(*bottom, *top)));
+  }
+
+  void BuildRings() {
+    const int step = Step();
     for (End* end : {&bottom_, &top_}) {
       end->ring.clear();
       end->rim.Clear();

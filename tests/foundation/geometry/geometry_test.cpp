@@ -42,6 +42,28 @@ TEST(Angles, FollowTheTableAndTameAnyAngle) {
   EXPECT_EQ(PzArcSteps(2000), 3);
 }
 
+// A side to each pixel of the rim, coarser sides centred on finer ones, and never more sides than
+// asked for.
+TEST(Angles, GiveRoundFiguresTheSidesThatTheirPixelsShow) {
+  const struct {
+    float radius;
+    int sides;
+  } kShown[] = {{0, 4}, {0.5f, 4}, {3, 19}, {100, 360}, {NAN, 360}, {INFINITY, 360}, {-5, 4}};
+  for (const auto& [radius, sides] : kShown) EXPECT_EQ(PzSidesToShow(radius), sides) << radius;
+  const struct {
+    int step, most, coarser;
+  } kSteps[] = {{1, 20, 19}, {1, 19, 19}, {3, 20, 15}, {3, 8, 3}, {5, 90, 85}, {12, 5, 12}};
+  for (const auto& [step, most, coarser] : kSteps) {
+    EXPECT_EQ(PzCoarserStep(step, most), coarser) << step << " up to " << most;
+  }
+  const struct {
+    int sides, fewest, fewer;
+  } kSides[] = {{360, 22, 24}, {360, 4, 4}, {360, 400, 360}, {7, 4, 7}, {2, 4, 2}, {120, 50, 60}};
+  for (const auto& [sides, fewest, fewer] : kSides) {
+    EXPECT_EQ(PzFewerSides(sides, fewest), fewer) << sides << " to " << fewest;
+  }
+}
+
 TEST(Rect, ClipsToTheOverlap) {
   PzIRect rect{{0, 0}, {100, 100}};
   EXPECT_TRUE(rect.ClipTo({{50, 50}, {200, 200}}));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -245,6 +246,44 @@ TEST(Surface3d, RevolvesALineWithoutCutFaces) {
   scene.Look(Projection::kFront);
   scene.surface.Revolve3(PolygonOf({{300, 0}, {900, 0}}), kFill, kEdge, 0, 90, 45, {true, true});
   EXPECT_EQ(scene.target.All(Shape::kPolygon).size(), 2u);
+}
+
+// The sides of a 360-sided cylinder and doughnut as the target gives the size of its pixels: a
+// metafile tells none, a fine device shows every side and a coarse one, on which the solids are a
+// few pixels across, far fewer, each side still within a pixel along the rim.
+TEST(Surface3d, GivesRoundSolidsNoMoreSidesThanTheirPixelsShow) {
+  const PzPolygonList profile = PolygonOf({{300, 0}, {300, 99}, {900, 99}, {900, 0}});
+  const struct {
+    std::optional<float> pixels_per_unit;
+    bool all_sides;
+  } kCases[] = {{std::nullopt, true}, {1.f, true}, {0.01f, false}};
+  std::optional<size_t> all[2];
+  for (const auto& [pixels_per_unit, all_sides] : kCases) {
+    for (const bool revolved : {false, true}) {
+      Scene scene;
+      scene.target.pixels_per_unit = pixels_per_unit;
+      scene.Look(Projection::kParallel, 0, 30);
+      const PzScopedTransform lying(scene.surface, RotationX(90));
+      if (revolved) {
+        EXPECT_TRUE(scene.surface.Revolve3(profile, kFill, PzDefaultPen, 0, 360, 1, {}));
+      } else {
+        EXPECT_TRUE(scene.surface.Wedge3(kDisc, 900, kFill, PzDefaultPen, {1, 1}));
+      }
+      const std::vector<Drawn> facets = scene.target.All(Shape::kPolygon);
+      if (!all[revolved]) all[revolved] = facets.size();
+      EXPECT_GT(*all[revolved], 150u);
+      if (all_sides) {
+        EXPECT_EQ(facets.size(), *all[revolved]) << revolved;
+        continue;
+      }
+      EXPECT_LT(facets.size() * 4, *all[revolved]) << revolved;
+      for (const Drawn& facet : facets) {
+        if (facet.points.size() != 4) continue;  // A ring face.
+        const PzFPoint along = facet.points[1] - facet.points[0];
+        EXPECT_LE(std::hypot(along.x, along.y) * *pixels_per_unit, 1.01) << revolved;
+      }
+    }
+  }
 }
 
 TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
