@@ -179,9 +179,11 @@ class Bitmap {
 
   // Copies the pixels of a window's client area, as they are on the device.
   void CopyFrom(HWND window) const {
+    RECT client;
+    GetClientRect(window, &client);
     const HDC dc = GetDC(window);
     SetLayout(dc, 0);
-    BitBlt(dc_, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
+    BitBlt(dc_, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     ReleaseDC(window, dc);
   }
 
@@ -491,19 +493,20 @@ std::vector<View> ViewsToDraw() {
   return views;
 }
 
+constexpr RECT kWholePicture{0, 0, kWidth, kHeight};
+
 // The GDI calls that `draw` makes, recorded in an enhanced metafile, which keeps whole figures, for
-// playing into `dc`. The caller deletes it.
-HENHMETAFILE Recorded(HDC dc, const std::function<void(HDC)>& draw) {
+// playing into `dc` over `rect` of its pixels. The caller deletes it.
+HENHMETAFILE Recorded(HDC dc, const std::function<void(HDC)>& draw,
+                      const RECT& rect = kWholePicture) {
   // In hundredths of a millimetre, so that playing does not scale.
-  const RECT frame{0, 0,
-                   MulDiv(kWidth * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
-                   MulDiv(kHeight * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
+  const RECT frame{
+      0, 0, MulDiv(rect.right * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
+      MulDiv(rect.bottom * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
   const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
   draw(recorder);
   return CloseEnhMetaFile(recorder);
 }
-
-constexpr RECT kWholePicture{0, 0, kWidth, kHeight};
 
 // The time of nothing but the GDI calls that a redraw makes.
 double FloorTime(Chart& chart, HDC dc) {
@@ -1223,7 +1226,8 @@ class Pictures {
   }
 
   // Also what GDI paints of the chart's whole figures in the same context, played from a metafile,
-  // as "...-whole-figures".
+  // as "...-whole-figures". The chart has not the focus, whose frame a metafile cannot show as the
+  // screen does.
   void SaveInContext(const InAContext& line) const {
     const std::string name = ChartName(line.type, line.rows, line.columns, line.shape.first) + "-" +
                              InAName(line.context.name);
@@ -1233,22 +1237,26 @@ class Pictures {
     if (in_window) host.emplace();
     Chart chart(line.type, line.rows, line.columns, line.shape.second, Host::kWindow,
                 host ? host->Window() : nullptr);
+    SetFocus(nullptr);
     const HWND window = PzChGetHWND(chart.Handle());
+    RECT area = kWholePicture;
+    if (in_window) GetClientRect(window, &area);
     const Bitmap drawn, whole;
     if (!in_window) PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
     chart.Redraw(line.context, drawn.Dc());
-    const HENHMETAFILE calls = Recorded(bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); });
+    const HENHMETAFILE calls = Recorded(
+        bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); }, area);
     if (in_window) {
       drawn.CopyFrom(window);
       const HDC dc = GetDC(window);
       PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
-      PlayEnhMetaFile(dc, calls, &kWholePicture);
+      PlayEnhMetaFile(dc, calls, &area);
       ReleaseDC(window, dc);
       whole.CopyFrom(window);
     } else {
       PatBlt(whole.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
       line.context.SetUp(whole.Dc());
-      PlayEnhMetaFile(whole.Dc(), calls, &kWholePicture);
+      PlayEnhMetaFile(whole.Dc(), calls, &area);
     }
     DeleteEnhMetaFile(calls);
     drawn.Save(folder_ + "/" + name + ".bmp");
