@@ -1,5 +1,6 @@
 // Painting, drawing, pictures and files.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -201,6 +202,46 @@ TEST(Pictures, ShowWhatTheWindowShows) {
 
   EXPECT_EQ(PzChEditCopy(chart), PZCH_OK);
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+}
+
+int CALLBACK KeepMostCorners(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM most) {
+  if (record->iType == EMR_POLYGON || record->iType == EMR_POLYGON16) {
+    const DWORD corners = reinterpret_cast<const EMRPOLYGON*>(record)->cptl;
+    auto& kept = *reinterpret_cast<size_t*>(most);
+    kept = std::max<size_t>(kept, corners);
+  }
+  return 1;
+}
+
+// Of the polygons of an enhanced metafile, the most corners that one has.
+size_t MostCornersOfAPolygon(HENHMETAFILE metafile) {
+  size_t most = 0;
+  EnumEnhMetaFile(nullptr, metafile, KeepMostCorners, &most, nullptr);
+  return most;
+}
+
+// A reader may enlarge a metafile: round 3D bars a few pixels wide on the screen it refers to keep
+// there every one of the 360 sides that they were given. The metafile's units are a sixty-fourth of
+// a pixel, so that its corners can tell the sides apart.
+TEST(Pictures, KeepEverySideOfARoundSolidInAMetafile) {
+  constexpr int kUnitsPerPixel = 64;
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_BAR_3D), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, 20, 1), PZCH_OK);
+  for (int16_t row = 1; row <= 20; ++row) PzChSetData(chart, row, 1, row % 7 + 1, PZCH_FALSE);
+  ASSERT_EQ(PzChSetSeriesBarAttributes(chart, 1, 360, 1), PZCH_OK);
+  const RECT frame{0, 0, 10000, 7500};  // Hundredths of a millimetre.
+  const HDC recorder = CreateEnhMetaFileA(nullptr, nullptr, &frame, nullptr);
+  SetGraphicsMode(recorder, GM_ADVANCED);
+  const XFORM fine{1.f / kUnitsPerPixel, 0, 0, 1.f / kUnitsPerPixel, 0, 0};
+  SetWorldTransform(recorder, &fine);
+  const PzIRectRec rect{{0, 0}, {400 * kUnitsPerPixel, 300 * kUnitsPerPixel}};
+  EXPECT_EQ(PzChDraw(chart, recorder, PZCH_DEVICE_OTHER, &rect, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
+  const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+  EXPECT_GE(MostCornersOfAPolygon(metafile), 360u);
+  DeleteEnhMetaFile(metafile);
+  PzChDelete(chart);
 }
 
 TEST(Pictures, GoToFilesOfTheirKind) {
