@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/polygon_list.h"
+#include "support/allocations.h"
 
 namespace pz {
 namespace {
@@ -139,6 +141,50 @@ TEST(PolygonMerge, AMergeThatFailsLeavesBothRingsAsTheyWere) {
       EXPECT_TRUE(SameRing(outline, ring)) << name << ", attempt " << attempt;
       EXPECT_TRUE(SameRing(absorbed, other)) << name << ", attempt " << attempt;
     }
+  }
+}
+
+// Pairs that merge by each way the rings can meet: crossing edges, found pair by pair or through a
+// grid, and edges that overlap along a line.
+TEST(PolygonMerge, AMergeThatRunsOutOfMemoryLeavesBothRingsAsTheyWere) {
+  const auto jagged = [](float center_x, int seed) {
+    PzPolygon ring;
+    for (int i = 0; i < 120; ++i) {
+      const double angle = 6.283185307179586 * i / 120;
+      const float radius = 80 + (i * seed % 13) * 0.25f;
+      ring.AppendVertex(
+          {{center_x + radius * float(std::cos(angle)), radius * float(std::sin(angle))}});
+    }
+    return ring;
+  };
+  const struct {
+    const char* name;
+    PzPolygon ring, other;
+  } kCases[] = {
+      {"two squares", Ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
+       Ring({{2, 2}, {6, 2}, {6, 6}, {2, 6}})},
+      {"two large rings", jagged(0, 7), jagged(60, 5)},
+      {"side by side", Ring({{0, 0}, {2, 0}, {2, 1}, {0, 1}}),
+       Ring({{1, 0}, {3, 0}, {3, 1}, {1, 1}})},
+  };
+  for (const auto& [name, ring, other] : kCases) {
+    int64_t failed = 0;
+    for (int64_t point = 0;; ++point) {
+      PzPolygon outline = ring, absorbed = other;
+      PzMergeRoom room;
+      test::AllocationWatch watch;
+      watch.FailAfter(point);
+      try {
+        EXPECT_EQ(outline.MergeWith(absorbed, true, room), PzError::kOk) << name;
+      } catch (const std::bad_alloc&) {
+        ++failed;
+        ASSERT_TRUE(SameRing(outline, ring)) << name << ", allocation " << point;
+        ASSERT_TRUE(SameRing(absorbed, other)) << name << ", allocation " << point;
+        continue;
+      }
+      if (watch.Calls() <= point) break;
+    }
+    EXPECT_GT(failed, 2) << name;
   }
 }
 
