@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
 
 #include "foundation/archive/archive.h"
+#include "foundation/geometry/box_grid.h"
 #include "foundation/geometry/ring.h"
 #include "foundation/geometry/ring_crossings.h"
 #include "foundation/geometry/segment.h"
@@ -33,14 +35,19 @@ std::optional<PzFPoint> Meeting(const PzFRect& a, const PzFRect& b) {
   return PzSegmentIntersection(a, b, /*bounded=*/true);
 }
 
+// Below this many pairs of edges, building a grid of one ring's edges costs more than testing
+// every pair.
+bool WorthAGrid(const PzPolygon& a, const PzPolygon& b) {
+  constexpr uint64_t kPairsWorthAGrid = 8192;
+  return uint64_t{a.size()} * b.size() >= kPairsWorthAGrid;
+}
+
 // Makes every point where the rings meet a vertex of both, into `crossings`; see
 // PzInsertCrossings.
 void InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, Crossings& crossings,
                      std::vector<PzFRect>& boxes_b) {
   crossings.clear();
-  // Below this many pairs of edges, building the grid costs more than testing every pair.
-  constexpr uint64_t kPairsWorthAGrid = 8192;
-  if (uint64_t{a.size()} * b.size() >= kPairsWorthAGrid) {
+  if (WorthAGrid(a, b)) {
     const PzRingCrossings found = PzInsertCrossings(a, b, edge);
     crossings.assign(found.Points().begin(), found.Points().end());
     return;
@@ -389,11 +396,20 @@ void FindSharedStretches(const PzPolygon& a, const PzPolygon& b, std::vector<PzF
   shared.any = false;
   boxes_b.clear();
   for (size_t j = 0; j < b.size(); ++j) boxes_b.push_back(PzSegmentBox(Edge(b, j)));
+  std::optional<PzBoxGrid> grid;
+  std::vector<uint32_t> near;
+  if (WorthAGrid(a, b)) {
+    grid.emplace(boxes_b);
+  } else {
+    near.resize(b.size());
+    std::iota(near.begin(), near.end(), 0);
+  }
   for (size_t i = 0; i < a.size(); ++i) {
     const PzFRect edge_a = Edge(a, i);
     const PzFRect box_a = PzSegmentBox(edge_a);
     if (!box_a.Intersects(b.Bounds())) continue;
-    for (size_t j = 0; j < b.size(); ++j) {
+    if (grid) grid->Find(box_a, near);
+    for (const size_t j : near) {
       if (!box_a.Intersects(boxes_b[j])) continue;
       const PzFRect edge_b = Edge(b, j);
       if (!OnOneLine(edge_a, edge_b)) continue;

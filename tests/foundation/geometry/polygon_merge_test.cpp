@@ -220,6 +220,49 @@ TEST(PolygonMerge, OutlinesRingsThatShareAStretchOfAnEdge) {
   }
 }
 
+// Two rings of many corners whose bottoms lie on one line, side by side, under tops that zigzag
+// at different heights; or with the second a little higher, so that no edges overlap. Each ring
+// turns anticlockwise.
+PzPolygon Comb(float left, float width, float top, float bottom, int teeth) {
+  PzPolygon ring = Ring({{left, bottom}, {left + width, bottom}});
+  for (int i = 0; i <= teeth; ++i) {
+    ring.AppendVertex(
+        {{left + width * float(teeth - i) / float(teeth), top + 0.5f * float(i % 2)}});
+  }
+  return ring;
+}
+
+double MergeTime(const PzPolygon& ring, const PzPolygon& other) {
+  double fastest = HUGE_VAL;
+  for (int run = 0; run < 3; ++run) {
+    PzPolygon outline = ring, absorbed = other;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(outline.MergeWith(absorbed, true), PzError::kOk);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, taken.count());
+    EXPECT_TRUE(absorbed.empty());
+    if (run > 0) continue;
+    for (float x = 1.3f; x < 3000; x += 37) {
+      for (const float y : {0.5f, 5.f, 10.25f, 15.f, 20.25f, 30.f}) {
+        EXPECT_EQ(outline.Contains({x, y}), ring.Contains({x, y}) || other.Contains({x, y}))
+            << x << ", " << y;
+      }
+    }
+  }
+  return fastest;
+}
+
+// Merging rings that share a stretch of an edge costs about what merging rings that cross does,
+// however many their corners.
+TEST(PolygonMerge, RingsOfManyCornersThatShareAStretchMergeAsFastAsOthers) {
+  constexpr int kTeeth = 32000;
+  const PzPolygon ring = Comb(0, 2000, 10, 0, kTeeth);
+  const double crossing = MergeTime(ring, Comb(1000, 2000, 20, 0.25f, kTeeth));
+  const double sharing = MergeTime(ring, Comb(1000, 2000, 20, 0, kTeeth));
+  // Testing every pair of edges for a shared stretch took about eight times as long.
+  EXPECT_LT(sharing, 5 * crossing) << sharing << " s against " << crossing;
+}
+
 // Two pieces of a thick square wave drawn denser than its pen: both have their bottoms on one line
 // and their tops on another, and the differences of their corners need more digits than the
 // products of two doubles keep.
