@@ -3,22 +3,27 @@
 //
 // `bench pictures FOLDER [NAME...]` draws the charts that the lines time into BMP files instead, so
 // that two builds can be compared pixel by pixel: all of them, or those whose file names contain
-// any NAME.
+// any NAME. A chart drawn into a device context that is not a plain bitmap also gets, beside its
+// picture, what GDI paints in that same context of the chart's whole figures, played from an
+// enhanced metafile.
 
 #include <pzchart.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -141,8 +146,16 @@ double CarefulTime(const std::function<void()>& work) {
 class Filter {
  public:
   Filter(char** first, char** last) : parts_(first, last) {}
+  // Of the one name alone.
+  static Filter Exactly(std::string name) {
+    Filter filter(nullptr, nullptr);
+    filter.parts_.push_back(std::move(name));
+    filter.exact_ = true;
+    return filter;
+  }
 
   bool Wants(const std::string& name) const {
+    if (exact_) return name == parts_.front();
     return parts_.empty() ||
            std::any_of(parts_.begin(), parts_.end(),
                        [&](const std::string& part) { return name.find(part) != name.npos; });
@@ -150,6 +163,7 @@ class Filter {
 
  private:
   std::vector<std::string> parts_;
+  bool exact_ = false;
 };
 
 class Bitmap {
@@ -162,6 +176,16 @@ class Bitmap {
   }
 
   HDC Dc() const { return dc_; }
+
+  // Copies the pixels of a window's client area, as they are on the device.
+  void CopyFrom(HWND window) const {
+    RECT client;
+    GetClientRect(window, &client);
+    const HDC dc = GetDC(window);
+    SetLayout(dc, 0);
+    BitBlt(dc_, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(window, dc);
+  }
 
   // As 24 bits a pixel: GDI leaves the fourth byte of a 32-bit pixel undefined.
   void Save(const std::string& path) const {
@@ -192,6 +216,78 @@ class Bitmap {
   void* pixels_ = nullptr;
   HBITMAP bitmap_ = CreateDIBSection(dc_, &kInfo, DIB_RGB_COLORS, &pixels_, nullptr, 0);
 };
+
+// A window of a host for a right-to-left language: windows made inside it are mirrored too.
+class RightToLeftHost {
+ public:
+  RightToLeftHost() {
+    static const ATOM kClass = [] {
+      const WNDCLASSA description{.lpfnWndProc = DefWindowProcA,
+                                  .hInstance = GetModuleHandleA(nullptr),
+                                  .lpszClassName = "PzBenchHost"};
+      return RegisterClassA(&description);
+    }();
+    window_ = CreateWindowExA(WS_EX_LAYOUTRTL | WS_EX_TOPMOST, MAKEINTATOM(kClass), "",
+                              WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+  }
+  RightToLeftHost(const RightToLeftHost&) = delete;
+  ~RightToLeftHost() { DestroyWindow(window_); }
+
+  HWND Window() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+// A device context as a host may hand it over: in the advanced graphics mode with a world
+// transform, which keeps the centre of the picture in place; mirrored by its layout; or that of the
+// chart's own window inside a host window for a right-to-left language.
+struct Context {
+  enum class Kind { kTransform, kMirroredLayout, kRightToLeftWindow };
+  Kind kind;
+  const char* name;
+  XFORM transform{1, 0, 0, 1, 0, 0};
+
+  // Sets a bitmap's device context so.
+  void SetUp(HDC dc) const {
+    if (kind == Kind::kTransform) {
+      SetGraphicsMode(dc, GM_ADVANCED);
+      SetWorldTransform(dc, &transform);
+    } else if (kind == Kind::kMirroredLayout) {
+      SetLayout(dc, LAYOUT_RTL);
+    }
+  }
+};
+
+XFORM AboutTheCentre(double m11, double m12, double m21, double m22) {
+  const double x = kWidth / 2.0, y = kHeight / 2.0;
+  return {static_cast<FLOAT>(m11),
+          static_cast<FLOAT>(m12),
+          static_cast<FLOAT>(m21),
+          static_cast<FLOAT>(m22),
+          static_cast<FLOAT>(x - x * m11 - y * m21),
+          static_cast<FLOAT>(y - x * m12 - y * m22)};
+}
+
+XFORM Turn(double degrees) {
+  const double radians = degrees * std::acos(-1.0) / 180;
+  return AboutTheCentre(std::cos(radians), std::sin(radians), -std::sin(radians),
+                        std::cos(radians));
+}
+
+const Context kContexts[] = {
+    {Context::Kind::kTransform, "advanced identity", AboutTheCentre(1, 0, 0, 1)},
+    {Context::Kind::kTransform, "advanced halving", AboutTheCentre(0.5, 0, 0, 0.5)},
+    {Context::Kind::kTransform, "advanced doubling", AboutTheCentre(2, 0, 0, 2)},
+    {Context::Kind::kTransform, "advanced turn 20", Turn(20)},
+    {Context::Kind::kTransform, "advanced mirror", AboutTheCentre(-1, 0, 0, 1)},
+    {Context::Kind::kMirroredLayout, "mirrored layout"},
+    {Context::Kind::kRightToLeftWindow, "right-to-left window"}};
+const Context& kIdentity = kContexts[0];
+const Context& kHalving = kContexts[1];
+const Context& kMirroredLayout = kContexts[5];
+const Context& kRightToLeftWindow = kContexts[6];
 
 // Noise over the whole height is the worst case for whatever overlaps. Signed noise crosses 0 at
 // every other point. Extremes are 0 and 100 by turns, row by row; square waves are three rows of 0
@@ -226,11 +322,12 @@ struct View {
 
 class Chart {
  public:
+  // A window is a pop-up, or a child of `parent`.
   Chart(int16_t type, int16_t rows, int16_t columns, Data data = Data::kWave,
-        Host host = Host::kWindow)
-      : rows_(rows), columns_(columns), data_(data) {
-    if (host == Host::kWindow) {
-      Check(PzChCreateWindow(&handle_, nullptr));
+        Host host = Host::kWindow, HWND parent = nullptr)
+      : rows_(rows), columns_(columns), data_(data), has_window_(host == Host::kWindow) {
+    if (has_window_) {
+      Check(PzChCreateWindow(&handle_, parent));
       Check(PzChMove(handle_, 0, 0, kWidth, kHeight));
     } else {
       Check(PzChNew(&handle_, nullptr));
@@ -260,9 +357,24 @@ class Chart {
   }
 
   void Redraw(HDC dc, int16_t device = PZCH_DEVICE_SCREEN) {
+    Change();
+    Draw(dc, device);
+  }
+  // Into a bitmap in the context, or the chart's own window.
+  void Redraw(const Context& context, HDC dc) {
+    if (context.kind == Context::Kind::kRightToLeftWindow) return Repaint();
+    context.SetUp(dc);
+    Redraw(dc);
+  }
+  // A chart without a window has no size of its own, and is laid out for the picture.
+  void Draw(HDC dc, int16_t device = PZCH_DEVICE_SCREEN) const {
     const PzIRectRec rect{{0, 0}, {kWidth, kHeight}};
-    Check(PzChSetData(handle_, 1, 1, 50 + ++changes_ % 2, 0));
-    Check(PzChDraw(handle_, dc, device, &rect, 0, 0));
+    Check(PzChDraw(handle_, dc, device, &rect, has_window_ ? PZCH_FALSE : PZCH_TRUE, PZCH_FALSE));
+  }
+  // Of its own window, as the window's host has it painted.
+  void Repaint() {
+    Change();
+    RedrawWindow(PzChGetHWND(handle_), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   }
 
   // Answers what keeps the chart from having the view: a call refused, or a setting that reads back
@@ -333,9 +445,12 @@ class Chart {
   void Load(PzChGlobal block) { Check(PzChReadFromBlob(handle_, block)); }
 
  private:
+  void Change() { Check(PzChSetData(handle_, 1, 1, 50 + ++changes_ % 2, 0)); }
+
   PzChHandle handle_;
   int16_t rows_, columns_;
   Data data_;
+  bool has_window_;
   int changes_ = 0;
 };
 
@@ -353,6 +468,9 @@ auto Smoothing(int16_t kind) {
 // Values that jump: the worst case for whatever has an edge at each point.
 constexpr std::pair<const char*, Data> kHostileShapes[] = {{"extremes", Data::kExtremes},
                                                            {"square waves", Data::kSquareWaves}};
+constexpr std::pair<const char*, Data> kShapes[] = {
+    {"noise", Data::kNoise}, kHostileShapes[0], kHostileShapes[1]};
+constexpr std::pair<const char*, Data> kExtremes = kHostileShapes[0];
 
 // The types that can be turned, the fastest first, and the settings that they are drawn in.
 constexpr int16_t kTurnedTypes[] = {PZCH_TYPE_LINE_3D, PZCH_TYPE_SURFACE, PZCH_TYPE_AREA_3D,
@@ -377,19 +495,327 @@ std::vector<View> ViewsToDraw() {
   return views;
 }
 
+constexpr RECT kWholePicture{0, 0, kWidth, kHeight};
+
+// The GDI calls that `draw` makes, recorded in an enhanced metafile, which keeps whole figures, for
+// playing into `dc` over `rect` of its pixels. The caller deletes it.
+HENHMETAFILE Recorded(HDC dc, const std::function<void(HDC)>& draw,
+                      const RECT& rect = kWholePicture) {
+  // In hundredths of a millimetre, so that playing does not scale.
+  const RECT frame{
+      0, 0, MulDiv(rect.right * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
+      MulDiv(rect.bottom * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
+  const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
+  draw(recorder);
+  return CloseEnhMetaFile(recorder);
+}
+
 // The time of nothing but the GDI calls that a redraw makes.
 double FloorTime(Chart& chart, HDC dc) {
-  // In hundredths of a millimetre, so that playing does not scale.
-  const RECT frame{0, 0,
-                   MulDiv(kWidth * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
-                   MulDiv(kHeight * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
-  const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
-  chart.Redraw(recorder);
-  const HENHMETAFILE calls = CloseEnhMetaFile(recorder);
-  const RECT rect{0, 0, kWidth, kHeight};
-  const double time = FastestTime([&] { PlayEnhMetaFile(dc, calls, &rect); });
+  const HENHMETAFILE calls = Recorded(dc, [&](HDC recorder) { chart.Redraw(recorder); });
+  const double time = FastestTime([&] { PlayEnhMetaFile(dc, calls, &kWholePicture); });
   DeleteEnhMetaFile(calls);
   return time;
+}
+
+// Stops the process, with a line that says that a call took too long, when one takes longer than
+// it may: a line timed in a process of its own may thus not hold up the others. By the clock, as
+// a call that waits takes no processor time.
+class Watchdog {
+ public:
+  // Of a line that compares a call with `against` milliseconds. The call may take `most` times as
+  // long, and then 10 times that, but at least 5 s.
+  Watchdog(std::string name, double against, double most)
+      : name_(std::move(name)),
+        against_(against),
+        most_(most),
+        allowed_(std::max(5000.0, 10 * most * against)) {}
+
+  void Time(const std::function<void()>& call) {
+    started_ = GetTickCount64();
+    watching_ = true;
+    call();
+    watching_ = false;
+  }
+
+ private:
+  void Watch(const std::stop_token& stop) const {
+    while (!stop.stop_requested()) {
+      Sleep(20);
+      if (!watching_ || static_cast<double>(GetTickCount64() - started_) <= allowed_) continue;
+      std::printf("%-50s %10s %10.2f %7s %5.3g  MISSED\n", name_.c_str(),
+                  (">" + std::to_string(static_cast<int>(allowed_))).c_str(), against_,
+                  (">" + std::to_string(static_cast<int>(allowed_ / against_))).c_str(), most_);
+      std::fflush(stdout);
+      TerminateProcess(GetCurrentProcess(), 0);
+    }
+  }
+
+  std::string name_;
+  double against_, most_, allowed_;
+  std::atomic<bool> watching_ = false;
+  std::atomic<ULONGLONG> started_ = 0;
+  std::jthread thread_{[this](const std::stop_token& stop) { Watch(stop); }};
+};
+
+using ChartSetting = std::function<void(Chart&)>;
+
+// A chart with a setting that users turn up, against the same chart with `without`.
+struct TurnedUp {
+  int16_t type, rows, columns;
+  std::pair<const char*, Data> shape;
+  std::string setting;
+  ChartSetting with, without;
+  double most;
+
+  // Such as "settings: radar 2000x1 noise, 1000 and 4000 divisions".
+  std::string Name() const {
+    return std::string("settings: ") + kTypeNames[type] + " " + std::to_string(rows) + "x" +
+           std::to_string(columns) + " " + shape.first + ", " + setting;
+  }
+};
+
+PzPenRec PenOf(int16_t style, float points) {
+  return {style, PZCH_JOIN_ROUND, PZCH_CAP_ROUND, {0x80, 0x80, 0x80, 0}, 0, points, 10};
+}
+
+// In place of the chart's own levels; their lines are shown.
+ChartSetting ContourLevels(int count, double low, double high) {
+  return [=](Chart& chart) {
+    const PzChHandle handle = chart.Handle();
+    Check(PzChLayout(handle));
+    PzBrushRec brush{PZCH_BRUSH_SOLID, {0xc0, 0xc0, 0xff, 0}, {0xff, 0xff, 0xff, 0}, 0};
+    PzPenRec pen = PenOf(PZCH_PEN_SOLID, 0);
+    int16_t count_now = 0;
+    Check(PzChGetContourAttributesCount(handle, &count_now));
+    if (count_now > 0) {
+      double value;
+      char text[2];
+      Check(PzChGetContourAttributes(handle, 1, &value, &brush, &pen, text, sizeof text));
+    }
+    for (; count_now > 0; --count_now) Check(PzChRemoveContourAttributes(handle, count_now));
+    for (int level = 0; level < count; ++level) {
+      const double value = low + (high - low) * level / (count - 1);
+      Check(PzChAddContourAttributes(handle, value, &brush, &pen, nullptr));
+    }
+    int16_t display, colors;
+    PzChFlag automatic;
+    Check(PzChGetContourOptions(handle, &display, &colors, &automatic));
+    Check(PzChSetContourOptions(handle, PZCH_CONTOUR_LINES, colors, PZCH_FALSE));
+  };
+}
+
+// Of the Y axis, from 0 to 100, and of a polar chart's angles, over the range that they have.
+ChartSetting Divisions(int16_t major, int16_t minor) {
+  return [=](Chart& chart) {
+    const PzChHandle handle = chart.Handle();
+    Check(PzChSetAxisValueScale(handle, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 100, major, minor));
+    int16_t type;
+    Check(PzChGetChartType(handle, &type));
+    if (type != PZCH_TYPE_POLAR) return;
+    Check(PzChLayout(handle));
+    PzChFlag automatic;
+    double low, high;
+    int16_t majors, minors;
+    Check(PzChGetAxisValueScale(handle, PZCH_AXIS_X, 0, &automatic, &low, &high, &majors, &minors));
+    Check(PzChSetAxisValueScale(handle, PZCH_AXIS_X, 0, PZCH_FALSE, low, high, major, minor));
+  };
+}
+
+// Of every grid line of the X and Y axes.
+ChartSetting GridPens(int16_t style) {
+  return [=](Chart& chart) {
+    const PzPenRec pen = PenOf(style, 2);
+    for (const int16_t axis : {PZCH_AXIS_X, PZCH_AXIS_Y}) {
+      Check(PzChSetAxisGrid(chart.Handle(), axis, 0, &pen, &pen));
+    }
+  };
+}
+
+// From every point to the X axis.
+ChartSetting GuideLines(int16_t style) {
+  return [=](Chart& chart) {
+    const PzPenRec pen = PenOf(style, 2);
+    chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
+      const PzChResult result = PzChSetSeriesGuideLinePen(handle, series, &pen);
+      return result != PZCH_OK ? result
+                               : PzChSetSeriesGuideLines(handle, series, PZCH_AXIS_X, PZCH_TRUE);
+    });
+  };
+}
+
+ChartSetting ElevationSmoothing(int16_t steps) {
+  return [=](Chart& chart) {
+    Check(PzChSetElevationOptions(chart.Handle(), PZCH_FALSE, steps, steps));
+  };
+}
+
+ChartSetting DoughnutSides(std::optional<int16_t> sides) {
+  return [=](Chart& chart) {
+    float hole;
+    int16_t default_sides;
+    Check(PzChGetDoughnutAttributes(chart.Handle(), &hole, &default_sides));
+    Check(PzChSetDoughnutAttributes(chart.Handle(), 0.5f, sides.value_or(default_sides)));
+  };
+}
+
+ChartSetting BarSides(int16_t sides) {
+  return [=](Chart& chart) {
+    chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
+      int16_t default_sides;
+      float top;
+      const PzChResult result = PzChGetSeriesBarAttributes(handle, series, &default_sides, &top);
+      return result != PZCH_OK ? result : PzChSetSeriesBarAttributes(handle, series, sides, top);
+    });
+  };
+}
+
+const ChartSetting kAsItIs = [](Chart&) {};
+
+// Of dotted and dashed pens, against a solid pen of the same width.
+constexpr std::pair<const char*, int16_t> kBrokenPens[] = {
+    {"dit", PZCH_PEN_DIT}, {"dot", PZCH_PEN_DOT}, {"dash", PZCH_PEN_DASH}};
+
+std::vector<TurnedUp> SettingsTurnedUp() {
+  const auto noise = kShapes[0];
+  std::vector<TurnedUp> settings = {
+      {PZCH_TYPE_DOUGHNUT_3D, 8000, 4, noise, "360 sides", DoughnutSides(360),
+       DoughnutSides(std::nullopt), 2},
+      {PZCH_TYPE_BAR_3D, 8000, 4, noise, "360 sides", BarSides(360), kAsItIs, 2},
+      {PZCH_TYPE_BAR_3D, 8000, 4, noise, "round", BarSides(1), kAsItIs, 2},
+      // Against levels spread over the data.
+      {PZCH_TYPE_CONTOUR, 4000, 6, kExtremes, "583 levels in 40..41.5",
+       ContourLevels(583, 40, 41.5), ContourLevels(100, 0.5, 99.5), 3},
+      {PZCH_TYPE_RADAR, 2000, 1, noise, "1000 and 4000 divisions", Divisions(1000, 4000),
+       Divisions(100, 100), 2},
+      {PZCH_TYPE_POLAR, 2000, 2, noise, "1000 and 4000 divisions", Divisions(1000, 4000),
+       Divisions(100, 100), 2}};
+  for (const auto& [name, style] : kBrokenPens) {
+    const std::string pens = std::string(" in ") + name + " pens of 2 points";
+    settings.push_back({PZCH_TYPE_CONTOUR, 5742, 2, noise, "grids" + pens, GridPens(style),
+                        GridPens(PZCH_PEN_SOLID), 2});
+    settings.push_back({PZCH_TYPE_LINE_2D, 8000, 4, noise, "guide lines" + pens, GuideLines(style),
+                        GuideLines(PZCH_PEN_SOLID), 2});
+  }
+  for (const int16_t type : {PZCH_TYPE_LINE_3D, PZCH_TYPE_LINE_2D}) {
+    for (const auto& shape : kShapes) {
+      for (const auto& [name, kind] : kSmoothings) {
+        settings.push_back(
+            {type, 8000, 4, shape, std::string("smoothed ") + name, Smoothing(kind), kAsItIs, 3});
+      }
+    }
+  }
+  for (const auto& [columns, steps] : {std::pair{6, 16}, {6, 32}, {4, 32}}) {
+    const std::string name = "elevation smoothing " + std::to_string(steps);
+    settings.push_back({PZCH_TYPE_SURFACE, 8000, static_cast<int16_t>(columns), noise,
+                        name + "/" + std::to_string(steps),
+                        ElevationSmoothing(static_cast<int16_t>(steps)), kAsItIs, 3});
+  }
+  return settings;
+}
+
+// A label on every point, centred, with its value and percentage, and the text turned downwards.
+void LabelEveryPoint(Chart& chart) {
+  const PzTextLayoutRec downwards{PZCH_ALIGN_CENTER, PZCH_ALIGN_MIDDLE, PZCH_TEXT_DOWN, 0};
+  chart.ForEachSeries([&](PzChHandle handle, int16_t series) {
+    const PzChResult result = PzChSetPointLabelAttributes(
+        handle, series, 0, PZCH_LABEL_CENTER, PZCH_FALSE,
+        PZCH_COMPONENT_VALUE | PZCH_COMPONENT_PERCENT, PZCH_LEADER_NONE);
+    return result != PZCH_OK ? result : PzChSetPointLabelTextLayout(handle, series, 0, &downwards);
+  });
+}
+
+// The charts with a label on every point, of their type, rows and columns of noise.
+constexpr int16_t kLabelledCharts[][3] = {{PZCH_TYPE_GANTT_2D, 7346, 6},
+                                          {PZCH_TYPE_LINE_2D, 8000, 4}};
+
+// The chart that a large round of fuzzing drew for seed 169032058 in over 30 s, made by its calls
+// but with noise of its own: round 3D bars with borders 1,000 points wide, narrow and deep.
+constexpr const char* kSeedChartName = "seed 169032058: bar-3d 7520x4 noise, wide round bars";
+std::unique_ptr<Chart> SeedChart() {
+  auto chart = std::make_unique<Chart>(PZCH_TYPE_BAR_3D, 7520, 4, Data::kNoise, Host::kNone);
+  const PzChHandle handle = chart->Handle();
+  const auto pen = [](int16_t style, int16_t join, int16_t cap, PzColorRec color, float width,
+                      float limit) { return PzPenRec{style, join, cap, color, 0, width, limit}; };
+  const auto brush = [](int16_t style, PzColorRec foreground, PzColorRec background,
+                        int16_t pattern) {
+    return PzBrushRec{style, foreground, background, pattern};
+  };
+  Check(PzChSetSeriesMarkersAndLines(handle, 1, PZCH_TRUE, PZCH_TRUE, PZCH_TRUE));
+  const PzBrushRec first_brush = brush(0, {235, 0, 128, 0}, {255, 224, 0, 0}, 3);
+  const PzPenRec first_border = pen(1, 0, 1, {11, 80, 151, 0}, 1000, 1000);
+  const PzMarkerRec first_marker{PZCH_TRUE, 10, pen(5, 0, 0, {78, 181, 177, 0}, 0.5f, 1000), 100};
+  Check(PzChSetPointAttributes(handle, 1, 0, &first_brush, &first_border, &first_marker));
+  const PzPenRec guide = pen(2, 1, 2, {72, 137, 83, 0}, 2.44600868f, 1000);
+  Check(PzChSetSeriesGuideLinePen(handle, 1, &guide));
+  Check(PzChSetSeriesGuideLines(handle, 1, PZCH_AXIS_Y, PZCH_TRUE));
+  Check(PzChSetSeriesStatLines(handle, 1, PZCH_STAT_MEAN));
+  const PzColorRec green{0, 128, 0, 0};
+  Check(PzChSetSeriesStatLinesAttributes(handle, 1, &green, 1000));
+  Check(PzChSetSeriesBarAttributes(handle, 1, 360, 100));
+  Check(PzChSetSeriesMarkersAndLines(handle, 2, PZCH_FALSE, PZCH_TRUE, PZCH_FALSE));
+  Check(PzChSetSeriesSmoothing(handle, 3, PZCH_SMOOTHING_QUADRATIC, 16));
+  const PzBrushRec third_brush = brush(3, {63, 0, 128, 0}, {255, 89, 0, 0}, 1);
+  const PzPenRec third_border = pen(1, 0, 1, {241, 101, 222, 0}, 1000, 10);
+  const PzMarkerRec third_marker{PZCH_TRUE, 5, pen(1, 1, 2, {159, 142, 253, 0}, 3.2705667f, 1), 20};
+  Check(PzChSetPointAttributes(handle, 3, 0, &third_brush, &third_border, &third_marker));
+  Check(PzChSetSeriesMarkersAndLines(handle, 4, PZCH_FALSE, PZCH_FALSE, PZCH_TRUE));
+  const PzPenRec y_axis = pen(6, 2, 1, {86, 232, 19, 0}, 142.10553f, 1);
+  Check(PzChSetAxisPen(handle, PZCH_AXIS_Y, 0, &y_axis));
+  const PzPenRec z_axis = pen(3, 2, 2, {122, 184, 153, 0}, 458.806976f, 1);
+  Check(PzChSetAxisPen(handle, PZCH_AXIS_Z, 0, &z_axis));
+  Check(PzChSetSurfaceOptions(handle, 0, 0, 1, 0, 0));
+  Check(PzChSetEdgeLight(handle, PZCH_TRUE, 1));
+  const PzFPoint3Rec eye{0.5f, 1, 8.82709217f};
+  Check(PzChSetPerspective(handle, &eye));
+  const std::string problem = chart->Set({.projection = PZCH_PROJECTION_PARALLEL,
+                                          .angles = {{45, 30.3651886f}},
+                                          .ratios = {{0.05f, 20}}});
+  if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", kSeedChartName, problem.c_str());
+  return chart;
+}
+
+// The types that cost GDI the most when it gets whole figures, and lines and bars.
+constexpr int16_t kTypesInContexts[] = {PZCH_TYPE_AREA_2D, PZCH_TYPE_AREA_3D, PZCH_TYPE_STEP_2D,
+                                        PZCH_TYPE_STEP_3D, PZCH_TYPE_SURFACE, PZCH_TYPE_LINE_3D,
+                                        PZCH_TYPE_BAR_3D};
+
+// A chart in a device context that a host may hand over.
+struct InAContext {
+  int16_t type, rows, columns;
+  std::pair<const char*, Data> shape;
+  const Context& context;
+
+  // Such as "contexts: area 8000x3 extremes, advanced halving".
+  std::string Name() const {
+    return std::string("contexts: ") + kTypeNames[type] + " " + std::to_string(rows) + "x" +
+           std::to_string(columns) + " " + shape.first + ", " + context.name;
+  }
+};
+
+// The charts that cost GDI the most when it gets whole figures: first 3 series of 0 and 100 by
+// turns (4 of noise), as hosts were found to draw them, then 4 series of each shape in each
+// context.
+std::vector<InAContext> ChartsInContexts() {
+  std::vector<InAContext> charts;
+  for (const Context* context : {&kIdentity, &kHalving, &kMirroredLayout}) {
+    for (const auto& [type, rows] : {std::pair{PZCH_TYPE_AREA_2D, 8000},
+                                     {PZCH_TYPE_AREA_3D, 8000},
+                                     {PZCH_TYPE_SURFACE, 8000},
+                                     {PZCH_TYPE_AREA_2D, 1000}}) {
+      charts.push_back(
+          {static_cast<int16_t>(type), static_cast<int16_t>(rows), 3, kExtremes, *context});
+    }
+  }
+  for (const int16_t rows : {1000, 8000}) {
+    charts.push_back({PZCH_TYPE_AREA_2D, rows, 3, kExtremes, kRightToLeftWindow});
+  }
+  for (const int16_t type : kTypesInContexts) {
+    for (const auto& shape : kShapes) {
+      for (const Context& context : kContexts) charts.push_back({type, 8000, 4, shape, context});
+    }
+  }
+  return charts;
 }
 
 double CommittedMebibytes() {
@@ -404,11 +830,12 @@ double CommittedMebibytes() {
 
 class Bench {
  public:
-  explicit Bench(Filter filter) : filter_(std::move(filter)) {}
+  // A bench that runs `alone` is that of a line in a process of its own.
+  explicit Bench(Filter filter, bool alone = false) : filter_(std::move(filter)), alone_(alone) {}
 
   void Run() {
     Memory();
-    std::printf("%-50s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
+    if (!alone_) std::printf("%-50s %10s %10s %7s %5s\n", "", "ms", "against", "ratio", "most");
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 1000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_LINE_2D, 8000, 4, 2);
     AgainstTheFloor(PZCH_TYPE_BAR_2D, 12, 4, 3);
@@ -436,6 +863,12 @@ class Bench {
         Growth(std::string("8000 rows of ") + shape + ": ", type, data, kLarge, [](Chart&) {});
       }
     }
+    for (const TurnedUp& setting : SettingsTurnedUp()) WithAndWithout(setting);
+    for (const auto& [type, rows, columns] : kLabelledCharts) {
+      AgainstTheFloor(type, rows, columns, 1.5, Data::kNoise, "labels", LabelEveryPoint);
+    }
+    Seed();
+    for (const InAContext& line : ChartsInContexts()) InContext(line);
     // Charts that users reach by turning, narrowing or deepening a plot of extremes, with 3 series.
     const View behind{.angles = {{180, 10}}};
     const View behind_narrow{.angles = {{180, 10}}, .ratios = {{0.05f, 0.05f}}};
@@ -481,12 +914,15 @@ class Bench {
   }
 
   void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most,
-                       Data data = Data::kWave) const {
+                       Data data = Data::kWave, const std::string& setting = "",
+                       const ChartSetting& set = kAsItIs) const {
     const std::string name = std::string("floor: ") + kTypeNames[type] + ", " +
                              std::to_string(rows) + " by " + std::to_string(columns) +
-                             (data == Data::kNoise ? ", noise" : "");
+                             (data == Data::kNoise ? ", noise" : "") +
+                             (setting.empty() ? "" : ", " + setting);
     if (!Wants(name)) return;
     Chart chart(type, rows, columns, data);
+    set(chart);
     const double floor = FloorTime(chart, bitmap_.Dc());
     const double redraw = FastestTime([&] { chart.Redraw(bitmap_.Dc()); });
     Report(name, redraw, floor, most);
@@ -525,6 +961,73 @@ class Bench {
                       [&] { plain.Redraw(bitmap_.Dc()); }});
     Report(name, redraws[0], redraws[1], kLarge.most_growth);
     Report("  against the defaults", redraws[0], redraws[2], kMostAgainstTheDefaults);
+  }
+
+  void WithAndWithout(const TurnedUp& setting) const {
+    const std::string name = setting.Name();
+    if (!Wants(name)) return;
+    Chart chart(setting.type, setting.rows, setting.columns, setting.shape.second),
+        plain(setting.type, setting.rows, setting.columns, setting.shape.second);
+    setting.with(chart);
+    setting.without(plain);
+    const std::vector<double> redraws = RedrawTimes(chart, plain);
+    Report(name, redraws[0], redraws[1], setting.most);
+  }
+
+  // Against an absolute limit, in milliseconds.
+  void Seed() const {
+    constexpr double kMost = 5000;
+    if (!Wants(kSeedChartName)) return;
+    const std::unique_ptr<Chart> chart = SeedChart();
+    Report(kSeedChartName, FastestTime([&] { chart->Redraw(bitmap_.Dc()); }), kMost, 1);
+  }
+
+  // Against the same chart into a plain bitmap. Each is timed in a process of its own, which a draw
+  // that takes far too long ends.
+  void InContext(const InAContext& line) const {
+    constexpr double kMost = 2;
+    const std::string name = line.Name();
+    if (!Wants(name) || !TimedHere(name)) return;
+    const Context& context = line.context;
+    std::optional<RightToLeftHost> host;
+    if (context.kind == Context::Kind::kRightToLeftWindow) host.emplace();
+    Chart chart(line.type, line.rows, line.columns, line.shape.second, Host::kWindow,
+                host ? host->Window() : nullptr);
+    if (host && !(GetWindowLongA(PzChGetHWND(chart.Handle()), GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) {
+      return ReportNotTimed(name, "the chart's window is not mirrored");
+    }
+    const Bitmap target;
+    const double start = Milliseconds();
+    chart.Redraw(bitmap_.Dc());
+    Watchdog watchdog(name, Milliseconds() - start, kMost);
+    const std::vector<double> redraws =
+        FastestTimes({[&] { watchdog.Time([&] { chart.Redraw(context, target.Dc()); }); },
+                      [&] { chart.Redraw(bitmap_.Dc()); }});
+    Report(name, redraws[0], redraws[1], kMost);
+  }
+
+  // Answers whether the line is timed in this process; otherwise it starts another that times it,
+  // and waits for it to end.
+  bool TimedHere(const std::string& name) const {
+    if (alone_) return true;
+    std::fflush(stdout);
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command = '"' + std::string(path) + "\" alone \"" + name + '"';
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(path, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+      ReportNotTimed(name, "no process could be started for it");
+      return false;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (code != 0) ReportNotTimed(name, "its process ended with code " + std::to_string(code));
+    return false;
   }
 
   // Of 8,000 rows of extremes by 4 in every projection, view and plot ratio, each against the
@@ -642,6 +1145,7 @@ class Bench {
   }
 
   Filter filter_;
+  bool alone_;
   Bitmap bitmap_;
 };
 
@@ -687,6 +1191,19 @@ class Pictures {
         }
       }
     }
+    for (const TurnedUp& setting : SettingsTurnedUp()) SaveWithAndWithout(setting);
+    for (const auto& [type, rows, columns] : kLabelledCharts) {
+      const std::string name = ChartName(type, rows, columns, "noise") + "-labels.bmp";
+      if (!filter_.Wants(name)) continue;
+      Chart chart(type, rows, columns, Data::kNoise);
+      LabelEveryPoint(chart);
+      Write(chart, name);
+    }
+    if (const std::string name = ChartName(PZCH_TYPE_BAR_3D, 7520, 4, "noise") + "-seed.bmp";
+        filter_.Wants(name)) {
+      Write(*SeedChart(), name);
+    }
+    for (const InAContext& chart : ChartsInContexts()) SaveInContext(chart);
   }
 
  private:
@@ -700,6 +1217,12 @@ class Pictures {
     return text;
   }
 
+  // Such as "area-8000x3-square-waves".
+  static std::string ChartName(int16_t type, int16_t rows, int16_t columns, const char* shape) {
+    return std::string(kTypeNames[type]) + "-" + std::to_string(rows) + "x" +
+           std::to_string(columns) + "-" + InAName(shape);
+  }
+
   void Save(int16_t type, int16_t rows, Data data, const std::string& setup,
             const Setting& set = {}, int16_t device = PZCH_DEVICE_SCREEN) const {
     const std::string name =
@@ -710,9 +1233,65 @@ class Pictures {
       std::fprintf(stderr, "%s is not drawn: %s\n", name.c_str(), problem.c_str());
       return;
     }
+    Write(chart, name, device);
+  }
+
+  void Write(Chart& chart, const std::string& name, int16_t device = PZCH_DEVICE_SCREEN) const {
     PatBlt(bitmap_.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
     chart.Redraw(bitmap_.Dc(), device);
     bitmap_.Save(folder_ + "/" + name);
+  }
+
+  // The chart that the line compares is "...-against".
+  void SaveWithAndWithout(const TurnedUp& setting) const {
+    const std::string start =
+        ChartName(setting.type, setting.rows, setting.columns, setting.shape.first) + "-" +
+        InAName(setting.setting);
+    for (const auto& [end, set] :
+         {std::pair{".bmp", &setting.with}, {"-against.bmp", &setting.without}}) {
+      if (!filter_.Wants(start + end)) continue;
+      Chart chart(setting.type, setting.rows, setting.columns, setting.shape.second);
+      (*set)(chart);
+      Write(chart, start + end);
+    }
+  }
+
+  // Also what GDI paints of the chart's whole figures in the same context, played from a metafile,
+  // as "...-whole-figures". The chart has not the focus, whose frame a metafile cannot show as the
+  // screen does.
+  void SaveInContext(const InAContext& line) const {
+    const std::string name = ChartName(line.type, line.rows, line.columns, line.shape.first) + "-" +
+                             InAName(line.context.name);
+    if (!filter_.Wants(name + ".bmp")) return;
+    const bool in_window = line.context.kind == Context::Kind::kRightToLeftWindow;
+    std::optional<RightToLeftHost> host;
+    if (in_window) host.emplace();
+    Chart chart(line.type, line.rows, line.columns, line.shape.second, Host::kWindow,
+                host ? host->Window() : nullptr);
+    SetFocus(nullptr);
+    const HWND window = PzChGetHWND(chart.Handle());
+    RECT area = kWholePicture;
+    if (in_window) GetClientRect(window, &area);
+    const Bitmap drawn, whole;
+    if (!in_window) PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
+    chart.Redraw(line.context, drawn.Dc());
+    const HENHMETAFILE calls = Recorded(
+        bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); }, area);
+    if (in_window) {
+      drawn.CopyFrom(window);
+      const HDC dc = GetDC(window);
+      PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
+      PlayEnhMetaFile(dc, calls, &area);
+      ReleaseDC(window, dc);
+      whole.CopyFrom(window);
+    } else {
+      PatBlt(whole.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
+      line.context.SetUp(whole.Dc());
+      PlayEnhMetaFile(whole.Dc(), calls, &area);
+    }
+    DeleteEnhMetaFile(calls);
+    drawn.Save(folder_ + "/" + name + ".bmp");
+    whole.Save(folder_ + "/" + name + "-whole-figures.bmp");
   }
 
   void SaveSmoothed(int16_t type, int16_t rows, int16_t smoothing) const {
@@ -735,5 +1314,7 @@ class Pictures {
 int main(int count, char** arguments) {
   if (count >= 3 && std::string(arguments[1]) == "pictures")
     return Pictures(arguments[2], Filter(arguments + 3, arguments + count)).Draw(), 0;
+  if (count == 3 && std::string(arguments[1]) == "alone")
+    return Bench(Filter::Exactly(arguments[2]), /*alone=*/true).Run(), 0;
   Bench(Filter(arguments + 1, arguments + count)).Run();
 }
