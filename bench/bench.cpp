@@ -974,12 +974,14 @@ class Bench {
     Report(name, redraws[0], redraws[1], setting.most);
   }
 
-  // Against an absolute limit, in milliseconds.
+  // Against an absolute limit, in milliseconds, in a process of its own.
   void Seed() const {
     constexpr double kMost = 5000;
-    if (!Wants(kSeedChartName)) return;
+    if (!Wants(kSeedChartName) || !TimedHere(kSeedChartName)) return;
     const std::unique_ptr<Chart> chart = SeedChart();
-    Report(kSeedChartName, FastestTime([&] { chart->Redraw(bitmap_.Dc()); }), kMost, 1);
+    Watchdog watchdog(kSeedChartName, kMost, 1);
+    const double time = FastestTime([&] { watchdog.Time([&] { chart->Redraw(bitmap_.Dc()); }); });
+    Report(kSeedChartName, time, kMost, 1);
   }
 
   // Against the same chart into a plain bitmap. Each is timed in a process of its own, which a draw

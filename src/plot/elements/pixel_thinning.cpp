@@ -57,16 +57,18 @@ PzPolygon ThinToPixels(const PzPolygon& curve, const std::function<PzFPoint(PzFP
   kept.AppendVertex(curve[0]);
   Sleeve sleeve(to_pixels(curve[0]));
   PzFPoint before = sleeve.Anchor();
+  size_t last_kept = 0;
   for (size_t index = 1; index < curve.size(); ++index) {
     const PzFPoint pixel = to_pixels(curve[index]);
-    if (!sleeve.Takes(pixel)) {
-      kept.AppendVertex(curve[index - 1]);
+    if (!sleeve.Takes(pixel) && last_kept != index - 1) {
+      last_kept = index - 1;
+      kept.AppendVertex(curve[last_kept]);
       sleeve = Sleeve(before);
       sleeve.Takes(pixel);
     }
     before = pixel;
   }
-  if (curve.size() > 1) kept.AppendVertex(curve[curve.size() - 1]);
+  if (last_kept != curve.size() - 1) kept.AppendVertex(curve[curve.size() - 1]);
   return kept;
 }
 

@@ -266,8 +266,14 @@ TEST(SmoothedLines, DrawTheVerticesThatThePixelsTellApart) {
   for (int point = 0; point < 60; ++point) noise.push_back({double(point * 37 % 11)});
   constexpr float kCoarse = 1.f / 200;  // Two points to a pixel column.
   const float kNear = (kThinningTolerance + 0.01f) / kCoarse;
-  for (const ChartType type : {ChartType::kLine2d, ChartType::kXy, ChartType::kPolar}) {
-    const Table table = type == ChartType::kLine2d ? noise : [&] {
+  // A radar line is a closed outline.
+  const std::pair<ChartType, Shape> kLines[] = {{ChartType::kLine2d, Shape::kPolyline},
+                                                {ChartType::kXy, Shape::kPolyline},
+                                                {ChartType::kPolar, Shape::kPolyline},
+                                                {ChartType::kRadar, Shape::kPolygon}};
+  for (const auto& [type, shape] : kLines) {
+    const bool by_index = type == ChartType::kLine2d || type == ChartType::kRadar;
+    const Table table = by_index ? noise : [&] {
       Table pairs;
       for (int point = 0; point < std::ssize(noise); ++point) {
         pairs.push_back({double(point), noise[point][0]});
@@ -281,12 +287,17 @@ TEST(SmoothedLines, DrawTheVerticesThatThePixelsTellApart) {
         chart.Series(0).Settings().smoothing_factor = 50;
         chart.device.pixels_per_unit = pixels_per_unit;
         chart.Draw();
-        return chart.Stroked(0);
+        Points points;
+        for (const Drawn& call : chart.device.All(shape)) {
+          if (call.pen.color.DiffersRgb(chart.Series(0).Settings().line_pen.color)) continue;
+          points.insert(points.end(), call.points.begin(), call.points.end());
+        }
+        return points;
       };
       const Points every = draw(std::nullopt);
       ASSERT_GT(every.size(), table.size() * 10);
       const Points drawn = draw(kCoarse);
-      EXPECT_LT(drawn.size() * 4, every.size());
+      EXPECT_LT(drawn.size() * 4, every.size()) << int(type);
       ASSERT_FALSE(drawn.empty());
       EXPECT_EQ(drawn.front(), every.front());
       EXPECT_EQ(drawn.back(), every.back());
@@ -297,7 +308,7 @@ TEST(SmoothedLines, DrawTheVerticesThatThePixelsTellApart) {
         EXPECT_LE(Distance(vertex, drawn[next - 1], drawn[next]), kNear) << vertex;
         if (vertex == drawn[next]) ++next;
       }
-      EXPECT_EQ(next, drawn.size());
+      EXPECT_EQ(next, drawn.size()) << int(type);
     }
   }
 }
