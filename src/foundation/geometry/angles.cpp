@@ -82,9 +82,9 @@ int PzCoarserStep(int step, int most) {
 int PzFewerSides(int sides, int fewest) {
   if (fewest <= 0 || sides <= fewest) return sides;
   for (int group = sides / fewest; group > 1; --group) {
-    if (sides % group == 0) return sides / group;
+    if (sides % group == 0 && sides / group <= 2 * fewest) return sides / group;
   }
-  return sides;
+  return fewest;
 }
 
 }  // namespace pz

@@ -28,7 +28,8 @@ int PzSidesToShow(float radius);
 // side keeps the shade of the side it stands for.
 int PzCoarserStep(int step, int most);
 // The fewest sides, at least `fewest`, into which `sides` fall in equal groups, so that each side
-// of the fewer has its middle where a side of the many has it: at most `sides`.
+// of the fewer has its middle where a side of the many has it; `fewest` where no such groups give
+// at most twice as many. Never more than `sides`.
 int PzFewerSides(int sides, int fewest);
 
 }  // namespace pz

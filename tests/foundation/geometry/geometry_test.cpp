@@ -58,7 +58,8 @@ TEST(Angles, GiveRoundFiguresTheSidesThatTheirPixelsShow) {
   }
   const struct {
     int sides, fewest, fewer;
-  } kSides[] = {{360, 22, 24}, {360, 4, 4}, {360, 400, 360}, {7, 4, 7}, {2, 4, 2}, {120, 50, 60}};
+  } kSides[] = {{360, 22, 24}, {360, 4, 4},   {360, 400, 360}, {7, 4, 4},
+                {2, 4, 2},     {120, 50, 60}, {279, 16, 31},   {279, 12, 12}};
   for (const auto& [sides, fewest, fewer] : kSides) {
     EXPECT_EQ(PzFewerSides(sides, fewest), fewer) << sides << " to " << fewest;
   }

@@ -199,21 +199,23 @@ TEST(Pie, DrawsOnlyFinitePointsWhateverTheDataAndSettings) {
   }
 }
 
-// A ring of 360 sides a few pixels thick, on a device whose pixels are known and on a metafile,
-// which keeps every side for a reader who enlarges it.
+// A ring of 360 sides, or of a prime number of them, a few pixels thick, on a device whose pixels
+// are known and on a metafile, which keeps every side for a reader who enlarges it.
 TEST(Pie, GivesADoughnutsRingNoMoreSidesThanThePixelsShow) {
-  std::optional<size_t> every_side;
-  for (const std::optional<float> pixels_per_unit : {std::optional<float>(), {0.002f}}) {
-    PieChart chart({{1, 2, 3}}, ChartType::kDoughnut3d);
-    chart.plot->Settings().doughnut_sides = 360;
-    chart.device.pixels_per_unit = pixels_per_unit;
-    chart.Draw();
-    const size_t facets = chart.device.All(Shape::kPolygon).size();
-    if (!every_side) {
-      every_side = facets;
-      EXPECT_GT(facets, 5000u);
-    } else {
-      EXPECT_LT(facets * 20, *every_side);
+  for (const int16_t sides : {360, 359}) {
+    std::optional<size_t> every_side;
+    for (const std::optional<float> pixels_per_unit : {std::optional<float>(), {0.002f}}) {
+      PieChart chart({{1, 2, 3}}, ChartType::kDoughnut3d);
+      chart.plot->Settings().doughnut_sides = sides;
+      chart.device.pixels_per_unit = pixels_per_unit;
+      chart.Draw();
+      const size_t facets = chart.device.All(Shape::kPolygon).size();
+      if (!every_side) {
+        every_side = facets;
+        EXPECT_GT(facets, 5000u) << sides;
+      } else {
+        EXPECT_LT(facets * 20, *every_side) << sides;
+      }
     }
   }
 }
