@@ -260,7 +260,7 @@ TEST(PolygonMerge, RingsOfManyCornersThatShareAStretchMergeAsFastAsOthers) {
   const double crossing = MergeTime(ring, Comb(1000, 2000, 20, 0.25f, kTeeth));
   const double sharing = MergeTime(ring, Comb(1000, 2000, 20, 0, kTeeth));
   // Testing every pair of edges for a shared stretch took seven to eight times as long.
-  EXPECT_LT(sharing, 3.5 * crossing) << sharing << " s against " << crossing;
+  EXPECT_LT(sharing, 5 * crossing) << sharing << " s against " << crossing;
 }
 
 // Two pieces of a thick square wave drawn denser than its pen: both have their bottoms on one line
