@@ -162,6 +162,7 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 
 HDC PzDsGdi2::ReleaseHDC() {
   const HDC dc = canvas_.Detach();
+  pixels_ = Pixels::kWhole;
   if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
   if (mode_ != OutputMode::kScreen) ResetDeviceObjects();
   return dc;
@@ -264,6 +265,7 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
+// Elsewhere GDI makes the pen from the context's units, however many pixels they span.
 bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
   // Narrower round ends are drawn too coarsely to be sure of.
   constexpr double kNarrowest = 8;
@@ -273,7 +275,7 @@ bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
              kNarrowest &&
          PenWidth(double{pen.width} * std::max(target_resolution_.x, target_resolution_.y)) <
              kWidestPen &&
-         IsRaster();
+         pixels_ == Pixels::kOwnUnits;
 }
 
 bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
@@ -281,6 +283,17 @@ bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
   const PzFRect reach = ToFRect(Reach());
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
     return false;
+  }
+  if (pixels_ == Pixels::kMapped || pixels_ == Pixels::kTurned) {
+    std::array<POINT, 4> points;
+    if (corners.size() > points.size()) return false;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const auto [x, y] = ToDevice(corners[i]);
+      points[i] = {x, y};
+    }
+    const std::span<POINT> mapped(points.data(), corners.size());
+    return LPtoDP(GetHDC(), mapped.data(), static_cast<int>(mapped.size())) &&
+           EnclosesNoPixel(mapped);
   }
   // Within reach, ToDevice floors and moves all alike.
   const PzFPoint first = corners.front();
@@ -346,9 +359,11 @@ bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
 }
 
 std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
-  if (!GetHDC() || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
-  if (!ToFRect(Reach()).Contains(point)) return std::nullopt;
-  return ToDevice(point);
+  if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
+  const PzIPoint unit = ToDevice(point);
+  POINT pixel{unit.x, unit.y};
+  if (pixels_ != Pixels::kOwnUnits && !LPtoDP(GetHDC(), &pixel, 1)) return std::nullopt;
+  return PzIPoint{pixel.x, pixel.y};
 }
 
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
@@ -412,18 +427,17 @@ void CollapseRuns(std::vector<POINT>& points, size_t first, LONG POINT::*along,
 
 }  // namespace
 
-// Drops repeated points, and then parts of a single point, with which GDI refuses a whole polygon.
-// For a wide pen it also keeps only the turns of a run along a column or row.
-void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed, bool wide_pen) {
-  points_.clear();
-  counts_.clear();
+void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
+  std::vector<POINT>& converted = figure_.points;
+  converted.clear();
+  figure_.counts.clear();
   const PzFRect reach = ToFRect(Reach());
   for (const auto& part : points) {
-    const size_t first = points_.size();
+    const size_t first = converted.size();
     const auto add = [&](PzFPoint point) {
       const auto [x, y] = ToDevice(point);
-      if (points_.size() == first || points_.back().x != x || points_.back().y != y) {
-        points_.push_back({x, y});
+      if (converted.size() == first || converted.back().x != x || converted.back().y != y) {
+        converted.push_back({x, y});
       }
     };
     if (part.empty()) continue;
@@ -436,38 +450,153 @@ void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed, bool wide_pe
       }
       add(to);
     }
-    if (wide_pen) {
-      CollapseRuns(points_, first, &POINT::x, &POINT::y);
-      CollapseRuns(points_, first, &POINT::y, &POINT::x);
-    }
-    if (points_.size() > first + 1) {
-      counts_.push_back(static_cast<INT>(points_.size() - first));
+    if (converted.size() > first + 1) {
+      figure_.counts.push_back(static_cast<INT>(converted.size() - first));
     } else {
-      points_.resize(first);
+      converted.resize(first);
     }
   }
+}
+
+// For a wide pen: the outline covers the same, and the fill is the same.
+void PzDsGdi2::KeepTurnsOfRuns(Figure& figure) {
+  thinned_.points.clear();
+  thinned_.counts.clear();
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
+    const size_t first = thinned_.points.size();
+    thinned_.points.insert(thinned_.points.end(), part, part + count);
+    part += count;
+    CollapseRuns(thinned_.points, first, &POINT::x, &POINT::y);
+    CollapseRuns(thinned_.points, first, &POINT::y, &POINT::x);
+    thinned_.counts.push_back(static_cast<INT>(thinned_.points.size() - first));
+  }
+  figure.points.swap(thinned_.points);
+  figure.counts.swap(thinned_.counts);
+}
+
+PzDsGdi2::Figure* PzDsGdi2::FigureInPixels() {
+  if (pixels_ == Pixels::kOwnUnits) return &figure_;
+  if (pixels_ == Pixels::kWhole) return nullptr;
+  mapped_.points = figure_.points;
+  mapped_.counts.clear();
+  if (!LPtoDP(GetHDC(), mapped_.points.data(), static_cast<int>(mapped_.points.size()))) {
+    return nullptr;
+  }
+  // Corners that the map brings together, as ConvertParts leaves them.
+  size_t kept = 0, part_start = 0;
+  for (const INT count : figure_.counts) {
+    const size_t first = kept;
+    for (size_t i = part_start; i < part_start + count; ++i) {
+      const POINT point = mapped_.points[i];
+      if (kept > first && mapped_.points[kept - 1].x == point.x &&
+          mapped_.points[kept - 1].y == point.y) {
+        continue;
+      }
+      mapped_.points[kept++] = point;
+    }
+    part_start += count;
+    if (kept > first + 1) {
+      mapped_.counts.push_back(static_cast<INT>(kept - first));
+    } else {
+      kept = first;
+    }
+  }
+  mapped_.points.resize(kept);
+  return &mapped_;
+}
+
+LONG PzDsGdi2::DeviceWidth(LONG width) const {
+  if (width == 0 || pixels_ == Pixels::kOwnUnits) return width;
+  // GDI measures the width along the units' x axis, in whole pixels, whatever the transform does
+  // across it.
+  POINT ends[] = {{0, 0}, {width, 0}};
+  if (!LPtoDP(GetHDC(), ends, 2)) return width;
+  const double x = ends[1].x - ends[0].x, y = ends[1].y - ends[0].y;
+  return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
-  ConvertParts(points, closed, IsWideRoundPen(pen));
-  if (counts_.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(points_))) return true;
-  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
-
-  if (closed && CanFillInStrips(brush)) {
-    if (const auto strips = SplitIntoStrips()) return FillInStrips(*strips, brush, pen);
-  }
-  if (!(closed && brush.IsVisible())) ThinOutline(pen);
-  if (closed && counts_.size() > 1) {
-    PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
+  ConvertParts(points, closed);
+  if (figure_.counts.empty()) return true;
+  Figure* const in_pixels = FigureInPixels();
+  const Figure& seen = in_pixels ? *in_pixels : figure_;
+  if (seen.counts.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(seen.points))) {
     return true;
   }
-  const POINT* part = points_.data();
-  for (const INT count : counts_) {
+  if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
+  // GDI soon draws a few corners, however the context maps them.
+  if (in_pixels && figure_.points.size() > kMostCornersInOneFill) {
+    return DrawMapped(*in_pixels, brush, pen, closed);
+  }
+  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
+  DrawParts(figure_, closed);
+  return true;
+}
+
+void PzDsGdi2::DrawParts(const Figure& figure, bool closed) {
+  if (closed && figure.counts.size() > 1) {
+    PolyPolygon(GetHDC(), figure.points.data(), figure.counts.data(),
+                static_cast<int>(figure.counts.size()));
+    return;
+  }
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
     (closed ? ::Polygon : ::Polyline)(GetHDC(), part, count);
     part += count;
   }
+}
+
+bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed) {
+  if (IsWideRoundPen(pen)) KeepTurnsOfRuns(figure);
+  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
+  if (closed && CanFillInStrips(figure, brush)) {
+    if (const auto strips = SplitIntoStrips(figure))
+      return FillInStrips(figure, *strips, brush, pen);
+  }
+  if (!(closed && brush.IsVisible())) ThinOutline(figure, pen);
+  DrawParts(figure, closed);
+  return true;
+}
+
+// Where columns of units stay columns of pixels, the fill is cut into pieces in the device's
+// pixels, and else in the context's units, which GDI maps alike on both sides of each cut. Only a
+// solid outline of one pixel is thinned, in pixels; GDI makes other pens from the context's units,
+// and draws them whole there.
+bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
+  const bool filled = closed && brush.IsVisible();
+  if (filled) {
+    if (!SelectTools(brush, PzDefaultPen)) return false;
+    Figure& cut = pixels_ == Pixels::kMapped ? in_pixels : figure_;
+    std::optional<PzGdiCanvas::DevicePixels> device;
+    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
+    std::optional<std::vector<PzFillRings>> strips;
+    if (CanFillInStrips(cut, brush)) {
+      strips = pixels_ == Pixels::kMapped ? SplitIntoStrips(cut) : SplitIntoUprightStrips(cut);
+    }
+    if (strips) {
+      FillPieces(*strips);
+    } else {
+      DrawParts(cut, closed);
+    }
+  }
+  if (!pen.IsVisible()) return true;
+  // The pen meets the background that the brush left, as it does in one polygon with both.
+  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush) : !SelectPen(pen)) {
+    return false;
+  }
+  const bool thin =
+      pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+  if (!thin) {
+    DrawParts(figure_, closed);
+    return true;
+  }
+  const PzGdiCanvas::DevicePixels device(canvas_);
+  if (!device) return Checked(false);
+  ThinOutline(in_pixels, pen);
+  DrawParts(in_pixels, closed);
   return true;
 }
 
@@ -505,66 +634,102 @@ std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   return static_cast<float>(stretch);
 }
 
-bool PzDsGdi2::PaintsPixelsInCopy() const {
+PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   const HDC dc = GetHDC();
-  return draw_mode_ == RasterMode::kCopy && IsRaster() && GetMapMode(dc) == MM_TEXT &&
-         GetGraphicsMode(dc) == GM_COMPATIBLE;
+  if (draw_mode_ != RasterMode::kCopy || !IsRaster()) return Pixels::kWhole;
+  if (GetGraphicsMode(dc) == GM_COMPATIBLE && GetMapMode(dc) == MM_TEXT && GetLayout(dc) == 0) {
+    return Pixels::kOwnUnits;
+  }
+  constexpr int kProbe = 4096;
+  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
+  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return Pixels::kWhole;
+  const bool keeps_columns = probe[1].y == probe[0].y && probe[2].x == probe[0].x;
+  return keeps_columns ? Pixels::kMapped : Pixels::kTurned;
 }
 
-// Only in the device's own units, where strips cannot show a seam.
-bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
-  if (!brush.IsVisible() || points_.size() <= kMostCornersInOneFill) return false;
-  return PaintsPixelsInCopy() && GetPolyFillMode(GetHDC()) == WINDING;
+// Strips cannot show a seam in the device's pixels.
+bool PzDsGdi2::CanFillInStrips(const Figure& figure, const PzBrush& brush) const {
+  return brush.IsVisible() && figure.points.size() > kMostCornersInOneFill &&
+         GetPolyFillMode(GetHDC()) == WINDING;
 }
 
 // Where many corners share a column, as a line of thousands of points does across a few hundred
 // pixels, GDI paints each of their segments whole: a pixel may be painted dozens of times.
-void PzDsGdi2::ThinOutline(const PzPen& pen) {
-  const bool has_runs = points_.size() > 2 * counts_.size();
-  if (!has_runs || !pen.IsSolid() || PenWidth(double{pen.width} * target_resolution_.x) > 1) return;
-  thinned_.clear();
-  thinned_counts_.clear();
-  const POINT* part = points_.data();
-  for (const INT count : counts_) {
-    const size_t first = thinned_.size();
-    AddThinned({part, static_cast<size_t>(count)}, thinned_);
+void PzDsGdi2::ThinOutline(Figure& figure, const PzPen& pen) {
+  const bool has_runs = figure.points.size() > 2 * figure.counts.size();
+  const LONG width = PenWidth(double{pen.width} * target_resolution_.x);
+  if (!has_runs || !pen.IsSolid() || DeviceWidth(width) > 1) return;
+  thinned_.points.clear();
+  thinned_.counts.clear();
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
+    const size_t first = thinned_.points.size();
+    AddThinned({part, static_cast<size_t>(count)}, thinned_.points);
     part += count;
-    thinned_counts_.push_back(static_cast<INT>(thinned_.size() - first));
+    thinned_.counts.push_back(static_cast<INT>(thinned_.points.size() - first));
   }
-  // The device is asked last: most figures have no corners to drop.
-  if (thinned_.size() == points_.size() || !PaintsPixelsInCopy()) return;
-  points_.swap(thinned_);
-  counts_.swap(thinned_counts_);
+  if (thinned_.points.size() == figure.points.size()) return;
+  figure.points.swap(thinned_.points);
+  figure.counts.swap(thinned_.counts);
 }
 
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips() const {
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& figure) const {
   PzFillRings rings;
-  for (const POINT point : points_) rings.points.push_back({point.x, point.y});
-  rings.counts.assign(counts_.begin(), counts_.end());
+  for (const POINT point : figure.points) rings.points.push_back({point.x, point.y});
+  rings.counts.assign(figure.counts.begin(), figure.counts.end());
   return PzSplitIntoStrips(rings, kEdgesPerStrip);
 }
 
-// Fills strip by strip, and then draws the outline of the converted parts over them, as a polygon
-// with both does.
-bool PzDsGdi2::FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush,
-                            const PzPen& pen) {
-  if (!SelectTools(brush, PzDefaultPen)) return false;
+void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   std::vector<POINT> corners;
-  for (const PzFillRings& strip : strips) {
+  for (const PzFillRings& piece : pieces) {
     corners.clear();
-    for (const auto [x, y] : strip.points) corners.push_back({x, y});
-    PolyPolygon(GetHDC(), corners.data(), strip.counts.data(),
-                static_cast<int>(strip.counts.size()));
+    for (const auto [x, y] : piece.points) corners.push_back({x, y});
+    PolyPolygon(GetHDC(), corners.data(), piece.counts.data(),
+                static_cast<int>(piece.counts.size()));
   }
+}
+
+// Strips, and never covers, which hold only in pixels. Their edges are the figure's own, or cuts
+// along the units' columns through corners, which GDI maps alike in the strips on either side.
+// Columns widened beyond the corners keep the split from covers, and the cuts on whole units.
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoUprightStrips(
+    const Figure& figure) const {
+  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
+  const int64_t columns = int64_t{right.x} - left.x + 1;
+  int32_t widening = 1;
+  constexpr int32_t kMostWidening = 1 << 10;
+  while (columns * widening <= 2 * static_cast<int64_t>(figure.points.size()) &&
+         widening < kMostWidening) {
+    widening *= 2;
+  }
+  PzFillRings rings;
+  for (const POINT point : figure.points) {
+    rings.points.push_back({(point.x - left.x) * widening, point.y});
+  }
+  rings.counts.assign(figure.counts.begin(), figure.counts.end());
+  auto strips = PzSplitIntoStrips(rings, kEdgesPerStrip);
+  if (!strips) return strips;
+  for (PzFillRings& strip : *strips) {
+    for (PzIPoint& point : strip.points) {
+      if (point.x % widening != 0) return std::nullopt;
+      point.x = point.x / widening + left.x;
+    }
+  }
+  return strips;
+}
+
+// Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both
+// does.
+bool PzDsGdi2::FillInStrips(Figure& figure, const std::vector<PzFillRings>& strips,
+                            const PzBrush& brush, const PzPen& pen) {
+  if (!SelectTools(brush, PzDefaultPen)) return false;
+  FillPieces(strips);
   if (!pen.IsVisible()) return true;
   // The pen meets the background that the brush left, as it does in one polygon with both.
   if (!SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)) return false;
-  ThinOutline(pen);
-  if (counts_.size() > 1) {
-    PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
-  } else {
-    ::Polygon(GetHDC(), points_.data(), counts_[0]);
-  }
+  ThinOutline(figure, pen);
+  DrawParts(figure, /*closed=*/true);
   return true;
 }
 
@@ -587,6 +752,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   if (!GetHDC()) return true;
   SetROP2(GetHDC(), kOperations[CodeOf(mode)]);
   draw_mode_ = mode;
+  pixels_ = ReadPixels();
   return true;
 }
 
