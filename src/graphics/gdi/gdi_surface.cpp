@@ -265,7 +265,6 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
-// Elsewhere GDI makes the pen from the context's units, however many pixels they span.
 bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
   // Narrower round ends are drawn too coarsely to be sure of.
   constexpr double kNarrowest = 8;
@@ -278,7 +277,8 @@ bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
          pixels_ == Pixels::kOwnUnits;
 }
 
-bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
+bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
+  if (pixels_ == Pixels::kWhole) return false;
   if (corners.empty()) return true;
   const PzFRect reach = ToFRect(Reach());
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
@@ -302,11 +302,8 @@ bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
          std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.y, first.y); });
 }
 
-// A wide pen costs GDI much for every line, however short: so lines along one pixel column or row
-// that overlap or touch are drawn as one, and repeated lines once.
-bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
-  if (!HasWork(PzDefaultBrush, pen)) return true;
-  if (!IsWideRoundPen(pen)) return PzDsInteractive::Lines(segments, pen);
+// A wide pen costs GDI much for every line, however short.
+bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen) {
   struct Run {
     LONG line, from, to;  // Along a column or a row.
     auto operator<=>(const Run&) const = default;
@@ -364,6 +361,133 @@ std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
   POINT pixel{unit.x, unit.y};
   if (pixels_ != Pixels::kOwnUnits && !LPtoDP(GetHDC(), &pixel, 1)) return std::nullopt;
   return PzIPoint{pixel.x, pixel.y};
+}
+
+namespace {
+
+double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
+  const double px = double{point.x} - from.x, py = double{point.y} - from.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0;
+  return std::hypot(px - t * dx, py - t * dy);
+}
+
+}  // namespace
+
+// Measured between the pixels that the fill's corners and the line's ends fall in, with the width
+// that GDI is given: the fill paints no pixel outside its corners, and the line is drawn between
+// its ends.
+bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
+  // Pixels whose centres lie this deep inside a line's outline are surely painted.
+  constexpr double kMargin = 2;
+  const double reach = PenWidth(double{wall.pen.width} * target_resolution_.x) / 2.0 - kMargin;
+  const PzFRect device_reach = ToFRect(Reach());
+  std::array<PzFPoint, 4> pixels;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (!device_reach.Contains(wall.corners[i])) return false;
+    pixels[i] = ToFPoint(ToDevice(wall.corners[i]));
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (!(wall.edges >> i & 1)) continue;
+    const PzFPoint from = pixels[i];
+    const PzFPoint to = pixels[(i + 1) % pixels.size()];
+    if (std::ranges::all_of(pixels, [&](PzFPoint corner) {
+          return DistanceToSegment(corner, from, to) <= reach;
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Thousands of walls can share a pixel column, and a wide pen makes each of their edges a large
+// figure to paint. An edge that a later wall draws again between the same two pixels in the same
+// pen paints nothing that the later one does not paint over, so only the last of them is drawn.
+void PzDsGdi2::FindRepaintedEdges(std::span<const PzWall> walls) {
+  repainted_.assign(walls.size(), 0);
+  edges_in_pixels_.clear();
+  for (uint32_t k = 0; k < walls.size(); ++k) {
+    const PzWall& wall = walls[k];
+    if (!wall.pen.IsSolid()) continue;
+    for (uint8_t i = 0; i < wall.corners.size(); ++i) {
+      if (!(wall.edges >> i & 1)) continue;
+      const auto from = LinePixel(wall.corners[i]);
+      const auto to = LinePixel(wall.corners[(i + 1) % wall.corners.size()]);
+      if (from && to) edges_in_pixels_.push_back({*from, *to, k, i});
+    }
+  }
+  const auto key = [](const EdgeInPixels& edge) {
+    return std::tuple(edge.from.x, edge.from.y, edge.to.x, edge.to.y, edge.wall, edge.corner);
+  };
+  std::ranges::sort(edges_in_pixels_, {}, key);
+  const auto same_pixels = [](const EdgeInPixels& a, const EdgeInPixels& b) {
+    return a.from == b.from && a.to == b.to;
+  };
+  for (size_t i = 0; i < edges_in_pixels_.size(); ++i) {
+    const EdgeInPixels& edge = edges_in_pixels_[i];
+    for (size_t later = i + 1;
+         later < edges_in_pixels_.size() && same_pixels(edge, edges_in_pixels_[later]); ++later) {
+      const EdgeInPixels& other = edges_in_pixels_[later];
+      if (other.wall != edge.wall && walls[other.wall].pen == walls[edge.wall].pen) {
+        repainted_[edge.wall] |= 1u << edge.corner;
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+
+// Edges of a wide pen that wait to be drawn together, until a fill or another pen comes between.
+class WideEdges {
+ public:
+  explicit WideEdges(std::vector<PzFRect>& kept) : edges_(kept) { edges_.clear(); }
+
+  bool Holds(const PzPen& pen) const { return !edges_.empty() && pen == pen_; }
+  void Add(PzFPoint from, PzFPoint to, const PzPen& pen) {
+    edges_.push_back({from, to});
+    pen_ = pen;
+  }
+  bool Flush(auto draw) {
+    const bool drawn = edges_.empty() || draw(std::span<const PzFRect>(edges_), pen_);
+    edges_.clear();
+    return drawn;
+  }
+
+ private:
+  std::vector<PzFRect>& edges_;
+  PzPen pen_;
+};
+
+}  // namespace
+
+bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
+  if (pixels_ == Pixels::kWhole) return PzDsInteractive::DrawWalls(walls);
+  FindRepaintedEdges(walls);
+  WideEdges waiting(wide_edges_);
+  const auto draw_waiting = [&] {
+    return waiting.Flush([&](std::span<const PzFRect> edges, const PzPen& pen) {
+      return DrawWideLines(edges, pen);
+    });
+  };
+  for (size_t k = 0; k < walls.size(); ++k) {
+    const PzWall& wall = walls[k];
+    const bool wide = wall.edges != 0 && IsWideRoundPen(wall.pen);
+    if (!(wide && waiting.Holds(wall.pen)) && !draw_waiting()) return false;
+    if ((!wide || !EdgesCoverWall(wall)) && (!draw_waiting() || !FillWall(wall))) return false;
+    for (size_t i = 0; i < wall.corners.size(); ++i) {
+      if (!(wall.edges >> i & 1) || (repainted_[k] >> i & 1)) continue;
+      const PzFPoint from = wall.corners[i];
+      const PzFPoint to = wall.corners[(i + 1) % wall.corners.size()];
+      if (wide) {
+        waiting.Add(from, to, wall.pen);
+      } else if (!Line(from, to, wall.pen)) {
+        return false;
+      }
+    }
+  }
+  return draw_waiting();
 }
 
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {

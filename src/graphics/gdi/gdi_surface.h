@@ -47,14 +47,12 @@ class PzDsGdi2 final : public PzDsInteractive {
   void PopClip() override { canvas_.PopClip(); }
   // Includes its last pixel.
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
-  bool Lines(std::span<const PzFRect> segments, const PzPen& pen) override;
-  // GDI ends a solid pen round. Only on a screen or a bitmap in the copy raster operation, whose
-  // device context maps its units to pixels one to one.
-  bool IsWideRoundPen(const PzPen& pen) const override;
-  // One that lies in one column or row of pixels, as Poly leaves it.
-  bool FillsNoPixel(std::span<const PzFPoint> corners) const override;
-  // The device pixel; only on a screen or a bitmap in the copy raster operation.
-  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
+  // On a screen or a bitmap in the copy raster operation, leaves out the edges that a later wall
+  // draws again between the same pixels in the same solid pen, and the fills that a wall's edges
+  // of a wide pen cover; such edges are drawn together until a fill comes between them.
+  bool DrawWalls(std::span<const PzWall> walls) override;
+  // As Poly leaves the corners, on a screen or a bitmap.
+  bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.
@@ -111,6 +109,21 @@ class PzDsGdi2 final : public PzDsInteractive {
   // The width of a solid pen of `width` units, in the device's pixels, as GDI makes it.
   LONG DeviceWidth(LONG width) const;
   bool CanFillInStrips(const Figure& figure, const PzBrush& brush) const;
+  // Whether GDI draws a line of the pen at least 8 pixels wide, solid, with round ends, which
+  // therefore covers every pixel whose centre lies 2 pixels inside its outline; only in the device
+  // context's own units, for elsewhere GDI makes the pen from the context's units.
+  bool IsWideRoundPen(const PzPen& pen) const;
+  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
+  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
+  std::optional<PzIPoint> LinePixel(PzFPoint point) const;
+  // Fills `repainted_`: by wall, a bit by the corner at which each edge starts, for the edges that
+  // a later wall draws again between the same pixels in the same pen.
+  void FindRepaintedEdges(std::span<const PzWall> walls);
+  // Whether one of the wall's edges, of a wide round pen, covers every pixel of its fill.
+  bool EdgesCoverWall(const PzWall& wall) const;
+  // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
+  // are drawn as one, and repeated lines once.
+  bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
   std::optional<std::vector<PzFillRings>> SplitIntoUprightStrips(const Figure& figure) const;
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
@@ -137,6 +150,15 @@ class PzDsGdi2 final : public PzDsInteractive {
   Figure figure_;
   Figure mapped_;
   Figure thinned_;
+  // Kept between calls of `DrawWalls`.
+  std::vector<uint8_t> repainted_;
+  struct EdgeInPixels {
+    PzIPoint from, to;
+    uint32_t wall;
+    uint8_t corner;
+  };
+  std::vector<EdgeInPixels> edges_in_pixels_;
+  std::vector<PzFRect> wide_edges_;
 };
 
 }  // namespace pz

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "foundation/geometry/point_list.h"
 #include "graphics/gdi/basic_surface.h"
@@ -411,25 +412,6 @@ TEST(GdiSurface, DrawsAWidePenOverCrowdedCornersAsGdiDoesAndFaster) {
   }
 }
 
-// What leans on a wide round pen takes its lines to cover every pixel 2 pixels inside their
-// outline, as drawing without a fill that they cover does. A pen that GDI gets narrower than its
-// width, being the widest that the surface makes, is no such pen.
-TEST(GdiSurface, TakesAPenForWideAndRoundOnlyWhereItsLinesCoverTheirWidth) {
-  constexpr float kTwipsPerPixel = 15;
-  constexpr int kLineY = 5;
-  for (const float pen_pixels : {3.f, 9.f, 400.f, 2040.f, 2100.f, 3000.f}) {
-    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
-    const int inside = kLineY + static_cast<int>(pen_pixels / 2) - 2;
-    Canvas canvas(40, inside + 1);
-    ASSERT_TRUE(canvas.surface.Line(PzFPoint{10, kLineY}, PzFPoint{30, kLineY}, pen));
-    if (canvas.surface.IsWideRoundPen(pen)) {
-      EXPECT_EQ(canvas.Pixel(20, inside), kRed) << pen_pixels;
-    }
-    EXPECT_EQ(canvas.surface.IsWideRoundPen(pen), pen_pixels >= 8 && pen_pixels <= 2040)
-        << pen_pixels;
-  }
-}
-
 // How a host may set up a device context before it hands it over.
 struct HostContext {
   const char* name;
@@ -565,20 +547,38 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
-// The lines of a wide pen along one column are drawn as one, and repeated ones once, where that
-// paints the same: not where a pixel painted twice looks otherwise, nor where the host's transform
-// decides the pixels.
-TEST(GdiSurface, DrawsLinesOfAWidePenTogetherAsEachAlone) {
-  constexpr float kTwipsPerPixel = 15;
-  std::vector<PzFRect> lines;
+// Of the corners that a drawing hands GDI, caught in a path.
+int CornersHanded(Canvas& canvas, auto draw) {
+  BeginPath(canvas.Dc());
+  draw();
+  EndPath(canvas.Dc());
+  const int corners = GetPath(canvas.Dc(), nullptr, nullptr, 0);
+  AbortPath(canvas.Dc());
+  return corners;
+}
+
+// Walls as an extrusion hands them over, all or most with edges that repeat others'.
+std::vector<PzWall> CrowdedWalls(const PzPen& pen) {
+  std::vector<PzWall> walls;
   const PzPointList figure = CrowdedFigure(3'000);
   const std::vector<PzFPoint>& points = figure.First();
   for (size_t i = 1; i < points.size(); ++i) {
-    lines.push_back({points[i - 1], points[i]});
-    lines.push_back({points[i], points[i - 1]});
-    lines.push_back({points[i], points[i] + PzFPoint{25, 0}});
-    lines.push_back({points[i], points[i] + PzFPoint{20, 0.5f * (i % 7)}});
+    PzWall wall;
+    const PzFPoint depth{25, 0.5f * (i % 7)};
+    wall.corners = {points[i - 1], points[i], points[i] + depth, points[i - 1] + depth};
+    wall.brush = PzBrush(i % 3 ? kBlue : PzColor{0, 160, 0});
+    wall.pen = pen;
+    wall.edges = 0b1111;
+    walls.push_back(wall);
   }
+  return walls;
+}
+
+// Walls look as each fill and each edge drawn alone, where leaving out what a later edge repaints
+// or what a wide edge covers paints the same: not where a pixel painted twice looks otherwise, nor
+// where the host's transform decides the pixels.
+TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
+  constexpr float kTwipsPerPixel = 15;
   const struct {
     const char* name;
     RasterMode mode;
@@ -589,23 +589,86 @@ TEST(GdiSurface, DrawsLinesOfAWidePenTogetherAsEachAlone) {
       {"scaled", RasterMode::kCopy, {0.7f, 0, 0, 1.3f, 0, 0}},
   };
   for (const auto& [name, mode, transform] : kContexts) {
-    for (const float pen_pixels : {3.f, 9.f, 30.f}) {
+    for (const float pen_pixels : {1.f, 3.f, 9.f, 30.f}) {
       SCOPED_TRACE(testing::Message() << name << ", " << pen_pixels);
-      const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
-      Canvas together(160, 200), alone(160, 200);
+      const std::vector<PzWall> walls =
+          CrowdedWalls(PzPen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel));
+      Canvas together(200, 200), alone(200, 200);
       for (Canvas* canvas : {&together, &alone}) {
         SetUpAsHost(*canvas, {name, true, transform, 0});
         canvas->surface.SetDrawMode(mode);
       }
-      ASSERT_TRUE(together.surface.Lines(lines, pen));
-      for (const PzFRect& line : lines) ASSERT_TRUE(alone.surface.Line(line.min, line.max, pen));
+      ASSERT_TRUE(together.surface.DrawWalls(walls));
+      ASSERT_TRUE(alone.surface.PzDsTx::DrawWalls(walls));
       int differing = 0;
       for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 160; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+        for (int x = 0; x < 200; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
       }
       EXPECT_EQ(differing, 0);
-      EXPECT_GT(160 * 200 - alone.Count(kWhite), 1000);
+      EXPECT_GT(200 * 200 - alone.Count(kWhite), 1000);
     }
+  }
+}
+
+// A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
+TEST(GdiSurface, FillsNoWallThatItsWideEdgesCover) {
+  constexpr float kTwipsPerPixel = 15;
+  std::vector<PzWall> walls;
+  for (int i = 0; i < 100; ++i) {
+    PzWall wall;
+    const PzFPoint from{10 + i * 0.7f, 40.f + (i % 2) * 20};
+    const PzFPoint to{10.7f + i * 0.7f, 40.f + (i + 1) % 2 * 20};
+    wall.corners = {from, to, to + PzFPoint{0, 1.5f}, from + PzFPoint{0, 1.5f}};
+    wall.brush = PzBrush(kBlue);
+    wall.edges = 0b0101;
+    walls.push_back(wall);
+  }
+  // GDI gets no pen wider than the widest, which would cover less than its width promises.
+  for (const float pen_pixels : {3.f, 9.f, 30.f, 2040.f, 2100.f}) {
+    SCOPED_TRACE(pen_pixels);
+    for (PzWall& wall : walls)
+      wall.pen = PzPen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+    Canvas together(120, 120), alone(120, 120);
+    const int handed = CornersHanded(together, [&] { together.surface.DrawWalls(walls); });
+    const int each = CornersHanded(alone, [&] { alone.surface.PzDsTx::DrawWalls(walls); });
+    // No fill is left out for a narrower pen, and every fill for a wider one.
+    if (pen_pixels >= 8 && pen_pixels <= 2040) {
+      EXPECT_LE(handed, each - 100 * 4);
+    } else {
+      EXPECT_EQ(handed, each);
+    }
+  }
+}
+
+// A wall is left unfilled only where the pixels of its fill, as GDI fills its corners, lie well
+// inside its wide edge as GDI draws it: walls whose corners lie near that depth lose no pixel.
+TEST(GdiSurface, FillsAWallThatItsWideEdgeAlmostCovers) {
+  constexpr float kTwipsPerPixel = 15;
+  std::minstd_rand random(5);
+  const auto fraction = [&] { return static_cast<float>(random() % 1000) / 1000; };
+  for (const float pen_pixels : {8.f, 9.f, 10.5f, 13.f}) {
+    SCOPED_TRACE(pen_pixels);
+    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+    std::vector<PzWall> walls;
+    for (int cell = 0; cell < 400; ++cell) {
+      // Corners that lie, before flooring, up to this deep inside the line's outline.
+      const float depth = pen_pixels / 2 - 2 - 0.6f * fraction();
+      const PzFPoint from{10 + cell % 20 * 40 + fraction(), 10 + cell / 20 * 40 + fraction()};
+      const PzFPoint to = from + PzFPoint{5 + 10 * fraction(), 10 * fraction() - 5};
+      const float length = std::hypot(to.x - from.x, to.y - from.y);
+      const PzFPoint across{-(to.y - from.y) / length * depth, (to.x - from.x) / length * depth};
+      PzWall wall;
+      wall.corners = {from, to, to + across, from + across};
+      wall.brush = PzBrush(kBlue);
+      wall.pen = pen;
+      wall.edges = 0b0001;
+      walls.push_back(wall);
+    }
+    Canvas together(820, 820), alone(820, 820);
+    ASSERT_TRUE(together.surface.DrawWalls(walls));
+    ASSERT_TRUE(alone.surface.PzDsTx::DrawWalls(walls));
+    EXPECT_EQ(together.Count(kBlue), alone.Count(kBlue));
+    EXPECT_EQ(together.Count(kRed), alone.Count(kRed));
   }
 }
 
@@ -668,16 +731,6 @@ TEST(GdiSurface, FillsNoFigureThatLiesInOneColumnOrRow) {
     EXPECT_EQ(polygons(PzDefaultPen), encloses ? 1 : 0) << i;
     EXPECT_EQ(polygons(PzPen(kRed)), 1) << i;
   }
-}
-
-// Of the corners that a drawing hands GDI, caught in a path.
-int CornersHanded(Canvas& canvas, auto draw) {
-  BeginPath(canvas.Dc());
-  draw();
-  EndPath(canvas.Dc());
-  const int corners = GetPath(canvas.Dc(), nullptr, nullptr, 0);
-  AbortPath(canvas.Dc());
-  return corners;
 }
 
 // A line of thousands of points across a few hundred pixels crosses each column many times. A pen
