@@ -179,9 +179,11 @@ class Bitmap {
 
   // Copies the pixels of a window's client area, as they are on the device.
   void CopyFrom(HWND window) const {
+    RECT client;
+    GetClientRect(window, &client);
     const HDC dc = GetDC(window);
     SetLayout(dc, 0);
-    BitBlt(dc_, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
+    BitBlt(dc_, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     ReleaseDC(window, dc);
   }
 
@@ -323,8 +325,8 @@ class Chart {
   // A window is a pop-up, or a child of `parent`.
   Chart(int16_t type, int16_t rows, int16_t columns, Data data = Data::kWave,
         Host host = Host::kWindow, HWND parent = nullptr)
-      : rows_(rows), columns_(columns), data_(data) {
-    if (host == Host::kWindow) {
+      : rows_(rows), columns_(columns), data_(data), has_window_(host == Host::kWindow) {
+    if (has_window_) {
       Check(PzChCreateWindow(&handle_, parent));
       Check(PzChMove(handle_, 0, 0, kWidth, kHeight));
     } else {
@@ -364,9 +366,10 @@ class Chart {
     context.SetUp(dc);
     Redraw(dc);
   }
+  // A chart without a window has no size of its own, and is laid out for the picture.
   void Draw(HDC dc, int16_t device = PZCH_DEVICE_SCREEN) const {
     const PzIRectRec rect{{0, 0}, {kWidth, kHeight}};
-    Check(PzChDraw(handle_, dc, device, &rect, 0, 0));
+    Check(PzChDraw(handle_, dc, device, &rect, has_window_ ? PZCH_FALSE : PZCH_TRUE, PZCH_FALSE));
   }
   // Of its own window, as the window's host has it painted.
   void Repaint() {
@@ -447,6 +450,7 @@ class Chart {
   PzChHandle handle_;
   int16_t rows_, columns_;
   Data data_;
+  bool has_window_;
   int changes_ = 0;
 };
 
@@ -491,19 +495,20 @@ std::vector<View> ViewsToDraw() {
   return views;
 }
 
+constexpr RECT kWholePicture{0, 0, kWidth, kHeight};
+
 // The GDI calls that `draw` makes, recorded in an enhanced metafile, which keeps whole figures, for
-// playing into `dc`. The caller deletes it.
-HENHMETAFILE Recorded(HDC dc, const std::function<void(HDC)>& draw) {
+// playing into `dc` over `rect` of its pixels. The caller deletes it.
+HENHMETAFILE Recorded(HDC dc, const std::function<void(HDC)>& draw,
+                      const RECT& rect = kWholePicture) {
   // In hundredths of a millimetre, so that playing does not scale.
-  const RECT frame{0, 0,
-                   MulDiv(kWidth * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
-                   MulDiv(kHeight * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
+  const RECT frame{
+      0, 0, MulDiv(rect.right * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
+      MulDiv(rect.bottom * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
   const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
   draw(recorder);
   return CloseEnhMetaFile(recorder);
 }
-
-constexpr RECT kWholePicture{0, 0, kWidth, kHeight};
 
 // The time of nothing but the GDI calls that a redraw makes.
 double FloorTime(Chart& chart, HDC dc) {
@@ -724,19 +729,48 @@ void LabelEveryPoint(Chart& chart) {
 constexpr int16_t kLabelledCharts[][3] = {{PZCH_TYPE_GANTT_2D, 7346, 6},
                                           {PZCH_TYPE_LINE_2D, 8000, 4}};
 
-// The chart that a large round of fuzzing drew for seed 169032058, in 30 s and more.
+// The chart that a large round of fuzzing drew for seed 169032058 in over 30 s, made by its calls
+// but with noise of its own: round 3D bars with borders 1,000 points wide, narrow and deep.
 constexpr const char* kSeedChartName = "seed 169032058: bar-3d 7520x4 noise, wide round bars";
 std::unique_ptr<Chart> SeedChart() {
-  auto chart = std::make_unique<Chart>(PZCH_TYPE_BAR_3D, 7520, 4, Data::kNoise);
-  BarSides(360)(*chart);
-  const PzBrushRec brush{PZCH_BRUSH_SOLID, {0x40, 0x80, 0xc0, 0}, {0xff, 0xff, 0xff, 0}, 0};
-  const PzPenRec border = PenOf(PZCH_PEN_SOLID, 1000);
-  const PzMarkerRec marker{PZCH_FALSE, PZCH_MARKER_NONE, PenOf(PZCH_PEN_SOLID, 1), 6};
-  chart->ForEachSeries([&](PzChHandle handle, int16_t series) {
-    return PzChSetPointAttributes(handle, series, 0, &brush, &border, &marker);
-  });
-  const std::string problem = chart->Set(
-      {.projection = PZCH_PROJECTION_PARALLEL, .angles = {{45, 30.4f}}, .ratios = {{0.05f, 20}}});
+  auto chart = std::make_unique<Chart>(PZCH_TYPE_BAR_3D, 7520, 4, Data::kNoise, Host::kNone);
+  const PzChHandle handle = chart->Handle();
+  const auto pen = [](int16_t style, int16_t join, int16_t cap, PzColorRec color, float width,
+                      float limit) { return PzPenRec{style, join, cap, color, 0, width, limit}; };
+  const auto brush = [](int16_t style, PzColorRec foreground, PzColorRec background,
+                        int16_t pattern) {
+    return PzBrushRec{style, foreground, background, pattern};
+  };
+  Check(PzChSetSeriesMarkersAndLines(handle, 1, PZCH_TRUE, PZCH_TRUE, PZCH_TRUE));
+  const PzBrushRec first_brush = brush(0, {235, 0, 128, 0}, {255, 224, 0, 0}, 3);
+  const PzPenRec first_border = pen(1, 0, 1, {11, 80, 151, 0}, 1000, 1000);
+  const PzMarkerRec first_marker{PZCH_TRUE, 10, pen(5, 0, 0, {78, 181, 177, 0}, 0.5f, 1000), 100};
+  Check(PzChSetPointAttributes(handle, 1, 0, &first_brush, &first_border, &first_marker));
+  const PzPenRec guide = pen(2, 1, 2, {72, 137, 83, 0}, 2.44600868f, 1000);
+  Check(PzChSetSeriesGuideLinePen(handle, 1, &guide));
+  Check(PzChSetSeriesGuideLines(handle, 1, PZCH_AXIS_Y, PZCH_TRUE));
+  Check(PzChSetSeriesStatLines(handle, 1, PZCH_STAT_MEAN));
+  const PzColorRec green{0, 128, 0, 0};
+  Check(PzChSetSeriesStatLinesAttributes(handle, 1, &green, 1000));
+  Check(PzChSetSeriesBarAttributes(handle, 1, 360, 100));
+  Check(PzChSetSeriesMarkersAndLines(handle, 2, PZCH_FALSE, PZCH_TRUE, PZCH_FALSE));
+  Check(PzChSetSeriesSmoothing(handle, 3, PZCH_SMOOTHING_QUADRATIC, 16));
+  const PzBrushRec third_brush = brush(3, {63, 0, 128, 0}, {255, 89, 0, 0}, 1);
+  const PzPenRec third_border = pen(1, 0, 1, {241, 101, 222, 0}, 1000, 10);
+  const PzMarkerRec third_marker{PZCH_TRUE, 5, pen(1, 1, 2, {159, 142, 253, 0}, 3.2705667f, 1), 20};
+  Check(PzChSetPointAttributes(handle, 3, 0, &third_brush, &third_border, &third_marker));
+  Check(PzChSetSeriesMarkersAndLines(handle, 4, PZCH_FALSE, PZCH_FALSE, PZCH_TRUE));
+  const PzPenRec y_axis = pen(6, 2, 1, {86, 232, 19, 0}, 142.10553f, 1);
+  Check(PzChSetAxisPen(handle, PZCH_AXIS_Y, 0, &y_axis));
+  const PzPenRec z_axis = pen(3, 2, 2, {122, 184, 153, 0}, 458.806976f, 1);
+  Check(PzChSetAxisPen(handle, PZCH_AXIS_Z, 0, &z_axis));
+  Check(PzChSetSurfaceOptions(handle, 0, 0, 1, 0, 0));
+  Check(PzChSetEdgeLight(handle, PZCH_TRUE, 1));
+  const PzFPoint3Rec eye{0.5f, 1, 8.82709217f};
+  Check(PzChSetPerspective(handle, &eye));
+  const std::string problem = chart->Set({.projection = PZCH_PROJECTION_PARALLEL,
+                                          .angles = {{45, 30.3651886f}},
+                                          .ratios = {{0.05f, 20}}});
   if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", kSeedChartName, problem.c_str());
   return chart;
 }
@@ -940,12 +974,14 @@ class Bench {
     Report(name, redraws[0], redraws[1], setting.most);
   }
 
-  // Against an absolute limit, in milliseconds.
+  // Against an absolute limit, in milliseconds, in a process of its own.
   void Seed() const {
     constexpr double kMost = 5000;
-    if (!Wants(kSeedChartName)) return;
+    if (!Wants(kSeedChartName) || !TimedHere(kSeedChartName)) return;
     const std::unique_ptr<Chart> chart = SeedChart();
-    Report(kSeedChartName, FastestTime([&] { chart->Redraw(bitmap_.Dc()); }), kMost, 1);
+    Watchdog watchdog(kSeedChartName, kMost, 1);
+    const double time = FastestTime([&] { watchdog.Time([&] { chart->Redraw(bitmap_.Dc()); }); });
+    Report(kSeedChartName, time, kMost, 1);
   }
 
   // Against the same chart into a plain bitmap. Each is timed in a process of its own, which a draw
@@ -1223,7 +1259,8 @@ class Pictures {
   }
 
   // Also what GDI paints of the chart's whole figures in the same context, played from a metafile,
-  // as "...-whole-figures".
+  // as "...-whole-figures". The chart has not the focus, whose frame a metafile cannot show as the
+  // screen does.
   void SaveInContext(const InAContext& line) const {
     const std::string name = ChartName(line.type, line.rows, line.columns, line.shape.first) + "-" +
                              InAName(line.context.name);
@@ -1233,22 +1270,26 @@ class Pictures {
     if (in_window) host.emplace();
     Chart chart(line.type, line.rows, line.columns, line.shape.second, Host::kWindow,
                 host ? host->Window() : nullptr);
+    SetFocus(nullptr);
     const HWND window = PzChGetHWND(chart.Handle());
+    RECT area = kWholePicture;
+    if (in_window) GetClientRect(window, &area);
     const Bitmap drawn, whole;
     if (!in_window) PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
     chart.Redraw(line.context, drawn.Dc());
-    const HENHMETAFILE calls = Recorded(bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); });
+    const HENHMETAFILE calls = Recorded(
+        bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); }, area);
     if (in_window) {
       drawn.CopyFrom(window);
       const HDC dc = GetDC(window);
       PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
-      PlayEnhMetaFile(dc, calls, &kWholePicture);
+      PlayEnhMetaFile(dc, calls, &area);
       ReleaseDC(window, dc);
       whole.CopyFrom(window);
     } else {
       PatBlt(whole.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
       line.context.SetUp(whole.Dc());
-      PlayEnhMetaFile(whole.Dc(), calls, &kWholePicture);
+      PlayEnhMetaFile(whole.Dc(), calls, &area);
     }
     DeleteEnhMetaFile(calls);
     drawn.Save(folder_ + "/" + name + ".bmp");

@@ -129,7 +129,8 @@ PZCH_API PzChResult PZCH_CALL PzChGetAxisGrid(PzChHandle chart, int16_t axis, in
 PZCH_API PzChResult PZCH_CALL PzChSetAxisGrid(PzChHandle chart, int16_t axis, int16_t axis_index,
                                               const PzPenRec* major, const PzPenRec* minor);
 
-/* The length of a major tick mark in points, held to 0..72, and a PZCH_TICKS_ code. */
+/* The length of a major tick mark in points, held to 0..72, and a PZCH_TICKS_ code. A number that
+ * is no code is kept, and the marks are drawn as PZCH_TICKS_CENTERED draws them. */
 PZCH_API PzChResult PZCH_CALL PzChGetAxisTicks(PzChHandle chart, int16_t axis, int16_t axis_index,
                                                float* length, int16_t* style);
 PZCH_API PzChResult PZCH_CALL PzChSetAxisTicks(PzChHandle chart, int16_t axis, int16_t axis_index,

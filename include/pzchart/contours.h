@@ -49,8 +49,8 @@ PZCH_API PzChResult PZCH_CALL PzChSetElevationOptions(PzChHandle chart, PzChFlag
                                                       int16_t series_smoothing);
 
 /* Bands or lines, a PZCH_CONTOUR_COLORS_ code, and whether the levels follow the scale; those
- * cannot have manual colours and get the gradient. The options are set even when the answer is
- * PZCH_E_NO_CONTOUR_LEVELS. */
+ * cannot have manual colours, and get the gradient for those or for a number that is no code. The
+ * options are set even when the answer is PZCH_E_NO_CONTOUR_LEVELS. */
 PZCH_API PzChResult PZCH_CALL PzChGetContourOptions(PzChHandle chart, int16_t* display,
                                                     int16_t* colors, PzChFlag* automatic_levels);
 PZCH_API PzChResult PZCH_CALL PzChSetContourOptions(PzChHandle chart, int16_t display,

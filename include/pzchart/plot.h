@@ -35,7 +35,8 @@ PZCH_API PzChResult PZCH_CALL PzChSetPlotLocation(PzChHandle chart, PzChFlag cus
 PZCH_API PzChResult PZCH_CALL PzChGetPlotBackdrop(PzChHandle chart, PzBackdropRec* backdrop);
 PZCH_API PzChResult PZCH_CALL PzChSetPlotBackdrop(PzChHandle chart, const PzBackdropRec* backdrop);
 
-/* A PZCH_ANGLE_ code, which also holds for the labels of a polar chart. */
+/* A PZCH_ANGLE_ code, which also holds for the labels of a polar chart; the setter holds any other
+ * number to the nearest code. */
 PZCH_API PzChResult PZCH_CALL PzChGetAngleUnits(PzChHandle chart, int16_t* unit);
 PZCH_API PzChResult PZCH_CALL PzChSetAngleUnits(PzChHandle chart, int16_t unit);
 

@@ -24,6 +24,7 @@ PZCH_API PzChResult PZCH_CALL PzChSetTitle(PzChHandle chart, const char* text);
 
 /* `location` is a PZCH_LOCATION_ code. The rectangle is in PZCH_UNIT_LOCALE from the chart's top
  * left corner. The setter uses it only for a custom location, where it must lie within the chart.
+ * A number that is no code is kept, and the section is placed as at PZCH_LOCATION_TOP.
  */
 PZCH_API PzChResult PZCH_CALL PzChGetTitleLocation(PzChHandle chart, PzChFlag* visible,
                                                    int16_t* location, PzFRectRec* rect);

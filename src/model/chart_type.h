@@ -40,7 +40,7 @@ constexpr bool IsValid(ChartType type) {
   return type >= ChartType::kBar3d && type <= ChartType::kXyz;
 }
 
-// Hosts and files may hold any number; a series of a type not named here draws nothing.
+// Hosts may ask for any number, and the setter and the file reader hold a series to these.
 enum class SeriesType : int16_t {
   kDefault = -1,  // As a request: whatever the chart type shows first.
   kBar3d,
@@ -80,6 +80,10 @@ enum class SeriesType : int16_t {
   kXyz,
 };
 inline constexpr int kSeriesTypeCount = 35;
+
+constexpr bool IsValid(SeriesType type) {
+  return type >= SeriesType::kBar3d && type <= SeriesType::kXyz;
+}
 
 // How series of one type take their data and share the plot with others.
 struct PzSeriesTraits {

@@ -246,6 +246,68 @@ inline void Turn(LoggedChart& chart, Dice& dice) {
   chart.Call("PzChSetPlotRatios", PzChSetPlotRatios, ratios[0], ratios[1]);
 }
 
+// The device context that a host hands over: a bitmap as it comes, or in the advanced graphics mode
+// with the identity, a zoom, a turn, a shear or a mirror, or in a mirrored layout; or the chart's
+// own window in a host window of a right-to-left language, which mirrors the windows inside it.
+// The log names it, so that a seed repeats it.
+class HostContext {
+ public:
+  HostContext(CallLog& log, Dice& dice, const HostBitmap& bitmap, PzIPointRec size) {
+    enum class Kind { kPlain, kTransform, kMirroredLayout, kRightToLeftHost };
+    const float cx = size.x / 2.0f, cy = size.y / 2.0f;
+    const float cos20 = std::cos(0.349066f), sin20 = std::sin(0.349066f);
+    struct Choice {
+      Kind kind;
+      XFORM transform;
+    };
+    const Choice choice = dice.Pick<Choice>({
+        {Kind::kPlain, {}},
+        {Kind::kPlain, {}},
+        {Kind::kTransform, {1, 0, 0, 1, 0, 0}},
+        {Kind::kTransform, {0.5f, 0, 0, 0.5f, cx / 2, cy / 2}},
+        {Kind::kTransform, {2, 0, 0, 2, -cx, -cy}},
+        {Kind::kTransform,
+         {cos20, sin20, -sin20, cos20, cx - cx * cos20 + cy * sin20, cy - cx * sin20 - cy * cos20}},
+        {Kind::kTransform, {1, 0, 0.3f, 1, -0.3f * cy, 0}},
+        {Kind::kTransform, {-1, 0, 0, 1, static_cast<float>(size.x), 0}},
+        {Kind::kTransform, {1, 0, 0, -1, 0, static_cast<float>(size.y)}},
+        {Kind::kMirroredLayout, {}},
+        {Kind::kRightToLeftHost, {}},
+    });
+    const HDC dc = bitmap.Dc();
+    switch (choice.kind) {
+      case Kind::kPlain: break;
+      case Kind::kTransform:
+        log.Add("SetGraphicsMode(dc, GM_ADVANCED)");
+        log.Add("SetWorldTransform(dc, &" + Text(choice.transform) + ")");
+        EXPECT_TRUE(SetGraphicsMode(dc, GM_ADVANCED) && SetWorldTransform(dc, &choice.transform));
+        break;
+      case Kind::kMirroredLayout:
+        log.Add("SetLayout(dc, LAYOUT_RTL)");
+        EXPECT_NE(SetLayout(dc, LAYOUT_RTL), GDI_ERROR);
+        break;
+      case Kind::kRightToLeftHost:
+        log.Add(
+            "host = CreateWindowExA(WS_EX_LAYOUTRTL, \"STATIC\", \"\", WS_POPUP | WS_VISIBLE, 0, "
+            "0, " +
+            Text(size.x) + ", " + Text(size.y) + ", nullptr, nullptr, nullptr, nullptr)");
+        host_ = CreateWindowExA(WS_EX_LAYOUTRTL, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, size.x,
+                                size.y, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(host_);
+    }
+  }
+  HostContext(const HostContext&) = delete;
+  ~HostContext() {
+    if (host_) DestroyWindow(host_);
+  }
+
+  // The window that the chart's own must be a child of, or none.
+  HWND Host() const { return host_; }
+
+ private:
+  HWND host_ = nullptr;
+};
+
 // Draws the chart into a bitmap of `size`, and paints its window if it has one, then clicks on
 // it, with a part selected now and then. The watchdog times each of these calls.
 inline void Look(LoggedChart& chart, Dice& dice, Watchdog& watchdog, const HostBitmap& bitmap,

@@ -87,6 +87,76 @@ TEST(Drawing, PlacesOrStretchesTheChartAndLeavesItsLayout) {
   }
 }
 
+// Each but the contour colours keeps it: automatic levels have no colours of their own.
+TEST(Drawing, ANumberThatIsNoCodeDrawsAsTheDefault) {
+  using Setter = void (*)(PzChHandle, int16_t);
+  using Getter = std::function<int16_t(PzChHandle)>;
+  const auto location = [](auto get) {
+    return [get](PzChHandle chart) {
+      PzChFlag visible = 0;
+      int16_t type = 0;
+      PzFRectRec rect;
+      EXPECT_EQ(get(chart, &visible, &type, &rect), PZCH_OK);
+      EXPECT_EQ(visible, PZCH_TRUE);
+      return type;
+    };
+  };
+  const Getter title = location(PzChGetTitleLocation), footnote = location(PzChGetFootnoteLocation),
+               legend = location(PzChGetLegendLocation);
+  const Getter y_ticks = [](PzChHandle chart) {
+    float length;
+    int16_t style = 0;
+    EXPECT_EQ(PzChGetAxisTicks(chart, PZCH_AXIS_Y, 0, &length, &style), PZCH_OK);
+    return style;
+  };
+  const Getter colours = [](PzChHandle chart) {
+    int16_t display, method = 0;
+    PzChFlag automatic;
+    EXPECT_EQ(PzChGetContourOptions(chart, &display, &method, &automatic), PZCH_OK);
+    return method;
+  };
+  const struct {
+    const char* part;
+    Setter set;
+    Getter get;
+    int16_t usual, unnamed, kept;
+  } kCases[] = {
+      {"title",
+       [](PzChHandle chart, int16_t type) {
+         PzChSetTitle(chart, "Sales");
+         PzChSetTitleLocation(chart, PZCH_TRUE, type, nullptr);
+       },
+       title, PZCH_LOCATION_TOP, 9, 9},
+      {"footnote",
+       [](PzChHandle chart, int16_t type) {
+         PzChSetFootnote(chart, "By region");
+         PzChSetFootnoteLocation(chart, PZCH_TRUE, type, nullptr);
+       },
+       footnote, PZCH_LOCATION_TOP, -1, -1},
+      {"legend",
+       [](PzChHandle chart, int16_t type) {
+         PzChSetLegendLocation(chart, PZCH_TRUE, type, nullptr);
+       },
+       legend, PZCH_LOCATION_TOP, 9, 9},
+      {"tick marks",
+       [](PzChHandle chart, int16_t style) { PzChSetAxisTicks(chart, PZCH_AXIS_Y, 0, 12, style); },
+       y_ticks, PZCH_TICKS_CENTERED, 4, 4},
+      {"contour colours",
+       [](PzChHandle chart, int16_t method) {
+         PzChSetChartType(chart, PZCH_TYPE_CONTOUR);
+         PzChSetContourOptions(chart, PZCH_CONTOUR_BANDS, method, PZCH_TRUE);
+       },
+       colours, PZCH_CONTOUR_COLORS_GRADIENT, 7, PZCH_CONTOUR_COLORS_GRADIENT},
+  };
+  for (const auto& [part, set, get, usual, unnamed, kept] : kCases) {
+    HostedChart expected, drawn;
+    set(expected, usual);
+    set(drawn, unnamed);
+    EXPECT_EQ(get(drawn), kept) << part;
+    EXPECT_TRUE(AtOwnSize(drawn) == AtOwnSize(expected)) << part << " at " << unnamed;
+  }
+}
+
 TEST(Drawing, AChartWithoutAWindowHasOnlyTheSizeItIsLaidOutFor) {
   PzChHandle chart;
   PzChNew(&chart, nullptr);

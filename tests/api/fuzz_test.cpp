@@ -258,14 +258,16 @@ TEST_F(Fuzz, LargeChartsOfAwkwardDataDrawAndAnswerClicksInTime) {
   Watchdog watchdog(log);
   PlayRounds(kLargeCharts, [&](Dice& dice) {
     log.Restart(seed++);
-    LoggedChart chart(log, dice.OneIn(3));
+    const bool has_window = dice.OneIn(3);
     const PzIPointRec size =
         dice.Pick<PzIPointRec>({{800, 600}, {800, 600}, {320, 240}, {1600, 1200}, {200, 1000}});
+    const HostBitmap bitmap(size.x, size.y);
+    const HostContext context(log, dice, bitmap, size);
+    LoggedChart chart(log, has_window || context.Host(), context.Host());
     if (chart.Window()) {
       chart.Call("PzChMove", PzChMove, int16_t{0}, int16_t{0}, static_cast<int16_t>(size.x),
                  static_cast<int16_t>(size.y));
     }
-    const HostBitmap bitmap(size.x, size.y);
     const auto type =
         static_cast<int16_t>(dice.OneIn(2) ? kShapelyTypes[dice.Below(std::size(kShapelyTypes))]
                                            : dice.Below(PZCH_TYPE_COUNT));

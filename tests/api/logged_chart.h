@@ -40,6 +40,8 @@ std::string Text(const PzMarkerRec& marker);
 std::string Text(const PzFPoint3Rec& point);
 std::string Text(const PzIPointRec& point);
 std::string Text(const PzIRectRec& rect);
+std::string Text(const PzTextLayoutRec& layout);
+std::string Text(const XFORM& transform);
 inline std::string Text(PzChDc) { return "dc"; }
 template <class Record>
 std::string Text(const Record* record) {
@@ -64,6 +66,12 @@ inline std::string Text(const PzMarkerRec& m) { return Braced(m.shown, m.style, 
 inline std::string Text(const PzFPoint3Rec& p) { return Braced(p.x, p.y, p.z); }
 inline std::string Text(const PzIPointRec& p) { return Braced(p.x, p.y); }
 inline std::string Text(const PzIRectRec& r) { return Braced(r.min, r.max); }
+inline std::string Text(const PzTextLayoutRec& l) {
+  return Braced(l.horizontal, l.vertical, l.orientation, l.word_wrap);
+}
+inline std::string Text(const XFORM& t) {
+  return Braced(t.eM11, t.eM12, t.eM21, t.eM22, t.eDx, t.eDy);
+}
 
 // The calls that have made a chart, for a report from another thread.
 class CallLog {
@@ -98,10 +106,11 @@ class CallLog {
 // A chart without a window, or in a window of the library's, whose calls go into a log.
 class LoggedChart {
  public:
-  LoggedChart(CallLog& log, bool has_window) : log_(log) {
+  // A window of its own is a child of `parent`, which the log calls `host`, or a pop-up.
+  LoggedChart(CallLog& log, bool has_window, HWND parent = nullptr) : log_(log) {
     if (has_window) {
-      Note("PzChCreateWindow(&chart, nullptr)");
-      EXPECT_EQ(PzChCreateWindow(&handle_, nullptr), PZCH_OK);
+      Note(parent ? "PzChCreateWindow(&chart, host)" : "PzChCreateWindow(&chart, nullptr)");
+      EXPECT_EQ(PzChCreateWindow(&handle_, parent), PZCH_OK);
     } else {
       Note("PzChNew(&chart, nullptr)");
       EXPECT_EQ(PzChNew(&handle_, nullptr), PZCH_OK);

@@ -83,6 +83,13 @@ TEST_F(Rules, NumbersAreHeldToTheirRanges) {
   PzChGetWallAttributes(chart, &size, &brush, &pen);
   EXPECT_EQ(size, 0);
   EXPECT_EQ(int{pen.style}, PZCH_PEN_SOLID);
+
+  for (const auto& [given, held] : {std::pair<int16_t, int16_t>{3, PZCH_ANGLE_GRADS},
+                                    {-1, PZCH_ANGLE_DEGREES},
+                                    {PZCH_ANGLE_RADIANS, PZCH_ANGLE_RADIANS}}) {
+    PzChSetAngleUnits(chart, given);
+    EXPECT_EQ((Get<int16_t, 1>(PzChGetAngleUnits, chart)[0]), held) << given;
+  }
 }
 
 TEST_F(Rules, WhatIsRefusedChangesNothing) {

@@ -97,7 +97,8 @@ PzChResult PZCH_CALL PzChGetAngleUnits(PzChHandle handle, int16_t* unit) {
 
 PzChResult PZCH_CALL PzChSetAngleUnits(PzChHandle handle, int16_t unit) {
   return WithPlot(handle, [&](PzChartPlot& plot) {
-    Change(plot, plot.Settings().angle_unit, AngleUnit{unit}, PlotChange::kAngleUnit);
+    const auto held = Held(unit, kAngleUnitRange);
+    Change(plot, plot.Settings().angle_unit, AngleUnit(held), PlotChange::kAngleUnit);
   });
 }
 

@@ -299,7 +299,8 @@ int64_t FloorDivide(int64_t dividend, int64_t divisor) {  // For a positive divi
 }
 
 // Where a point counts an edge that crosses its row at or left of it, the rows that begin counting
-// it at each column that it crosses.
+// it at each column that it crosses. Takes as many steps as the edge spans rows or columns,
+// whichever are fewer, as a fill's own work follows the rows.
 void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
   if (edge.from.y == edge.to.y) return;
   const int change = edge.from.y < edge.to.y ? 1 : -1;
@@ -307,6 +308,7 @@ void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
       std::minmax(edge.from, edge.to, [](PzIPoint a, PzIPoint b) { return a.y < b.y; });
   const int64_t rows = int64_t{bottom.y} - top.y;
   const int64_t run = std::abs(int64_t{bottom.x} - top.x);
+  const bool leans_right = bottom.x > top.x;
   const auto add = [&](int64_t column, int64_t first, int64_t end) {
     if (first < end) {
       changes.push_back({static_cast<int32_t>(column), static_cast<int32_t>(top.y + first),
@@ -314,14 +316,37 @@ void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
     }
   };
   if (run == 0) return add(top.x, 0, rows);
+  if (rows <= run) {
+    // The column from which the row `row` from the top counts the edge.
+    const auto column_of = [&](int64_t row) {
+      return leans_right ? top.x - FloorDivide(-row * run, rows)
+                         : top.x - FloorDivide(row * run, rows);
+    };
+    // From left to right: from the top when the edge leans right, from the bottom when it leans
+    // left.
+    if (leans_right) {
+      for (int64_t first = 0, end = 0; first < rows; first = end) {
+        const int64_t column = column_of(first);
+        while (end < rows && column_of(end) == column) ++end;
+        add(column, first, end);
+      }
+    } else {
+      for (int64_t end = rows, first = rows; end > 0; end = first) {
+        const int64_t column = column_of(end - 1);
+        while (first > 0 && column_of(first - 1) == column) --first;
+        add(column, first, end);
+      }
+    }
+    return;
+  }
   // Of the rows from the top, those whose crossing lies at or left of `column`: a first part when
   // the edge leans right, a last part when it leans left.
   const auto counted = [&](int64_t column) {
     const int64_t across = column - top.x;
-    return bottom.x > top.x ? std::clamp(FloorDivide(across * rows, run) + 1, int64_t{0}, rows)
-                            : std::clamp(-FloorDivide(across * rows, run), int64_t{0}, rows);
+    return leans_right ? std::clamp(FloorDivide(across * rows, run) + 1, int64_t{0}, rows)
+                       : std::clamp(-FloorDivide(across * rows, run), int64_t{0}, rows);
   };
-  if (bottom.x > top.x) {
+  if (leans_right) {
     for (int64_t column = top.x; column <= bottom.x; ++column) {
       add(column, column == top.x ? 0 : counted(column - 1), counted(column));
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
 
 #include "foundation/archive/archive.h"
+#include "foundation/geometry/box_grid.h"
 #include "foundation/geometry/ring.h"
 #include "foundation/geometry/ring_crossings.h"
 #include "foundation/geometry/segment.h"
@@ -33,14 +35,19 @@ std::optional<PzFPoint> Meeting(const PzFRect& a, const PzFRect& b) {
   return PzSegmentIntersection(a, b, /*bounded=*/true);
 }
 
+// Below this many pairs of edges, building a grid of one ring's edges costs more than testing
+// every pair.
+bool WorthAGrid(const PzPolygon& a, const PzPolygon& b) {
+  constexpr uint64_t kPairsWorthAGrid = 8192;
+  return uint64_t{a.size()} * b.size() >= kPairsWorthAGrid;
+}
+
 // Makes every point where the rings meet a vertex of both, into `crossings`; see
 // PzInsertCrossings.
 void InsertCrossings(PzPolygon& a, PzPolygon& b, bool edge, Crossings& crossings,
                      std::vector<PzFRect>& boxes_b) {
   crossings.clear();
-  // Below this many pairs of edges, building the grid costs more than testing every pair.
-  constexpr uint64_t kPairsWorthAGrid = 8192;
-  if (uint64_t{a.size()} * b.size() >= kPairsWorthAGrid) {
+  if (WorthAGrid(a, b)) {
     const PzRingCrossings found = PzInsertCrossings(a, b, edge);
     crossings.assign(found.Points().begin(), found.Points().end());
     return;
@@ -389,11 +396,20 @@ void FindSharedStretches(const PzPolygon& a, const PzPolygon& b, std::vector<PzF
   shared.any = false;
   boxes_b.clear();
   for (size_t j = 0; j < b.size(); ++j) boxes_b.push_back(PzSegmentBox(Edge(b, j)));
+  std::optional<PzBoxGrid> grid;
+  std::vector<uint32_t> near;
+  if (WorthAGrid(a, b)) {
+    grid.emplace(boxes_b);
+  } else {
+    near.resize(b.size());
+    std::iota(near.begin(), near.end(), 0);
+  }
   for (size_t i = 0; i < a.size(); ++i) {
     const PzFRect edge_a = Edge(a, i);
     const PzFRect box_a = PzSegmentBox(edge_a);
     if (!box_a.Intersects(b.Bounds())) continue;
-    for (size_t j = 0; j < b.size(); ++j) {
+    if (grid) grid->Find(box_a, near);
+    for (const size_t j : near) {
       if (!box_a.Intersects(boxes_b[j])) continue;
       const PzFRect edge_b = Edge(b, j);
       if (!OnOneLine(edge_a, edge_b)) continue;
@@ -508,20 +524,57 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge) {
   return MergeWith(other, edge, room);
 }
 
+// Gives both rings of a merge back as they were, unless released: a merge that fails, or runs out
+// of memory halfway, leaves them whole. Their copies are kept in the merge's room.
+class PzPolygon::ScopedRestore {
+ public:
+  ScopedRestore(PzPolygon& ring, PzPolygon& other, PzMergeRoom::Buffers& buffers)
+      : ring_(ring),
+        other_(other),
+        buffers_(buffers),
+        ring_bounds_(ring.bounds_),
+        other_bounds_(other.bounds_) {
+    buffers.own_vertices = ring.vertices_;
+    buffers.other_vertices = other.vertices_;
+  }
+  ScopedRestore(const ScopedRestore&) = delete;
+  ScopedRestore& operator=(const ScopedRestore&) = delete;
+  // Swapping takes no memory, so it holds even where memory ran out.
+  ~ScopedRestore() {
+    if (released_) return;
+    ring_.vertices_.swap(buffers_.own_vertices);
+    other_.vertices_.swap(buffers_.other_vertices);
+    RestoreBounds();
+  }
+
+  // Both rings as they were, to be tried again.
+  void Restore() {
+    ring_.vertices_ = buffers_.own_vertices;
+    other_.vertices_ = buffers_.other_vertices;
+    RestoreBounds();
+  }
+  // Keeps the rings as they are.
+  void Release() { released_ = true; }
+
+ private:
+  void RestoreBounds() {
+    ring_.bounds_ = ring_bounds_;
+    other_.bounds_ = other_bounds_;
+  }
+
+  PzPolygon& ring_;
+  PzPolygon& other_;
+  PzMergeRoom::Buffers& buffers_;
+  const PzFRect ring_bounds_, other_bounds_;
+  bool released_ = false;
+};
+
 PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
   if (empty() || other.empty()) return PzError::kOk;
   PzMergeRoom::Buffers& buffers = *room.buffers_;
-  // A merge that fails gives both rings back as they were: the crossings it inserted would only
-  // make the next try of the same pair insert more.
-  buffers.own_vertices = vertices_;
-  buffers.other_vertices = other.vertices_;
-  const PzFRect own_bounds = bounds_, other_bounds = other.bounds_;
-  const auto give_back = [&] {
-    vertices_ = buffers.own_vertices;
-    other.vertices_ = buffers.other_vertices;
-    bounds_ = own_bounds;
-    other.bounds_ = other_bounds;
-  };
+  // The crossings that a failed merge inserted would only make the next try of the same pair
+  // insert more.
+  ScopedRestore restore(*this, other, buffers);
   InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
   if (buffers.crossings.empty()) {
     if (Contains(other[0])) {
@@ -529,16 +582,17 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
     } else if (other.Contains(vertices_[0])) {
       TakeVertices(other);
     }
+    restore.Release();
     return PzError::kOk;
   }
-  switch (WalkAround(other, buffers, Turning::kNone)) {
-    case Walked::kInside: other.clear(); return PzError::kOk;
-    case Walked::kOutline:
-      TakeVertices(buffers.outline);
-      other.clear();
-      return PzError::kOk;
-    case Walked::kFailed: give_back(); break;
+  const Walked walked = WalkAround(other, buffers, Turning::kNone);
+  if (walked != Walked::kFailed) {
+    if (walked == Walked::kOutline) TakeVertices(buffers.outline);
+    other.clear();
+    restore.Release();
+    return PzError::kOk;
   }
+  restore.Restore();
   // Edges that overlap along a line hide where the rings part; the walk is tried once more with
   // those places as crossings, and turning at each crossing to the outside.
   SharedStretches& shared = buffers.shared;
@@ -551,12 +605,10 @@ PzError PzPolygon::MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room) {
   InsertEdgePoints(other, shared.into_b, edge);
   InsertCrossings(*this, other, edge, buffers.crossings, buffers.boxes);
   const Turning turning = area > 0 ? Turning::kAnticlockwise : Turning::kClockwise;
-  if (WalkAround(other, buffers, turning) != Walked::kOutline) {
-    give_back();
-    return PzError::kNotDone;
-  }
+  if (WalkAround(other, buffers, turning) != Walked::kOutline) return PzError::kNotDone;
   TakeVertices(buffers.outline);
   other.clear();
+  restore.Release();
   return PzError::kOk;
 }
 

@@ -85,7 +85,7 @@ class PzPolygon {
 
   // Makes this ring the outline of both, which must turn the same way, and empties the other,
   // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with both rings left
-  // as they were, when no outline closes around both.
+  // as they were, when no outline closes around both; running out of memory leaves them so too.
   PzError MergeWith(PzPolygon& other, bool edge);
   PzError MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room);
 
@@ -93,6 +93,8 @@ class PzPolygon {
 
  private:
   friend PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge);
+
+  class ScopedRestore;
 
   enum class Walked { kOutline, kInside, kFailed };
   // How a walk goes on at a crossing: onto the other ring, or along the edge that leads furthest

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/archive/archive.h"
 #include "foundation/object/object.h"
 
 namespace pz {
@@ -22,6 +23,9 @@ enum class LengthUnit : int16_t {
   kLocale,  // Centimetres or inches.
 };
 enum class AngleUnit : int16_t { kDegrees, kRadians, kGrads };
+// Angles are shown and taken in a unit that converts, so hosts and files are held to these.
+inline constexpr PzStoredRange kAngleUnitRange{static_cast<int>(AngleUnit::kDegrees),
+                                               static_cast<int>(AngleUnit::kGrads)};
 
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPoint = 20;

@@ -238,7 +238,7 @@ void PzAxis::Members(PzArchive& archive) {
   archive.Int16(settings.value_scale_type);
   archive.Int16(settings.percent_basis);
   archive.Int16(settings.tick_style);
-  archive.Int16(settings.angle_unit);
+  archive.Int16(settings.angle_unit, kAngleUnitRange);
   for (PzDateStep* step : date_steps) archive.Int16(step->unit);
   if (archive.Schema() >= 2) archive.Int16(geometry_.orientation);
 

@@ -61,12 +61,11 @@ void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
   // How far the mark reaches towards the labels, and away from them.
   float outside = 0;
   float inside = 0;
-  switch (style) {
+  switch (DrawnTickStyle(style)) {
     case TickStyle::kNone: return;
     case TickStyle::kCentred: outside = inside = length / 2; break;
     case TickStyle::kInside: inside = length; break;
     case TickStyle::kOutside: outside = length; break;
-    default: outside = full_length;
   }
   const PzAxisGeometry& geometry = axis_.Geometry();
   // In 3D the inner part would run into the wall.

@@ -10,8 +10,9 @@ namespace pz {
 namespace {
 
 float GetTickExtent(const PzAxisSettings& settings) {
-  if (settings.tick_style == TickStyle::kCentred) return settings.tick_length / 2;
-  return settings.tick_style == TickStyle::kOutside ? settings.tick_length : 0;
+  const TickStyle style = DrawnTickStyle(settings.tick_style);
+  if (style == TickStyle::kCentred) return settings.tick_length / 2;
+  return style == TickStyle::kOutside ? settings.tick_length : 0;
 }
 
 void EnsureExtent(PzAxisSettings::Scale& scale) {

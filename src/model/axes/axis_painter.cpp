@@ -116,11 +116,14 @@ void PzAxisPainter::ForEachTick(Ticks which, const PzTickVisitor& visit) const {
   constexpr float kLeastDistance = 1;
   if (!interval_) return;
   float last = 0;
-  interval_->ForEachTick(which, [&](const PzTick& tick) {
-    if (!tick.IsMajor() && std::abs(tick.position - last) < kLeastDistance) return;
-    last = tick.position;
-    visit(tick);
-  });
+  interval_->ForEachTick(
+      which,
+      [&](const PzTick& tick) {
+        if (!tick.IsMajor() && std::abs(tick.position - last) < kLeastDistance) return;
+        last = tick.position;
+        visit(tick);
+      },
+      kLeastDistance);
 }
 
 void PzAxisPainter::DrawAxis(PzAxisCanvas& canvas) const {

@@ -17,6 +17,11 @@ enum class TickStyle : int16_t {
   kOutside,  // On the labels' side.
 };
 
+// Hosts and files may hold any number, which is kept; one that no style names draws as kCentred.
+constexpr TickStyle DrawnTickStyle(TickStyle style) {
+  return style >= TickStyle::kNone && style <= TickStyle::kOutside ? style : TickStyle::kCentred;
+}
+
 // What the user chooses for an axis, as chart files hold it. The values here are those of an axis
 // that is about to be read; see PzAxis::SetToDefaults for a new chart's.
 struct PzAxisSettings {

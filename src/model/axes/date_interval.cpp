@@ -43,7 +43,7 @@ int PzDateInterval::SetMajorCount(int) {
   return major_count_;
 }
 
-void PzDateInterval::ForEachTick(Ticks, const PzTickVisitor& visit) const {
+void PzDateInterval::ForEachTick(Ticks, const PzTickVisitor& visit, float) const {
   for (int day = 0; day <= major_count_; ++day) {
     visit({AddWorkdays(day), DivisionPosition(day), day, 0});
   }

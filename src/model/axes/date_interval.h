@@ -20,7 +20,7 @@ class PzDateInterval final : public PzCopyable<PzDateInterval, PzScaleInterval> 
   int SetMajorCount(int count) override;
   float ValueToPosition(double date) const override { return DivisionPosition(WorkdaySpan(date)); }
   // Every day is a major tick.
-  void ForEachTick(Ticks which, const PzTickVisitor& visit) const override;
+  void ForEachTick(Ticks which, const PzTickVisitor& visit, float least_apart = 0) const override;
 
   // The date itself, or the Monday after it when it is a day that does not count.
   double ShiftOffWeekend(double date) const;

@@ -87,7 +87,7 @@ float PzLogInterval::ValueToPosition(double value) const {
   return DivisionPosition((ToScale(value) - minimum_) / (maximum_ - minimum_) * major_count_);
 }
 
-void PzLogInterval::ForEachTick(Ticks which, const PzTickVisitor& visit) const {
+void PzLogInterval::ForEachTick(Ticks which, const PzTickVisitor& visit, float) const {
   const double maximum = FromScale(maximum_);
   const double growth = FromScale(decades_per_tick_);
   const double least_slack = FromScale(std::floor(minimum_)) / 10;

@@ -24,7 +24,7 @@ class PzLogInterval final : public PzCopyable<PzLogInterval, PzScaleInterval> {
   void RecomputeStep() override;
   float ValueToPosition(double value) const override;
   // Major ticks lie at round values, so a manual scale may have one more than its divisions say.
-  void ForEachTick(Ticks which, const PzTickVisitor& visit) const override;
+  void ForEachTick(Ticks which, const PzTickVisitor& visit, float least_apart = 0) const override;
 
  private:
   double CountDecades(double touched) const;

@@ -109,13 +109,31 @@ double PzScaleInterval::MajorValue(int index) const {
   return index > 0 && std::abs(value) < step_ * kRoundingError ? 0 : value;
 }
 
-void PzScaleInterval::ForEachTick(Ticks which, const PzTickVisitor& visit) const {
+// Thousands of minor ticks may share each twip: those surely too close to the last one visited are
+// stepped over, and only the few at the edge of `least_apart` are measured.
+void PzScaleInterval::ForEachTick(Ticks which, const PzTickVisitor& visit,
+                                  float least_apart) const {
+  // Of two positions, which are floats within the plot's bounds, against their exact distance.
+  constexpr double kRounding = 1.0 / 64;
+  const double sure_distance = double{least_apart} - kRounding;
   for (int major = 0; major <= major_count_; ++major) {
     const double value = MajorValue(major);
     const int count = which == Ticks::kAll && major < major_count_ ? minor_count_ : 1;
+    const double spacing = std::abs(double{division_length_}) / count;
+    int passed = 0;  // The minor ticks after a visited one that lie surely too close to it.
+    if (sure_distance > 0 && spacing == 0) {
+      passed = count;
+    } else if (sure_distance > 0 && spacing > 0) {
+      passed = static_cast<int>(std::min<double>(std::floor(sure_distance / spacing), count));
+    }
+    float last = 0;
     for (int minor = 0; minor < count; ++minor) {
       const double share = static_cast<double>(minor) / count;
-      visit({value + step_ * share, DivisionPosition(major + share), major, minor});
+      const float position = DivisionPosition(major + share);
+      if (minor > 0 && std::abs(position - last) < least_apart) continue;
+      visit({value + step_ * share, position, major, minor});
+      last = position;
+      minor += passed;
     }
   }
 }

@@ -74,8 +74,9 @@ class PzScaleInterval : public PzCopyable<PzScaleInterval, PzObject> {
   float DivisionPosition(double divisions) const;
   virtual float ValueToPosition(double value) const;
 
-  // From the minimum to the maximum.
-  virtual void ForEachTick(Ticks which, const PzTickVisitor& visit) const;
+  // From the minimum to the maximum. A minor tick that lies less than `least_apart` from the last
+  // tick visited may be left out: a caller that keeps only ticks that far apart sees the same.
+  virtual void ForEachTick(Ticks which, const PzTickVisitor& visit, float least_apart = 0) const;
 
  protected:
   // An end of the range for a value.

@@ -93,7 +93,9 @@ void PzSurfaceDesc::Changed() { Notify(static_cast<int>(PlotChange::kContours));
 
 PzError PzSurfaceDesc::SetContourOptions(PzChartContext& chart, ContourMethod method,
                                          PzHostFlag automatic) {
-  method_ = automatic && method == ContourMethod::kManual ? ContourMethod::kGradient : method;
+  const bool colours_levels =
+      method == ContourMethod::kPalette || method == ContourMethod::kGradient;
+  method_ = automatic && !colours_levels ? ContourMethod::kGradient : method;
   automatic_levels_ = automatic;
   Recompute(chart);
   const PzError result = level_table_.empty() ? PzError::kNoContourLevels : PzError::kOk;

@@ -92,7 +92,7 @@ class PzSurfaceDesc final : public PzStored<PzSurfaceDesc, PzObject>, public PzO
   void SetAutomaticLevels(PzHostFlag automatic) { automatic_levels_ = automatic; }
   void Changed();
   // Computes levels and tables anew, and notifies even when that fails. Automatic levels have no
-  // colours of their own, so for them kManual becomes kGradient.
+  // colours of their own, so for them kManual, or a number that names no method, becomes kGradient.
   PzError SetContourOptions(PzChartContext& chart, ContourMethod method, PzHostFlag automatic);
 
   // Chooses the axis whose scale gives the levels: the plot's Y axis, unless the data is split.

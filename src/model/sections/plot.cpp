@@ -78,7 +78,7 @@ void PzChartPlot::Members(PzArchive& archive) {
   archive.Int16(s.sort);
   archive.Int16(s.weight_basis);
   archive.Int16(s.weight_style);
-  archive.Int16(s.angle_unit);
+  archive.Int16(s.angle_unit, kAngleUnitRange);
   if (archive.IsReading()) surface_desc_->GetLevelAxis(*this);
 }
 

@@ -27,6 +27,11 @@ constexpr Anchor kAnchors[] = {
     {Side::kMiddle, Side::kLow}, {Side::kHigh, Side::kLow},
 };
 
+Anchor AnchorOf(Location type) {
+  const auto index = static_cast<size_t>(type);
+  return kAnchors[index < std::size(kAnchors) ? index : static_cast<size_t>(Location::kTop)];
+}
+
 float Align(Side side, float low, float high, float size) {
   return side == Side::kLow ? low : side == Side::kHigh ? high - size : (low + high - size) / 2;
 }
@@ -213,10 +218,9 @@ PzError PzChartSection::Place(PzDs3d& surface, PzFRect& remaining, PzChartContex
   PzFPoint size;
   PZ_TRY(Measure(surface, area.Size() - both_insets, chart, size));
 
-  if (const auto type = static_cast<size_t>(location_.type); type < std::size(kAnchors)) {
-    rect = RectAt(kAnchors[type], area, size + both_insets);
-    CutStrip(kAnchors[type], rect, remaining);
-  }
+  const Anchor anchor = AnchorOf(location_.type);
+  rect = RectAt(anchor, area, size + both_insets);
+  CutStrip(anchor, rect, remaining);
   rect.ClipTo(area);
   if (rect.Width() < 0 || rect.Height() < 0) rect = {};
   return PzError::kOk;

@@ -12,7 +12,7 @@ namespace pz {
 
 class PzDs3d;
 
-// Hosts and files may hold any number; a section of a type not named here stays where it is.
+// Hosts and files may hold any number, which is kept; a type not named here is placed as kTop is.
 enum class Location : int16_t {
   kTopLeft,
   kTop,

@@ -71,6 +71,10 @@ void PzSeries::TransferLook(PzArchive& archive) {
 void PzSeries::TransferTypes(PzArchive& archive) {
   LowWord(archive, data_column_);
   CountedWords(archive, types_);
+  // No chart type draws a series of a type that has no name.
+  for (size_t i = 0; i < types_.size() && archive.IsReading(); ++i) {
+    if (!IsValid(types_[i])) types_[i] = DefaultSeriesType(static_cast<ChartType>(i));
+  }
   CountedWords(archive, settings_.stat_lines.styles);
 }
 

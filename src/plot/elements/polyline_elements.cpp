@@ -1,9 +1,11 @@
 #include "plot/elements/polyline_elements.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/solid/surface3d.h"
 #include "graphics/surface/dash_walker.h"
+#include "plot/elements/pixel_thinning.h"
 
 namespace pz {
 namespace {
@@ -11,11 +13,28 @@ namespace {
 // What a pick draws in place of a pen whose gaps it would fall through.
 constexpr PzPen kPickPen{kBlack};
 constexpr float kNarrowestPickedAsShape = 100;
+constexpr PzFPoint kAnInch{1440, 1440};
 
 bool IsPicking(const PzDs3d& surface) { return surface.GetPickMode() != 0; }
 
 PzFPoint Project(const PzDs3d& surface, PzFPoint point) {
   return surface.ProjectPoint(PzFPoint3::FromFPoint(point));
+}
+
+bool IsSmoothed(const PzSeriesSettings& settings) {
+  return settings.smoothing != Smoothing::kNone && settings.smoothing_factor > 1;
+}
+
+// What a device of pixels shows of the plane, as far as a smoothed line needs it; nothing on a
+// metafile, which a reader may enlarge and so gets every vertex.
+std::optional<float> PixelsPerUnit(const PzDs3d& surface, const PzSeriesSettings& settings) {
+  if (!IsSmoothed(settings)) return std::nullopt;
+  const std::optional<float> pixels = surface.GetTargetSurface().DevicePixelsPerUnit();
+  return pixels && std::isfinite(*pixels) && *pixels > 0 ? pixels : std::nullopt;
+}
+
+PzFPoint OnDevice(const PzDs3d& surface, PzFPoint point) {
+  return surface.ProjectPointView(PzFPoint3::FromFPoint(point));
 }
 
 }  // namespace
@@ -90,9 +109,31 @@ void PzPolyline3dElement::DrawStack(PzDs3d& surface) const {
                    GetSeries().GetPointPen(kAllPoints), /*caps=*/true);
 }
 
+// A smoothed line has many vertices to a pixel where its points lie close; it draws only those
+// that the pixels tell apart from the lines between the others.
+const PzPolygonList& PzPolyline3dElement::DrawnPath(PzDs3d& surface) const {
+  if (IsPicking(surface)) return drawn_for_ ? drawn_path_ : shape_.path;
+  const std::optional<float> pixels = PixelsPerUnit(surface, GetSeries().Settings());
+  std::optional<DeviceScale> scale;
+  if (pixels) scale = {*pixels, OnDevice(surface, {}), OnDevice(surface, kAnInch)};
+  if (scale == drawn_for_) return drawn_for_ ? drawn_path_ : shape_.path;
+
+  ribbon_ = {};
+  drawn_for_ = scale;
+  drawn_path_.Clear();
+  if (!scale) return shape_.path;
+  std::vector<PzPolygon> parts;
+  for (const PzPolygon& part : shape_.path) {
+    parts.push_back(ThinToPixels(
+        part, [&](PzFPoint vertex) { return OnDevice(surface, vertex) * scale->pixels_per_unit; }));
+  }
+  drawn_path_.SetParts(std::move(parts));
+  return drawn_path_;
+}
+
 void PzPolyline3dElement::DrawShape(PzDs3d& surface) const {
   // A pick draws the same ribbon as the draw before it.
-  surface.StrokePolyline3(shape_.path, shape_.depth, GetSeries().Settings().line_pen,
+  surface.StrokePolyline3(DrawnPath(surface), shape_.depth, GetSeries().Settings().line_pen,
                           GetSeries().GetPointPen(kAllPoints), &ribbon_);
 }
 
@@ -221,7 +262,7 @@ void PzPolygon2dElement::DrawOutline(PzDs3d& surface) const {
   const PzPen& own = GetSeries().Settings().line_pen;
   const PzPen& pen = IsPicking(surface) && own.width < kNarrowestPickedAsShape ? kPickPen : own;
   const bool closed = std::ranges::none_of(shape_.points, &PzLinePoint::IsMissing);
-  surface.Poly(PzPointList::FromPolygonList(shape_.path), PzDefaultBrush, pen, closed);
+  surface.Poly(PzPointList::FromPolygonList(DrawnPath(surface)), PzDefaultBrush, pen, closed);
 }
 
 }  // namespace pz

@@ -52,6 +52,7 @@ class PzPolyline3dElement : public PzDataElement, private PzPickTarget {
   // The method fills it once the element is in the tree.
   PzPolylineShape& Shape() {
     ribbon_ = {};
+    drawn_for_.reset();
     return shape_;
   }
   // The solids of a stack hide parts of each other, so they are drawn as one: by the element that
@@ -73,6 +74,8 @@ class PzPolyline3dElement : public PzDataElement, private PzPickTarget {
   virtual void DrawMarkers(PzDs3d& surface) const;
   // The point labels and the series label, each beside its marker rather than along its span.
   void DrawPointLabelsAround(PzDs3d& surface, const PzFRect& content) const;
+  // The path as the surface shows it. A pick takes that of the draw before it.
+  const PzPolygonList& DrawnPath(PzDs3d& surface) const;
   // A pick of what is drawn meanwhile finds the point that is nearest to the mouse.
   PzScopedHitTarget RegisterNearestPoint(PzDs3d& surface, StartPage page) const;
   // Null outside the series.
@@ -92,8 +95,17 @@ class PzPolyline3dElement : public PzDataElement, private PzPickTarget {
   void DrawSeriesLabel(PzDs3d& surface, PzFPoint PzLinePoint::*anchor,
                        const PzFRect& content) const;
 
+  // Where a unit of the plane falls on the device, and how many pixels it spans.
+  struct DeviceScale {
+    bool operator==(const DeviceScale&) const = default;
+    float pixels_per_unit;
+    PzFPoint origin, corner;
+  };
+
   PzRef<PzSeriesStack> stack_;
-  mutable PzStrokeOutlines ribbon_;         // Of the path.
+  mutable std::optional<DeviceScale> drawn_for_;  // Of `drawn_path_`, which stands for the path.
+  mutable PzPolygonList drawn_path_;
+  mutable PzStrokeOutlines ribbon_;         // Of the drawn path.
   mutable int nearest_point_ = kAllPoints;  // Of the running pick.
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "graphics/solid/surface3d.h"
 #include "model/contour/surface_desc.h"
@@ -69,19 +70,113 @@ void PzContourMap::FillBands(PzDs3d& surface, const PzContourTriangle& triangle,
   }
 }
 
+namespace {
+
+// Where a level crosses the triangle: the ends of its line, on two of the edges that its value
+// lies between.
+template <typename Point>
+std::optional<std::array<Point, 2>> CrossingAt(const std::array<Point, 3>& corners,
+                                               const std::array<float, 3>& values, float level) {
+  std::array<Point, 2> ends;
+  size_t count = 0;
+  for (size_t from = 0; from < 3; ++from) {
+    const size_t to = (from + 1) % 3;
+    if ((values[from] <= level) != (values[to] <= level)) {
+      const float share = (level - values[from]) / (values[to] - values[from]);
+      ends[count++] = corners[from] + (corners[to] - corners[from]) * share;
+    }
+  }
+  if (count != ends.size()) return std::nullopt;
+  return ends;
+}
+
+float DistanceToSegment(PzFPoint point, const std::array<PzFPoint, 2>& segment) {
+  const PzFPoint along = segment[1] - segment[0];
+  const PzFPoint off = point - segment[0];
+  const float length = along.x * along.x + along.y * along.y;
+  const float share =
+      length > 0 ? std::clamp((off.x * along.x + off.y * along.y) / length, 0.f, 1.f) : 0;
+  const PzFPoint gap = off - along * share;
+  return std::hypot(gap.x, gap.y);
+}
+
+// How far the farther end of `line` lies from `other`.
+float DistanceOf(const std::array<PzFPoint, 2>& line, const std::array<PzFPoint, 2>& other) {
+  return std::max(DistanceToSegment(line[0], other), DistanceToSegment(line[1], other));
+}
+
+// The most that an end of a level's line moves for a unit of value: it slides along the edges,
+// each at an even pace.
+float FastestEnd(const std::array<PzFPoint, 3>& corners, const std::array<float, 3>& values) {
+  float fastest = 0;
+  for (size_t from = 0; from < 3; ++from) {
+    const size_t to = (from + 1) % 3;
+    const PzFPoint span = corners[to] - corners[from];
+    const float rise = std::abs(values[to] - values[from]);
+    if (rise > 0) fastest = std::max(fastest, std::hypot(span.x, span.y) / rise);
+  }
+  return fastest;
+}
+
+}  // namespace
+
+// On a device of pixels, where straight lines stay evenly divided, the corners of the triangle in
+// device pixels; nothing where every level is to be drawn.
+std::optional<std::array<PzFPoint, 3>> PzContourMap::DevicePixelsOf(
+    const PzDs3d& surface, const PzContourTriangle& triangle) {
+  const std::optional<float> pixels_per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
+  if (!pixels_per_unit) return std::nullopt;
+  if (surface.Is3dMode() && surface.GetViewXform().projection == Projection::kPerspective) {
+    return std::nullopt;
+  }
+  std::array<PzFPoint, 3> corners;
+  for (size_t k = 0; k < corners.size(); ++k) {
+    corners[k] = surface.ProjectPoint(triangle[k].point) * *pixels_per_unit;
+    if (!std::isfinite(corners[k].x) || !std::isfinite(corners[k].y)) return std::nullopt;
+  }
+  return corners;
+}
+
+// Of levels whose lines lie within a pixel of a higher one's, only that is drawn: it shows on top,
+// and the others would paint at most a pixel beside it.
 void PzContourMap::DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle) const {
   const auto [least, most] = ValueRangeOf(triangle);
-  size_t line = std::ranges::lower_bound(line_levels_, least) - line_levels_.begin();
-  for (; line < line_levels_.size() && line_levels_[line] < most; ++line) {
-    const float level = line_levels_[line];
-    std::array<PzFPoint3, 2> ends;
-    size_t count = 0;
-    ForEachEdge(triangle, [&](const PzContourVertex& from, const PzContourVertex& to) {
-      if ((from.value <= level) != (to.value <= level)) {
-        ends[count++] = InterpolateAtLevel(from, to, level);
+  const auto first = std::ranges::lower_bound(line_levels_, least) - line_levels_.begin();
+  const auto last = std::lower_bound(line_levels_.begin() + first, line_levels_.end(), most) -
+                    line_levels_.begin();
+  if (first == last) return;
+  const std::array<float, 3> values{triangle[0].value, triangle[1].value, triangle[2].value};
+  shown_levels_.clear();
+  if (const auto pixels = DevicePixelsOf(surface, triangle)) {
+    // A level a little below one whose line lies within a pixel lies within a pixel too: its ends
+    // are at most this far from the other's, for each unit of value between them.
+    const float fastest = FastestEnd(*pixels, values);
+    const auto begin = line_levels_.begin();
+    std::optional<std::array<PzFPoint, 2>> shown;
+    for (auto line = last; line > first;) {
+      --line;
+      const float level = line_levels_[line];
+      const auto seen = CrossingAt(*pixels, values, level);
+      if (!seen) continue;
+      const float distance = shown ? DistanceOf(*seen, *shown) : HUGE_VALF;
+      if (distance >= 1) {
+        shown = seen;
+        shown_levels_.push_back(line);
+        continue;
       }
-    });
-    if (count == ends.size()) surface.Line3(ends[0], ends[1], line_pens_[line]);
+      // A hundredth to spare for rounding.
+      const float close = fastest > 0 ? (1 - distance) * 0.99f / fastest : HUGE_VALF;
+      line = std::upper_bound(begin + first, begin + line, level - close) - begin;
+    }
+    std::ranges::reverse(shown_levels_);
+  } else {
+    for (auto line = first; line < last; ++line) shown_levels_.push_back(line);
+  }
+  const std::array<PzFPoint3, 3> corners{triangle[0].point, triangle[1].point, triangle[2].point};
+  for (const size_t line : shown_levels_) {
+    if (const auto ends = CrossingAt(corners, values, line_levels_[line])) {
+      surface.Line3((*ends)[0], (*ends)[1], line_pens_[line]);
+    }
   }
 }
 

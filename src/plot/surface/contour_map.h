@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "foundation/geometry/point3.h"
@@ -28,14 +29,19 @@ class PzContourMap {
 
   bool HasBands() const { return !band_brushes_.empty(); }
   void FillBands(PzDs3d& surface, const PzContourTriangle& triangle, int32_t shade) const;
-  // A level crosses an edge that starts at it or below, and ends above it.
+  // A level crosses an edge that starts at it or below, and ends above it. On a device of pixels,
+  // levels whose lines would fall within a pixel of a higher one's are left out.
   void DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle) const;
 
  private:
+  static std::optional<std::array<PzFPoint, 3>> DevicePixelsOf(const PzDs3d& surface,
+                                                               const PzContourTriangle& triangle);
+
   std::vector<float> band_borders_;  // Border k lies between bands k and k + 1.
   std::vector<PzBrush> band_brushes_;
   std::vector<float> line_levels_;
   std::vector<PzPen> line_pens_;
+  mutable std::vector<size_t> shown_levels_;  // Of one triangle; kept to spare allocations.
 };
 
 }  // namespace pz

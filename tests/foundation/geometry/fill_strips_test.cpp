@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <initializer_list>
 #include <random>
@@ -345,6 +346,18 @@ PzFillRings DenseArea(Shape shape, int corners, int32_t columns, bool jagged_bas
   return Ring(line);
 }
 
+// Edges from one side of `columns` to the other and back, each down one to `most_rows` rows, as a
+// line across a plot turned on its side; the edge that closes the ring runs back up.
+PzFillRings FlatZigzag(int corners, int32_t columns, int most_rows) {
+  std::vector<PzIPoint> points;
+  int32_t y = 0;
+  for (int i = 0; i < corners; ++i) {
+    points.push_back({i % 2 ? columns : 0, y});
+    y += 1 + i % most_rows;
+  }
+  return Ring(points);
+}
+
 // Of the edges of all pieces that cross rows, the most that reach any one column.
 size_t MostEdgesAtAColumn(const std::vector<PzFillRings>& pieces) {
   std::vector<std::pair<int32_t, int>> ends;  // Where edges come and go, from left to right.
@@ -382,6 +395,8 @@ TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
       {"stacked steps", DenseArea(Shape::kSteps, 600, 80, true)},
       {"leaning right", DenseArea(Shape::kExtremesByTurns, 1200, 90, false, 7)},
       {"leaning left", DenseArea(Shape::kNoise, 1200, 90, true, -30)},
+      {"long flat edges", FlatZigzag(41, 30, 3)},
+      {"long flat edges, closed by a slanted one", FlatZigzag(40, 30, 3)},
       {"twice round",
        [] {
          PzFillRings rings = DenseArea(Shape::kNoise, 500, 60, true);
@@ -406,6 +421,44 @@ TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
     ASSERT_FALSE(pieces.empty());
     ExpectSameFill(rings, pieces);
   }
+}
+
+// Seconds, the fastest of three.
+double SplitTime(const PzFillRings& rings) {
+  double fastest = HUGE_VAL;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    Split(rings, 32);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, taken.count());
+  }
+  return fastest;
+}
+
+// A face seen edge on, lying flat across `columns` and back, over a square as wide.
+PzFillRings FlatFaceOverASquare(int corners, int32_t columns) {
+  PzFillRings rings = Ring({{0, 0}, {0, columns}, {columns, columns}, {columns, 0}});
+  std::vector<PzIPoint> face;
+  for (int i = 0; i < corners; ++i) face.push_back({i % 2 ? columns : 0, i % 2});
+  AddRing(rings, face);
+  return rings;
+}
+
+// A fill's work follows the rows that its edges cross, and so does the covering's.
+TEST(FillStrips, CoverLongFlatEdgesAsFastAsShortOnes) {
+  constexpr int kCorners = 8000;
+  const PzFillRings narrow_rings = FlatFaceOverASquare(kCorners, 100);
+  ExpectSameFill(narrow_rings, Split(narrow_rings, 32));
+  // The square alone.
+  std::vector<PzFillRings> wide_pieces = Split(FlatFaceOverASquare(kCorners, 6000), 32);
+  ASSERT_EQ(wide_pieces.size(), 1u);
+  std::ranges::sort(wide_pieces[0].points, {}, [](PzIPoint p) { return std::pair(p.x, p.y); });
+  EXPECT_EQ(wide_pieces[0].points,
+            (std::vector<PzIPoint>{{0, 0}, {0, 6000}, {6000, 0}, {6000, 6000}}));
+  const double narrow = SplitTime(narrow_rings);
+  const double wide = SplitTime(FlatFaceOverASquare(kCorners, 6000));
+  // Stepping through every column that each edge spans took fifty times as long.
+  EXPECT_LT(wide, 4 * narrow) << wide << " s against " << narrow;
 }
 
 // A face seen edge on covers no point, however many its corners: nothing is left to fill.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/polygon_list.h"
+#include "support/allocations.h"
 
 namespace pz {
 namespace {
@@ -142,6 +144,50 @@ TEST(PolygonMerge, AMergeThatFailsLeavesBothRingsAsTheyWere) {
   }
 }
 
+// Pairs that merge by each way the rings can meet: crossing edges, found pair by pair or through a
+// grid, and edges that overlap along a line.
+TEST(PolygonMerge, AMergeThatRunsOutOfMemoryLeavesBothRingsAsTheyWere) {
+  const auto jagged = [](float center_x, int seed) {
+    PzPolygon ring;
+    for (int i = 0; i < 120; ++i) {
+      const double angle = 6.283185307179586 * i / 120;
+      const float radius = 80 + (i * seed % 13) * 0.25f;
+      ring.AppendVertex(
+          {{center_x + radius * float(std::cos(angle)), radius * float(std::sin(angle))}});
+    }
+    return ring;
+  };
+  const struct {
+    const char* name;
+    PzPolygon ring, other;
+  } kCases[] = {
+      {"two squares", Ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
+       Ring({{2, 2}, {6, 2}, {6, 6}, {2, 6}})},
+      {"two large rings", jagged(0, 7), jagged(60, 5)},
+      {"side by side", Ring({{0, 0}, {2, 0}, {2, 1}, {0, 1}}),
+       Ring({{1, 0}, {3, 0}, {3, 1}, {1, 1}})},
+  };
+  for (const auto& [name, ring, other] : kCases) {
+    int64_t failed = 0;
+    for (int64_t point = 0;; ++point) {
+      PzPolygon outline = ring, absorbed = other;
+      PzMergeRoom room;
+      test::AllocationWatch watch;
+      watch.FailAfter(point);
+      try {
+        EXPECT_EQ(outline.MergeWith(absorbed, true, room), PzError::kOk) << name;
+      } catch (const std::bad_alloc&) {
+        ++failed;
+        ASSERT_TRUE(SameRing(outline, ring)) << name << ", allocation " << point;
+        ASSERT_TRUE(SameRing(absorbed, other)) << name << ", allocation " << point;
+        continue;
+      }
+      if (watch.Calls() <= point) break;
+    }
+    EXPECT_GT(failed, 2) << name;
+  }
+}
+
 // Rings whose edges overlap along a line, as the pieces of a thick line's plateaus do. Their
 // outline runs along the shared stretch once, and turns off it where the union does.
 TEST(PolygonMerge, OutlinesRingsThatShareAStretchOfAnEdge) {
@@ -172,6 +218,49 @@ TEST(PolygonMerge, OutlinesRingsThatShareAStretchOfAnEdge) {
     if (first != got.end()) std::ranges::rotate(got, first);
     EXPECT_EQ(got, std::vector<PzFPoint>(expected.begin(), expected.end())) << name;
   }
+}
+
+// Two rings of many corners whose bottoms lie on one line, side by side, under tops that zigzag
+// at different heights; or with the second a little higher, so that no edges overlap. Each ring
+// turns anticlockwise.
+PzPolygon Comb(float left, float width, float top, float bottom, int teeth) {
+  PzPolygon ring = Ring({{left, bottom}, {left + width, bottom}});
+  for (int i = 0; i <= teeth; ++i) {
+    ring.AppendVertex(
+        {{left + width * float(teeth - i) / float(teeth), top + 0.5f * float(i % 2)}});
+  }
+  return ring;
+}
+
+double MergeTime(const PzPolygon& ring, const PzPolygon& other) {
+  double fastest = HUGE_VAL;
+  for (int run = 0; run < 3; ++run) {
+    PzPolygon outline = ring, absorbed = other;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(outline.MergeWith(absorbed, true), PzError::kOk);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, taken.count());
+    EXPECT_TRUE(absorbed.empty());
+    if (run > 0) continue;
+    for (float x = 1.3f; x < 3000; x += 37) {
+      for (const float y : {0.5f, 5.f, 10.25f, 15.f, 20.25f, 30.f}) {
+        EXPECT_EQ(outline.Contains({x, y}), ring.Contains({x, y}) || other.Contains({x, y}))
+            << x << ", " << y;
+      }
+    }
+  }
+  return fastest;
+}
+
+// Merging rings that share a stretch of an edge costs about what merging rings that cross does,
+// however many their corners.
+TEST(PolygonMerge, RingsOfManyCornersThatShareAStretchMergeAsFastAsOthers) {
+  constexpr int kTeeth = 32000;
+  const PzPolygon ring = Comb(0, 2000, 10, 0, kTeeth);
+  const double crossing = MergeTime(ring, Comb(1000, 2000, 20, 0.25f, kTeeth));
+  const double sharing = MergeTime(ring, Comb(1000, 2000, 20, 0, kTeeth));
+  // Testing every pair of edges for a shared stretch took about eight times as long.
+  EXPECT_LT(sharing, 5 * crossing) << sharing << " s against " << crossing;
 }
 
 // Two pieces of a thick square wave drawn denser than its pen: both have their bottoms on one line

@@ -175,10 +175,9 @@ TEST_F(AxisLayout, TickMarksFollowTheirStyle) {
     TickStyle style;
     float wall_offset;
     int low, high;
-  } kCases[] = {{TickStyle::kCentred, 0, -60, 60},
-                {TickStyle::kInside, 0, 0, 120},
-                {TickStyle::kOutside, 0, -120, 0},
-                {TickStyle::kCentred, 300, -60, 0}};
+  } kCases[] = {{TickStyle::kCentred, 0, -60, 60}, {TickStyle::kInside, 0, 0, 120},
+                {TickStyle::kOutside, 0, -120, 0}, {TickStyle::kCentred, 300, -60, 0},
+                {TickStyle{4}, 0, -60, 60},        {TickStyle{-1}, 0, -60, 60}};
   for (const auto& [style, wall_offset, low, high] : kCases) {
     x_.Settings().tick_style = style;
     x_.Role().wall_offset = wall_offset;

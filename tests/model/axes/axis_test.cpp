@@ -165,6 +165,19 @@ TEST(Axis, HoldsStoredCountsToTheirRanges) {
             (std::vector{1, 4000, 1, 1, 2}));
 }
 
+TEST(Axis, KeepsAStoredTickStyleButHoldsTheAngleUnitToTheUnitsThereAre) {
+  // The value scale type, the percent basis, the tick style and the angle unit, in that order.
+  const Bytes custom = Save(*CustomAxis());
+  for (const auto& [stored, angle_unit] :
+       {std::pair{"0400 0300", AngleUnit::kGrads}, {"0400 ffff", AngleUnit::kDegrees}}) {
+    const auto axis = MakeRef<PzAxis>();
+    const Bytes bytes = Patched(custom, "0100 0500 0200 0200", std::string("0100 0500 ") + stored);
+    ASSERT_EQ(Load(bytes, *axis), PzError::kOk);
+    EXPECT_EQ(axis->Settings().tick_style, TickStyle{4});
+    EXPECT_EQ(axis->Settings().angle_unit, angle_unit) << stored;
+  }
+}
+
 TEST(Axis, ReadsOlderSchemas) {
   const auto current = Save(*CustomAxis());
   const auto as_schema = [&](std::string_view schema) {

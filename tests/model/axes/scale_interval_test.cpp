@@ -103,6 +103,35 @@ TEST(LinearScale, WalksMinorTicksAndMeetsZeroExactly) {
   EXPECT_FLOAT_EQ(interval.ValueToPosition(-0.05), 250);
 }
 
+TEST(LinearScale, StepsOverMinorTicksTooCloseAndVisitsTheSameAsAFilter) {
+  const struct {
+    float length;
+    int major, minor;
+    float least_apart;
+  } kCases[] = {{100, 10, 5, 1}, {4, 1000, 4000, 1},    {-4, 1000, 4000, 1},
+                {3, 7, 3, 1},    {1, 3, 4000, 0.5f},    {30000, 3, 4000, 15},
+                {0, 4, 10, 1},   {0.02f, 4000, 4000, 1}};
+  for (const auto& [length, major, minor, least_apart] : kCases) {
+    PzScaleInterval interval;
+    SetManually(interval, {0, 100}, major, minor);
+    interval.SetDivisionLength(length);
+    // As a caller that keeps only ticks so far apart filters every tick.
+    std::vector<std::pair<int, int>> expected;
+    float last = 0;
+    interval.ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
+      if (!tick.IsMajor() && std::abs(tick.position - last) < least_apart) return;
+      last = tick.position;
+      expected.emplace_back(tick.major_index, tick.minor_index);
+    });
+    std::vector<std::pair<int, int>> visited;
+    interval.ForEachTick(
+        Ticks::kAll,
+        [&](const PzTick& tick) { visited.emplace_back(tick.major_index, tick.minor_index); },
+        least_apart);
+    EXPECT_EQ(visited, expected) << length << " " << major << " " << minor;
+  }
+}
+
 TEST(PercentScale, DividesByTheTotalOfItsBasis) {
   using enum PercentBasis;
   const TableSource source({{-30, 10, NAN}, {50, std::nullopt, 0}});

@@ -181,6 +181,21 @@ TEST_F(Plot, TheSecondSchemaHasNoUniformAxes) {
   EXPECT_EQ(loaded.Settings().projection, Projection::kTop);
 }
 
+TEST_F(Plot, HoldsAStoredAngleUnitToTheUnitsThereAre) {
+  Customise();
+  // The uniform axes, the projection, sub-plot labels, sort, both weightings and the angle unit.
+  const Bytes custom = Save(plot_);
+  for (const auto& [stored, unit] : {std::pair{"0300", AngleUnit::kGrads},
+                                     {"0080", AngleUnit::kDegrees},
+                                     {"0100", AngleUnit::kRadians}}) {
+    PzChartPlot loaded;
+    const Bytes bytes = Patched(custom, "3412 0400 0100 0200 0100 0100 0000",
+                                std::string("3412 0400 0100 0200 0100 0100 ") + stored);
+    ASSERT_EQ(Load(bytes, loaded), PzError::kOk);
+    EXPECT_EQ(loaded.Settings().angle_unit, unit) << stored;
+  }
+}
+
 TEST_F(Plot, DefaultsLeaveTheProjectionAndTheView) {
   Customise();
   plot_.SetToDefaults();

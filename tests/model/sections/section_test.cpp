@@ -54,11 +54,14 @@ TEST_F(Section, TakesAStripOfTheFrame) {
       {Location::kBottomLeft, {240, 240}, {{0, 1240}, {10000, 8000}}},
       {Location::kBottom, {4000, 240}, {{0, 1240}, {10000, 8000}}},
       {Location::kBottomRight, {7760, 240}, {{0, 1240}, {10000, 8000}}},
+      {Location{9}, {4000, 6760}, {{0, 0}, {10000, 6760}}},
+      {Location{-1}, {4000, 6760}, {{0, 0}, {10000, 6760}}},
   };
   for (const auto& [type, corner, remaining] : kCases) {
     box_.SetLocation(chart_, {.type = type});
     EXPECT_EQ(Layout(), remaining) << static_cast<int>(type);
     EXPECT_EQ(box_.GetRect(), (PzFRect{corner, corner + PzFPoint{2000, 1000}}));
+    EXPECT_EQ(box_.GetLocationType(), type);
   }
 }
 

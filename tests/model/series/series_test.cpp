@@ -210,6 +210,28 @@ TEST(SeriesFile, DropsSurplusListEntries) {
   EXPECT_EQ(loaded.Settings().label_location, LabelLocation::kRight);
 }
 
+TEST(SeriesFile, ATypeWithoutANameIsTheDefaultOfItsChartType) {
+  PzSeries series;
+  Customise(series);
+  // The count of the chart types, and the type for each, the first for a 3D bar chart.
+  Bytes stored_types = Hex("1b00");
+  for (int type = 0; type < kChartTypeCount; ++type) {
+    const auto code = static_cast<uint16_t>(series.GetSeriesType(static_cast<ChartType>(type)));
+    stored_types.insert(stored_types.end(), {std::byte(code & 0xff), std::byte(code >> 8)});
+  }
+  const Bytes saved = Save(series);
+  const auto types = std::ranges::search(saved, stored_types).begin();
+  ASSERT_NE(types, saved.end());
+  for (const std::byte stored : {std::byte{0x63}, std::byte{0xfe}}) {
+    Bytes bytes = saved;
+    bytes[types - saved.begin() + 2] = bytes[types - saved.begin() + 3] = stored;
+    PzSeries loaded;
+    ASSERT_EQ(Load(bytes, loaded), PzError::kOk);
+    EXPECT_EQ(loaded.GetSeriesType(ChartType::kBar3d), SeriesType::kBar3d);
+    EXPECT_EQ(loaded.GetSeriesType(ChartType::kRadar), SeriesType::kRadarArea);
+  }
+}
+
 TEST(SeriesFile, TheFirstSchemaHasNoNameAndFindsItAgain) {
   FakeChart chart;
   NameSeries(chart, {"NAME", "b", "c"});

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
+#include <span>
 
 #include "graphics/pick/surface3d_pick.h"
+#include "plot/elements/pixel_thinning.h"
 #include "support/plot/plot_chart.h"
 
 namespace pz::test {
@@ -242,6 +245,70 @@ TEST(XYLines, KeepEachHandleWithItsPointWhenSmoothed) {
         });
         EXPECT_EQ(nearest, point) << int(smoothing) << " " << factor;
       }
+    }
+  }
+}
+
+// How far `point` lies from the segment between `from` and `to`.
+float Distance(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const PzFPoint along = to - from, off = point - from;
+  const float length = along.x * along.x + along.y * along.y;
+  const float t =
+      length > 0 ? std::clamp((off.x * along.x + off.y * along.y) / length, 0.f, 1.f) : 0;
+  return std::hypot(off.x - t * along.x, off.y - t * along.y);
+}
+
+// Many points to a pixel, and a curve that overshoots them between two of them: a device gets the
+// vertices that its pixels tell apart, the ends and each extreme among them, and a metafile, which
+// has no pixels, every vertex that the smoothing made.
+TEST(SmoothedLines, DrawTheVerticesThatThePixelsTellApart) {
+  Table noise;
+  for (int point = 0; point < 60; ++point) noise.push_back({double(point * 37 % 11)});
+  constexpr float kCoarse = 1.f / 200;  // Two points to a pixel column.
+  const float kNear = (kThinningTolerance + 0.01f) / kCoarse;
+  // A radar line is a closed outline.
+  const std::pair<ChartType, Shape> kLines[] = {{ChartType::kLine2d, Shape::kPolyline},
+                                                {ChartType::kXy, Shape::kPolyline},
+                                                {ChartType::kPolar, Shape::kPolyline},
+                                                {ChartType::kRadar, Shape::kPolygon}};
+  for (const auto& [type, shape] : kLines) {
+    const bool by_index = type == ChartType::kLine2d || type == ChartType::kRadar;
+    const Table table = by_index ? noise : [&] {
+      Table pairs;
+      for (int point = 0; point < std::ssize(noise); ++point) {
+        pairs.push_back({double(point), noise[point][0]});
+      }
+      return pairs;
+    }();
+    for (const Smoothing smoothing : {Smoothing::kQuadratic, Smoothing::kCubic}) {
+      const auto draw = [&](std::optional<float> pixels_per_unit) {
+        LineChart chart(table, type);
+        chart.Series(0).Settings().smoothing = smoothing;
+        chart.Series(0).Settings().smoothing_factor = 50;
+        chart.device.pixels_per_unit = pixels_per_unit;
+        chart.Draw();
+        Points points;
+        for (const Drawn& call : chart.device.All(shape)) {
+          if (call.pen.color.DiffersRgb(chart.Series(0).Settings().line_pen.color)) continue;
+          points.insert(points.end(), call.points.begin(), call.points.end());
+        }
+        return points;
+      };
+      const Points every = draw(std::nullopt);
+      ASSERT_GT(every.size(), table.size() * 10);
+      const Points drawn = draw(kCoarse);
+      EXPECT_LT(drawn.size() * 4, every.size()) << int(type);
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_EQ(drawn.front(), every.front());
+      EXPECT_EQ(drawn.back(), every.back());
+      // The drawn vertices are some of all, in their order; the others lie near the line.
+      size_t next = 1;
+      for (const PzFPoint vertex : std::span(every).subspan(1)) {
+        ASSERT_LT(next, drawn.size());
+        EXPECT_LE(Distance(vertex, drawn[next - 1], drawn[next]), kNear) << vertex;
+        if (vertex == drawn[next]) ++next;
+      }
+      EXPECT_EQ(next, drawn.size()) << int(type);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "model/contour/surface_desc.h"
@@ -114,6 +115,27 @@ TEST(ContourPlot, ALineAtADataValueIsDrawnOnceAndTheLastLevelNever) {
   EXPECT_EQ(chart.Count(Shape::kLine, {2, 0, 0}), 0);
   EXPECT_FALSE(chart.Axis(AxisId::kY).Settings().hidden);
   EXPECT_FALSE(chart.Axis(AxisId::kX).Settings().manual_label_layout);
+}
+
+TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll) {
+  const struct {
+    std::optional<float> pixels_per_unit;
+    std::vector<bool> drawn;  // By level, the last of which draws no line.
+  } kCases[] = {{std::nullopt, {true, true, true, true}},
+                {1.f / 15, {false, false, true, true}},
+                {1000, {true, true, true, true}}};
+  for (const auto& [pixels_per_unit, drawn] : kCases) {
+    SurfaceChart chart({{0, 50, 100}, {0, 50, 100}}, ChartType::kContour);
+    chart.Settings().display = ContourDisplay::kLines;
+    chart.SetLevels({50, 50.001, 50.002, 60, 75});
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    std::vector<bool> seen;
+    for (uint8_t red = 1; red <= drawn.size(); ++red) {
+      seen.push_back(chart.Count(Shape::kLine, {red, 0, 0}) > 0);
+    }
+    EXPECT_EQ(seen, drawn) << pixels_per_unit.value_or(0);
+  }
 }
 
 TEST(ContourPlot, SplitDataTakeTheirContoursFromTheSecondHalf) {
