@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "graphics/solid/surface3d.h"
 #include "model/axes/axis_canvas.h"
@@ -20,6 +21,25 @@ void DrawGridSegment(PzDs3d& surface, const PzFPoint3& from, const PzFPoint3& to
   const PzFPoint end = surface.ProjectToPlane(to);
   const PzScopedPlaneMode plane(surface);
   surface.Line(start, end, pen);
+}
+
+// On a device of pixels, where straight lines stay evenly divided, the most device pixels that a
+// unit of the surface's frame spans in its plane; nothing where every tick is to be drawn.
+std::optional<float> PixelsPerFrameUnit(const PzDs3d& surface, float length) {
+  const std::optional<float> pixels_per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
+  if (!pixels_per_unit || !(length > 0)) return std::nullopt;
+  if (surface.Is3dMode() && surface.GetViewXform().projection == Projection::kPerspective) {
+    return std::nullopt;
+  }
+  const PzFPoint origin = surface.ProjectPoint({});
+  float most = 0;
+  for (const PzFPoint3& end : {PzFPoint3{length, 0, 0}, PzFPoint3{0, length, 0}}) {
+    const PzFPoint span = surface.ProjectPoint(end) - origin;
+    most = std::max(most, std::hypot(span.x, span.y) / length);
+  }
+  const float pixels = most * *pixels_per_unit;
+  if (!std::isfinite(pixels)) return std::nullopt;
+  return pixels;
 }
 
 int ClampDivisions(int count) {
@@ -126,10 +146,34 @@ void PzAxisPainter::ForEachTick(Ticks which, const PzTickVisitor& visit) const {
       kLeastDistance);
 }
 
-void PzAxisPainter::DrawAxis(PzAxisCanvas& canvas) const {
+void PzAxisPainter::ForEachTickApart(const PzDs3d& surface, const PzAxis& axis, Ticks which,
+                                     const PzTickVisitor& visit, float pixels) const {
+  const std::optional<float> per_unit = PixelsPerFrameUnit(surface, axis.Geometry().length);
+  if (!per_unit || !(*per_unit > 0)) return ForEachTick(which, visit);
+  const float least = pixels / *per_unit;
+  // Apart by kind: a major tick has a pen and a mark of its own, which a minor one cannot stand
+  // for.
+  std::optional<float> last_major, last_minor;
+  ForEachTick(which, [&](const PzTick& tick) {
+    std::optional<float>& last = tick.IsMajor() ? last_major : last_minor;
+    if (last && std::abs(tick.position - *last) < least) return;
+    last = tick.position;
+    visit(tick);
+  });
+}
+
+void PzAxisPainter::DrawAxis(PzAxisCanvas& canvas) const { DrawLineAndMarks(canvas, std::nullopt); }
+
+void PzAxisPainter::DrawLineAndMarks(PzAxisCanvas& canvas,
+                                     std::optional<float> pixels_apart) const {
   if (canvas.Axis().Role().shares_linked_grid) return;
   canvas.DrawAxisLine();
-  ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawTickMark(canvas, tick); });
+  const auto draw = [&](const PzTick& tick) { DrawTickMark(canvas, tick); };
+  if (pixels_apart) {
+    ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, draw, *pixels_apart);
+  } else {
+    ForEachTick(Ticks::kAll, draw);
+  }
 }
 
 void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const {

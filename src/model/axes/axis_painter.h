@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/axes/scale_interval.h"
 
 namespace pz {
@@ -68,9 +70,15 @@ class PzAxisPainter : public PzCopyable<PzAxisPainter, PzObject> {
 
   // The interval's walk, less minor ticks that lie too close together to be told apart.
   void ForEachTick(Ticks which, const PzTickVisitor& visit) const;
+  // The same, less also the major ticks that a device of pixels shows within `pixels` of the last
+  // major one visited, along the surface's frame, and the minor ones likewise.
+  void ForEachTickApart(const PzDs3d& surface, const PzAxis& axis, Ticks which,
+                        const PzTickVisitor& visit, float pixels = 1) const;
 
  protected:
   virtual void DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const;
+  // The line, and the marks of the ticks: all of them, or only those so many pixels apart.
+  void DrawLineAndMarks(PzAxisCanvas& canvas, std::optional<float> pixels_apart) const;
   virtual void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const;
 
   static const PzPen& GetGridPen(const PzAxis& axis, const PzTick& tick);

@@ -9,6 +9,14 @@
 #include "model/axes/axis_canvas.h"
 
 namespace pz {
+namespace {
+
+// In device pixels. Circles or marks across a slanted spoke a pixel apart leave holes between them
+// where crowded ones did not; a quarter of a pixel apart they paint what those did, or a pixel
+// beside it.
+constexpr float kTicksApart = 0.25f;
+
+}  // namespace
 
 float PzValuePolarAxis::ValueToPosition(const PzAxis& axis, double value) const {
   const double magnitude = std::max(axis.GetRange().minimum, std::abs(value));
@@ -43,8 +51,14 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
                        angle_axis_->Settings().start_angle;
     const PzScopedTransform turned(canvas.Surface(), RotationZ(PzNormalizeAngle(turn)),
                                    canvas.Axis().Geometry().line_frame.face);
-    PzAxisPainter::DrawAxis(canvas);
+    DrawLineAndMarks(canvas, kTicksApart);
   }
+}
+
+void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
+  ForEachTickApart(
+      surface, axis, Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); },
+      kTicksApart);
 }
 
 // A spoke has no outer side, so its marks are centred whatever their style.

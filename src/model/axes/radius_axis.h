@@ -19,7 +19,9 @@ class PzValuePolarAxis : public PzCopyable<PzValuePolarAxis, PzValueAxis> {
   float IndexToPosition(const PzAxis& axis, int index) const override;
   void IncludeValue(double value) override;
   void MeasureLabels(PzDs3d& surface, PzAxis& axis, const PzAxisContext& context) override;
+  // Ticks and circles that fall within a device pixel of another are drawn once.
   void DrawAxis(PzAxisCanvas& canvas) const override;
+  void DrawGrid(PzDs3d& surface, const PzAxis& axis) const override;
   void DrawLabels(PzAxisCanvas& canvas) const override;
   void GetSelectionOutline(const PzDs3d& surface, const PzAxis& axis,
                            PzPointList& points) const override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 
 #include "foundation/values/date_time.h"
 #include "graphics/solid/surface3d.h"
@@ -424,6 +425,60 @@ TEST_F(AxisLayout, ARadarPlotHasASpokeForEachPoint) {
   EXPECT_EQ(y_.ValueToCoordinate(-10), 0);
   EXPECT_EQ(Draw(x_), (Texts{"a", "b", "c", "d", "e"}));
   EXPECT_EQ(CentreOf("a"), (PzIPoint{6100 + 60, 0}));
+}
+
+TEST_F(AxisLayout, RoundAxesDrawFourCirclesOfEachKindToAPixelAndAMetafileAll) {
+  constexpr float kPixel = 15;
+  constexpr PzColor kMajor{1, 0, 0}, kMinor{2, 0, 0};
+  left_.directions = {};
+  left_.length = 3000;
+  y_.Settings().major_grid_pen = PzPen(kMajor);
+  y_.Settings().minor_grid_pen = PzPen(kMinor);
+  for (const bool radar : {false, true}) {
+    SCOPED_TRACE(radar);
+    ScaleManually(y_, {0, 100, 1000, 4000});
+    if (radar) {
+      Install<PzRadarAxis>(x_, {}, &y_);
+      Install<PzValueRadarAxis>(y_, {}, &x_);
+    } else {
+      Install<PzPolarAxis>(x_, {}, &y_);
+      Install<PzValuePolarAxis>(y_, {}, &x_);
+    }
+    LayOut();
+    // By kind of tick.
+    const auto radii = [&] {
+      std::map<uint8_t, std::vector<float>> radii;
+      for (const Drawn& call : target_.All(Shape::kEllipse)) {
+        radii[call.pen.color.red].push_back(call.Bounds().Width() / 2);
+      }
+      return radii;
+    };
+    target_.pixels_per_unit.reset();
+    DrawGrid(y_);
+    const auto all = radii();
+    Draw(y_);
+    const size_t all_marks = Lines().size();
+    target_.pixels_per_unit = 1 / kPixel;
+    DrawGrid(y_);
+    const auto shown = radii();
+    Draw(y_);
+    const size_t shown_marks = Lines().size();
+
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.at(kMajor.red).size(), 1001u);
+    for (const auto& [kind, kept] : shown) {
+      // A quarter of a pixel apart, which leaves no holes between them.
+      EXPECT_LE(kept.size(), 4 * left_.length / kPixel + 2) << int{kind};
+      for (const float radius : all.at(kind)) {
+        EXPECT_TRUE(
+            std::ranges::any_of(kept, [&](float r) { return std::abs(r - radius) < kPixel / 4; }))
+            << int{kind} << " " << radius;
+      }
+    }
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_LT(shown_marks * 2, all_marks);
+    EXPECT_GT(shown_marks, 0u);
+  }
 }
 
 TEST_F(AxisLayout, NoAxisFailsWithoutDataOrRoom) {
