@@ -26,6 +26,11 @@ constexpr int kFineResolution = 144;
 // this many corners a polygon is filled in strips, which cover the same pixels.
 constexpr size_t kMostCornersInOneFill = 64;
 constexpr size_t kEdgesPerStrip = 32;
+// A figure that spans fewer columns than it has corners, such as a glyph, is covered in rectangles
+// that paint exactly its pixels. Where its rows times its corners squared stay below this, GDI
+// fills it whole in less time than those rectangles take to make and fill.
+constexpr int64_t kMostWorkInOneDenseFill =
+    int64_t{kMostCornersInOneFill} * kMostCornersInOneFill * 1024;
 
 // By PenStyle.
 constexpr UINT kPenStyles[] = {PS_NULL,       PS_INSIDEFRAME, PS_DASH, PS_DOT,
@@ -52,6 +57,16 @@ std::vector<PzFPoint> Crossings(PzFPoint from, PzFPoint to, const PzFRect& box) 
     return std::pair(to.x < from.x ? -point.x : point.x, to.y < from.y ? -point.y : point.y);
   });
   return crossings;
+}
+
+// Whether GDI fills the figure whole faster than its rectangles.
+bool IsSmallAndDense(std::span<const POINT> corners) {
+  const auto count = static_cast<int64_t>(corners.size());
+  if (count * count > kMostWorkInOneDenseFill) return false;
+  const auto [left, right] = std::ranges::minmax(corners, {}, &POINT::x);
+  const auto [top, bottom] = std::ranges::minmax(corners, {}, &POINT::y);
+  return int64_t{right.x} - left.x < count &&
+         (int64_t{bottom.y} - top.y + 1) * count * count <= kMostWorkInOneDenseFill;
 }
 
 // GDI fills the grid points round which the edges wind, counting those that cross a row at or left
@@ -514,6 +529,7 @@ bool PzDsGdi2::PaintsPixelsInCopy() const {
 // Only in the device's own units, where strips cannot show a seam.
 bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
   if (!brush.IsVisible() || points_.size() <= kMostCornersInOneFill) return false;
+  if (IsSmallAndDense(points_)) return false;
   return PaintsPixelsInCopy() && GetPolyFillMode(GetHDC()) == WINDING;
 }
 

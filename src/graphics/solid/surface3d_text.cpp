@@ -117,12 +117,15 @@ bool PzDs3d::DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x) {
         for (const PzFPoint point : points) device_points_.Add(project(point));
         continue;
       }
-      // Between two control points the spline passes through their middle.
+      // Between two control points the spline passes through their middle. Each point is
+      // projected once: a label on every point brings many glyphs.
+      if (points.size() < 2) continue;
+      PzFPoint control = project(points.front());
       for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const PzFPoint control = project(points[i]);
         const PzFPoint next = project(points[i + 1]);
         AddQuadraticCurve(device_points_, control,
                           i + 2 < points.size() ? (control + next) * 0.5 : next);
+        control = next;
       }
     }
   }

@@ -71,9 +71,11 @@ void PzSeries::TransferLook(PzArchive& archive) {
 void PzSeries::TransferTypes(PzArchive& archive) {
   LowWord(archive, data_column_);
   CountedWords(archive, types_);
-  // No chart type draws a series of a type that has no name.
+  // A chart type draws only the series types that it can show, as the setter holds them.
   for (size_t i = 0; i < types_.size() && archive.IsReading(); ++i) {
-    if (!IsValid(types_[i])) types_[i] = DefaultSeriesType(static_cast<ChartType>(i));
+    const auto chart_type = static_cast<ChartType>(i);
+    const SeriesType fallback = DefaultSeriesType(chart_type);
+    types_[i] = IsValid(types_[i]) ? ValidateSeriesType(chart_type, types_[i], fallback) : fallback;
   }
   CountedWords(archive, settings_.stat_lines.styles);
 }

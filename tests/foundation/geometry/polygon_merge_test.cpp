@@ -259,7 +259,7 @@ TEST(PolygonMerge, RingsOfManyCornersThatShareAStretchMergeAsFastAsOthers) {
   const PzPolygon ring = Comb(0, 2000, 10, 0, kTeeth);
   const double crossing = MergeTime(ring, Comb(1000, 2000, 20, 0.25f, kTeeth));
   const double sharing = MergeTime(ring, Comb(1000, 2000, 20, 0, kTeeth));
-  // Testing every pair of edges for a shared stretch took about eight times as long.
+  // Testing every pair of edges for a shared stretch took seven to eight times as long.
   EXPECT_LT(sharing, 5 * crossing) << sharing << " s against " << crossing;
 }
 

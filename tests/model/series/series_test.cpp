@@ -230,6 +230,17 @@ TEST(SeriesFile, ATypeWithoutANameIsTheDefaultOfItsChartType) {
     EXPECT_EQ(loaded.GetSeriesType(ChartType::kBar3d), SeriesType::kBar3d);
     EXPECT_EQ(loaded.GetSeriesType(ChartType::kRadar), SeriesType::kRadarArea);
   }
+  // A type with a name that the chart type cannot show, such as a pie in a 2D bar chart.
+  const size_t bar_2d = types - saved.begin() + 2 + 2 * static_cast<int>(ChartType::kBar2d);
+  for (const SeriesType stored : {SeriesType::kPie2d, SeriesType::kDoughnut3d}) {
+    Bytes bytes = saved;
+    bytes[bar_2d] = std::byte(static_cast<uint16_t>(stored) & 0xff);
+    bytes[bar_2d + 1] = std::byte(static_cast<uint16_t>(stored) >> 8);
+    PzSeries loaded;
+    ASSERT_EQ(Load(bytes, loaded), PzError::kOk);
+    EXPECT_EQ(loaded.GetSeriesType(ChartType::kBar2d), SeriesType::kBar2d);
+    EXPECT_EQ(loaded.GetSeriesType(ChartType::kBar3d), SeriesType::kBar3d);
+  }
 }
 
 TEST(SeriesFile, TheFirstSchemaHasNoNameAndFindsItAgain) {
