@@ -320,9 +320,11 @@ inline void Look(LoggedChart& chart, Dice& dice, Watchdog& watchdog, const HostB
   const PzIRectRec rect{{0, 0}, size};
   const auto device =
       dice.Pick<int16_t>({PZCH_DEVICE_SCREEN, PZCH_DEVICE_SCREEN, PZCH_DEVICE_OTHER});
+  // Every chart here can be drawn: an error code is a fault that the round must not pass over.
   watchdog.Time([&] {
-    chart.Call("PzChDraw", PzChDraw, bitmap.Dc(), device, &rect, PzChFlag{PZCH_TRUE},
-               PzChFlag{PZCH_FALSE});
+    EXPECT_EQ(chart.Call("PzChDraw", PzChDraw, bitmap.Dc(), device, &rect, PzChFlag{PZCH_TRUE},
+                         PzChFlag{PZCH_FALSE}),
+              PZCH_OK);
   });
   if (chart.Window()) {
     watchdog.Time([&] {

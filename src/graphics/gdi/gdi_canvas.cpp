@@ -102,6 +102,40 @@ void PzGdiCanvas::PopClip() {
   SelectOwnTools();
 }
 
+// Not SaveDC: a path that the host has begun would lose what is drawn meanwhile.
+PzGdiCanvas::DevicePixels::DevicePixels(PzGdiCanvas& canvas) : dc_(canvas.dc_) {
+  if (!dc_) return;
+  layout_ = GetLayout(dc_);
+  map_mode_ = GetMapMode(dc_);
+  advanced_ = GetGraphicsMode(dc_) == GM_ADVANCED;
+  if (layout_ == GDI_ERROR || map_mode_ == 0 || !GetWindowOrgEx(dc_, &window_origin_) ||
+      !GetViewportOrgEx(dc_, &viewport_origin_) || !GetWindowExtEx(dc_, &window_extent_) ||
+      !GetViewportExtEx(dc_, &viewport_extent_) ||
+      (advanced_ && !GetWorldTransform(dc_, &transform_))) {
+    dc_ = nullptr;
+    return;
+  }
+  SetLayout(dc_, 0);
+  SetMapMode(dc_, MM_TEXT);
+  SetWindowOrgEx(dc_, 0, 0, nullptr);
+  SetViewportOrgEx(dc_, 0, 0, nullptr);
+  if (advanced_) ModifyWorldTransform(dc_, nullptr, MWT_IDENTITY);
+}
+
+PzGdiCanvas::DevicePixels::~DevicePixels() {
+  if (!dc_) return;
+  // A mirrored layout sets its own mapping mode, so the layout comes first.
+  SetLayout(dc_, layout_);
+  SetMapMode(dc_, map_mode_);
+  if (map_mode_ == MM_ISOTROPIC || map_mode_ == MM_ANISOTROPIC) {
+    SetWindowExtEx(dc_, window_extent_.cx, window_extent_.cy, nullptr);
+    SetViewportExtEx(dc_, viewport_extent_.cx, viewport_extent_.cy, nullptr);
+  }
+  SetWindowOrgEx(dc_, window_origin_.x, window_origin_.y, nullptr);
+  SetViewportOrgEx(dc_, viewport_origin_.x, viewport_origin_.y, nullptr);
+  if (advanced_) SetWorldTransform(dc_, &transform_);
+}
+
 bool PzGdiCanvas::Rectangle(const PzIRect& rect) {
   // GDI leaves out the second corner, and one more pixel without a pen.
   const int extra = pen_.description.lopnStyle == PS_NULL ? 2 : 1;

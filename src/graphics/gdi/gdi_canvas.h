@@ -35,6 +35,26 @@ class PzGdiCanvas {
   ClipResult PushClip(const PzIRect& rect);
   void PopClip();
 
+  // Until the scope ends, coordinates are the device's pixels, whatever world transform, mapping
+  // and layout the device context had; the clip stays as it was. Without a device context, or when
+  // its state cannot be read, nothing changes and the scope answers false.
+  class [[nodiscard]] DevicePixels {
+   public:
+    explicit DevicePixels(PzGdiCanvas& canvas);
+    DevicePixels(const DevicePixels&) = delete;
+    ~DevicePixels();
+    explicit operator bool() const { return dc_ != nullptr; }
+
+   private:
+    HDC dc_;
+    DWORD layout_ = 0;
+    int map_mode_ = 0;
+    bool advanced_ = false;
+    POINT window_origin_{}, viewport_origin_{};
+    SIZE window_extent_{}, viewport_extent_{};
+    XFORM transform_{};
+  };
+
   // Includes the second corner, whether or not the selected pen draws.
   bool Rectangle(const PzIRect& rect);
   bool Ellipse(const PzIRect& box);

@@ -177,6 +177,7 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 
 HDC PzDsGdi2::ReleaseHDC() {
   const HDC dc = canvas_.Detach();
+  pixels_ = Pixels::kWhole;
   if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
   if (mode_ != OutputMode::kScreen) ResetDeviceObjects();
   return dc;
@@ -288,14 +289,26 @@ bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
              kNarrowest &&
          PenWidth(double{pen.width} * std::max(target_resolution_.x, target_resolution_.y)) <
              kWidestPen &&
-         IsRaster();
+         pixels_ == Pixels::kOwnUnits;
 }
 
-bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
+bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
+  if (pixels_ == Pixels::kWhole) return false;
   if (corners.empty()) return true;
   const PzFRect reach = ToFRect(Reach());
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
     return false;
+  }
+  if (pixels_ == Pixels::kMapped || pixels_ == Pixels::kTurned) {
+    std::array<POINT, 4> points;
+    if (corners.size() > points.size()) return false;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const auto [x, y] = ToDevice(corners[i]);
+      points[i] = {x, y};
+    }
+    const std::span<POINT> mapped(points.data(), corners.size());
+    return LPtoDP(GetHDC(), mapped.data(), static_cast<int>(mapped.size())) &&
+           EnclosesNoPixel(mapped);
   }
   // Within reach, ToDevice floors and moves all alike.
   const PzFPoint first = corners.front();
@@ -304,11 +317,8 @@ bool PzDsGdi2::FillsNoPixel(std::span<const PzFPoint> corners) const {
          std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.y, first.y); });
 }
 
-// A wide pen costs GDI much for every line, however short: so lines along one pixel column or row
-// that overlap or touch are drawn as one, and repeated lines once.
-bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
-  if (!HasWork(PzDefaultBrush, pen)) return true;
-  if (!IsWideRoundPen(pen)) return PzDsInteractive::Lines(segments, pen);
+// A wide pen costs GDI much for every line, however short.
+bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen) {
   struct Run {
     LONG line, from, to;  // Along a column or a row.
     auto operator<=>(const Run&) const = default;
@@ -361,9 +371,138 @@ bool PzDsGdi2::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
 }
 
 std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
-  if (!GetHDC() || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
-  if (!ToFRect(Reach()).Contains(point)) return std::nullopt;
-  return ToDevice(point);
+  if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
+  const PzIPoint unit = ToDevice(point);
+  POINT pixel{unit.x, unit.y};
+  if (pixels_ != Pixels::kOwnUnits && !LPtoDP(GetHDC(), &pixel, 1)) return std::nullopt;
+  return PzIPoint{pixel.x, pixel.y};
+}
+
+namespace {
+
+double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
+  const double px = double{point.x} - from.x, py = double{point.y} - from.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0;
+  return std::hypot(px - t * dx, py - t * dy);
+}
+
+}  // namespace
+
+// Measured between the pixels that the fill's corners and the line's ends fall in, with the width
+// that GDI is given: the fill paints no pixel outside its corners, and the line is drawn between
+// its ends.
+bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
+  // Pixels whose centres lie this deep inside a line's outline are surely painted.
+  constexpr double kMargin = 2;
+  const double reach = PenWidth(double{wall.pen.width} * target_resolution_.x) / 2.0 - kMargin;
+  const PzFRect device_reach = ToFRect(Reach());
+  std::array<PzFPoint, 4> pixels;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (!device_reach.Contains(wall.corners[i])) return false;
+    pixels[i] = ToFPoint(ToDevice(wall.corners[i]));
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (!(wall.edges >> i & 1)) continue;
+    const PzFPoint from = pixels[i];
+    const PzFPoint to = pixels[(i + 1) % pixels.size()];
+    if (std::ranges::all_of(pixels, [&](PzFPoint corner) {
+          return DistanceToSegment(corner, from, to) <= reach;
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Thousands of walls can share a pixel column, and a wide pen makes each of their edges a large
+// figure to paint. An edge that a later wall draws again between the same two pixels in the same
+// pen paints nothing that the later one does not paint over, so only the last of them is drawn.
+void PzDsGdi2::FindRepaintedEdges(std::span<const PzWall> walls) {
+  repainted_.assign(walls.size(), 0);
+  edges_in_pixels_.clear();
+  for (uint32_t k = 0; k < walls.size(); ++k) {
+    const PzWall& wall = walls[k];
+    if (!wall.pen.IsSolid()) continue;
+    for (uint8_t i = 0; i < wall.corners.size(); ++i) {
+      if (!(wall.edges >> i & 1)) continue;
+      const auto from = LinePixel(wall.corners[i]);
+      const auto to = LinePixel(wall.corners[(i + 1) % wall.corners.size()]);
+      if (from && to) edges_in_pixels_.push_back({*from, *to, k, i});
+    }
+  }
+  const auto key = [](const EdgeInPixels& edge) {
+    return std::tuple(edge.from.x, edge.from.y, edge.to.x, edge.to.y, edge.wall, edge.corner);
+  };
+  std::ranges::sort(edges_in_pixels_, {}, key);
+  const auto same_pixels = [](const EdgeInPixels& a, const EdgeInPixels& b) {
+    return a.from == b.from && a.to == b.to;
+  };
+  for (size_t i = 0; i < edges_in_pixels_.size(); ++i) {
+    const EdgeInPixels& edge = edges_in_pixels_[i];
+    for (size_t later = i + 1;
+         later < edges_in_pixels_.size() && same_pixels(edge, edges_in_pixels_[later]); ++later) {
+      const EdgeInPixels& other = edges_in_pixels_[later];
+      if (other.wall != edge.wall && walls[other.wall].pen == walls[edge.wall].pen) {
+        repainted_[edge.wall] |= 1u << edge.corner;
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+
+// Edges of a wide pen that wait to be drawn together, until a fill or another pen comes between.
+class WideEdges {
+ public:
+  explicit WideEdges(std::vector<PzFRect>& kept) : edges_(kept) { edges_.clear(); }
+
+  bool Holds(const PzPen& pen) const { return !edges_.empty() && pen == pen_; }
+  void Add(PzFPoint from, PzFPoint to, const PzPen& pen) {
+    edges_.push_back({from, to});
+    pen_ = pen;
+  }
+  bool Flush(auto draw) {
+    const bool drawn = edges_.empty() || draw(std::span<const PzFRect>(edges_), pen_);
+    edges_.clear();
+    return drawn;
+  }
+
+ private:
+  std::vector<PzFRect>& edges_;
+  PzPen pen_;
+};
+
+}  // namespace
+
+bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
+  if (pixels_ == Pixels::kWhole) return PzDsInteractive::DrawWalls(walls);
+  FindRepaintedEdges(walls);
+  WideEdges waiting(wide_edges_);
+  const auto draw_waiting = [&] {
+    return waiting.Flush([&](std::span<const PzFRect> edges, const PzPen& pen) {
+      return DrawWideLines(edges, pen);
+    });
+  };
+  for (size_t k = 0; k < walls.size(); ++k) {
+    const PzWall& wall = walls[k];
+    const bool wide = wall.edges != 0 && IsWideRoundPen(wall.pen);
+    if (!(wide && waiting.Holds(wall.pen)) && !draw_waiting()) return false;
+    if ((!wide || !EdgesCoverWall(wall)) && (!draw_waiting() || !FillWall(wall))) return false;
+    for (size_t i = 0; i < wall.corners.size(); ++i) {
+      if (!(wall.edges >> i & 1) || (repainted_[k] >> i & 1)) continue;
+      const PzFPoint from = wall.corners[i];
+      const PzFPoint to = wall.corners[(i + 1) % wall.corners.size()];
+      if (wide) {
+        waiting.Add(from, to, wall.pen);
+      } else if (!Line(from, to, wall.pen)) {
+        return false;
+      }
+    }
+  }
+  return draw_waiting();
 }
 
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
@@ -427,18 +566,17 @@ void CollapseRuns(std::vector<POINT>& points, size_t first, LONG POINT::*along,
 
 }  // namespace
 
-// Drops repeated points, and then parts of a single point, with which GDI refuses a whole polygon.
-// For a wide pen it also keeps only the turns of a run along a column or row.
-void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed, bool wide_pen) {
-  points_.clear();
-  counts_.clear();
+void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
+  std::vector<POINT>& converted = figure_.points;
+  converted.clear();
+  figure_.counts.clear();
   const PzFRect reach = ToFRect(Reach());
   for (const auto& part : points) {
-    const size_t first = points_.size();
+    const size_t first = converted.size();
     const auto add = [&](PzFPoint point) {
       const auto [x, y] = ToDevice(point);
-      if (points_.size() == first || points_.back().x != x || points_.back().y != y) {
-        points_.push_back({x, y});
+      if (converted.size() == first || converted.back().x != x || converted.back().y != y) {
+        converted.push_back({x, y});
       }
     };
     if (part.empty()) continue;
@@ -451,38 +589,153 @@ void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed, bool wide_pe
       }
       add(to);
     }
-    if (wide_pen) {
-      CollapseRuns(points_, first, &POINT::x, &POINT::y);
-      CollapseRuns(points_, first, &POINT::y, &POINT::x);
-    }
-    if (points_.size() > first + 1) {
-      counts_.push_back(static_cast<INT>(points_.size() - first));
+    if (converted.size() > first + 1) {
+      figure_.counts.push_back(static_cast<INT>(converted.size() - first));
     } else {
-      points_.resize(first);
+      converted.resize(first);
     }
   }
+}
+
+// For a wide pen: the outline covers the same, and the fill is the same.
+void PzDsGdi2::KeepTurnsOfRuns(Figure& figure) {
+  thinned_.points.clear();
+  thinned_.counts.clear();
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
+    const size_t first = thinned_.points.size();
+    thinned_.points.insert(thinned_.points.end(), part, part + count);
+    part += count;
+    CollapseRuns(thinned_.points, first, &POINT::x, &POINT::y);
+    CollapseRuns(thinned_.points, first, &POINT::y, &POINT::x);
+    thinned_.counts.push_back(static_cast<INT>(thinned_.points.size() - first));
+  }
+  figure.points.swap(thinned_.points);
+  figure.counts.swap(thinned_.counts);
+}
+
+PzDsGdi2::Figure* PzDsGdi2::FigureInPixels() {
+  if (pixels_ == Pixels::kOwnUnits) return &figure_;
+  if (pixels_ == Pixels::kWhole) return nullptr;
+  mapped_.points = figure_.points;
+  mapped_.counts.clear();
+  if (!LPtoDP(GetHDC(), mapped_.points.data(), static_cast<int>(mapped_.points.size()))) {
+    return nullptr;
+  }
+  // Corners that the map brings together, as ConvertParts leaves them.
+  size_t kept = 0, part_start = 0;
+  for (const INT count : figure_.counts) {
+    const size_t first = kept;
+    for (size_t i = part_start; i < part_start + count; ++i) {
+      const POINT point = mapped_.points[i];
+      if (kept > first && mapped_.points[kept - 1].x == point.x &&
+          mapped_.points[kept - 1].y == point.y) {
+        continue;
+      }
+      mapped_.points[kept++] = point;
+    }
+    part_start += count;
+    if (kept > first + 1) {
+      mapped_.counts.push_back(static_cast<INT>(kept - first));
+    } else {
+      kept = first;
+    }
+  }
+  mapped_.points.resize(kept);
+  return &mapped_;
+}
+
+LONG PzDsGdi2::DeviceWidth(LONG width) const {
+  if (width == 0 || pixels_ == Pixels::kOwnUnits) return width;
+  // GDI measures the width along the units' x axis, in whole pixels, whatever the transform does
+  // across it.
+  POINT ends[] = {{0, 0}, {width, 0}};
+  if (!LPtoDP(GetHDC(), ends, 2)) return width;
+  const double x = ends[1].x - ends[0].x, y = ends[1].y - ends[0].y;
+  return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
-  ConvertParts(points, closed, IsWideRoundPen(pen));
-  if (counts_.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(points_))) return true;
-  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
-
-  if (closed && CanFillInStrips(brush)) {
-    if (const auto strips = SplitIntoStrips()) return FillInStrips(*strips, brush, pen);
-  }
-  if (!(closed && brush.IsVisible())) ThinOutline(pen);
-  if (closed && counts_.size() > 1) {
-    PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
+  ConvertParts(points, closed);
+  if (figure_.counts.empty()) return true;
+  Figure* const in_pixels = FigureInPixels();
+  const Figure& seen = in_pixels ? *in_pixels : figure_;
+  if (seen.counts.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(seen.points))) {
     return true;
   }
-  const POINT* part = points_.data();
-  for (const INT count : counts_) {
+  if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
+  // GDI soon draws a few corners, however the context maps them.
+  if (in_pixels && figure_.points.size() > kMostCornersInOneFill) {
+    return DrawMapped(*in_pixels, brush, pen, closed);
+  }
+  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
+  DrawParts(figure_, closed);
+  return true;
+}
+
+void PzDsGdi2::DrawParts(const Figure& figure, bool closed) {
+  if (closed && figure.counts.size() > 1) {
+    PolyPolygon(GetHDC(), figure.points.data(), figure.counts.data(),
+                static_cast<int>(figure.counts.size()));
+    return;
+  }
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
     (closed ? ::Polygon : ::Polyline)(GetHDC(), part, count);
     part += count;
   }
+}
+
+bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed) {
+  if (IsWideRoundPen(pen)) KeepTurnsOfRuns(figure);
+  if (!(closed ? SelectTools(brush, pen) : SelectPen(pen))) return false;
+  if (closed && CanFillInStrips(figure, brush)) {
+    if (const auto strips = SplitIntoStrips(figure))
+      return FillInStrips(figure, *strips, brush, pen);
+  }
+  if (!(closed && brush.IsVisible())) ThinOutline(figure, pen);
+  DrawParts(figure, closed);
+  return true;
+}
+
+// Where columns of units stay columns of pixels, the fill is cut into pieces in the device's
+// pixels, and else in the context's units, which GDI maps alike on both sides of each cut. Only a
+// solid outline of one pixel is thinned, in pixels; GDI makes other pens from the context's units,
+// and draws them whole there.
+bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
+  const bool filled = closed && brush.IsVisible();
+  if (filled) {
+    if (!SelectTools(brush, PzDefaultPen)) return false;
+    Figure& cut = pixels_ == Pixels::kMapped ? in_pixels : figure_;
+    std::optional<PzGdiCanvas::DevicePixels> device;
+    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
+    std::optional<std::vector<PzFillRings>> strips;
+    if (CanFillInStrips(cut, brush)) {
+      strips = pixels_ == Pixels::kMapped ? SplitIntoStrips(cut) : SplitIntoUprightStrips(cut);
+    }
+    if (strips) {
+      FillPieces(*strips);
+    } else {
+      DrawParts(cut, closed);
+    }
+  }
+  if (!pen.IsVisible()) return true;
+  // The pen meets the background that the brush left, as it does in one polygon with both.
+  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush) : !SelectPen(pen)) {
+    return false;
+  }
+  const bool thin =
+      pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+  if (!thin) {
+    DrawParts(figure_, closed);
+    return true;
+  }
+  const PzGdiCanvas::DevicePixels device(canvas_);
+  if (!device) return Checked(false);
+  ThinOutline(in_pixels, pen);
+  DrawParts(in_pixels, closed);
   return true;
 }
 
@@ -520,67 +773,102 @@ std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   return static_cast<float>(stretch);
 }
 
-bool PzDsGdi2::PaintsPixelsInCopy() const {
+PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   const HDC dc = GetHDC();
-  return draw_mode_ == RasterMode::kCopy && IsRaster() && GetMapMode(dc) == MM_TEXT &&
-         GetGraphicsMode(dc) == GM_COMPATIBLE;
+  if (draw_mode_ != RasterMode::kCopy || !IsRaster()) return Pixels::kWhole;
+  if (GetGraphicsMode(dc) == GM_COMPATIBLE && GetMapMode(dc) == MM_TEXT && GetLayout(dc) == 0) {
+    return Pixels::kOwnUnits;
+  }
+  constexpr int kProbe = 4096;
+  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
+  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return Pixels::kWhole;
+  const bool keeps_columns = probe[1].y == probe[0].y && probe[2].x == probe[0].x;
+  return keeps_columns ? Pixels::kMapped : Pixels::kTurned;
 }
 
-// Only in the device's own units, where strips cannot show a seam.
-bool PzDsGdi2::CanFillInStrips(const PzBrush& brush) const {
-  if (!brush.IsVisible() || points_.size() <= kMostCornersInOneFill) return false;
-  if (IsSmallAndDense(points_)) return false;
-  return PaintsPixelsInCopy() && GetPolyFillMode(GetHDC()) == WINDING;
+// Strips cannot show a seam in the device's pixels.
+bool PzDsGdi2::CanFillInStrips(const Figure& figure, const PzBrush& brush) const {
+  if (!brush.IsVisible() || figure.points.size() <= kMostCornersInOneFill) return false;
+  return !IsSmallAndDense(figure.points) && GetPolyFillMode(GetHDC()) == WINDING;
 }
 
 // Where many corners share a column, as a line of thousands of points does across a few hundred
 // pixels, GDI paints each of their segments whole: a pixel may be painted dozens of times.
-void PzDsGdi2::ThinOutline(const PzPen& pen) {
-  const bool has_runs = points_.size() > 2 * counts_.size();
-  if (!has_runs || !pen.IsSolid() || PenWidth(double{pen.width} * target_resolution_.x) > 1) return;
-  thinned_.clear();
-  thinned_counts_.clear();
-  const POINT* part = points_.data();
-  for (const INT count : counts_) {
-    const size_t first = thinned_.size();
-    AddThinned({part, static_cast<size_t>(count)}, thinned_);
+void PzDsGdi2::ThinOutline(Figure& figure, const PzPen& pen) {
+  const bool has_runs = figure.points.size() > 2 * figure.counts.size();
+  const LONG width = PenWidth(double{pen.width} * target_resolution_.x);
+  if (!has_runs || !pen.IsSolid() || DeviceWidth(width) > 1) return;
+  thinned_.points.clear();
+  thinned_.counts.clear();
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
+    const size_t first = thinned_.points.size();
+    AddThinned({part, static_cast<size_t>(count)}, thinned_.points);
     part += count;
-    thinned_counts_.push_back(static_cast<INT>(thinned_.size() - first));
+    thinned_.counts.push_back(static_cast<INT>(thinned_.points.size() - first));
   }
-  // The device is asked last: most figures have no corners to drop.
-  if (thinned_.size() == points_.size() || !PaintsPixelsInCopy()) return;
-  points_.swap(thinned_);
-  counts_.swap(thinned_counts_);
+  if (thinned_.points.size() == figure.points.size()) return;
+  figure.points.swap(thinned_.points);
+  figure.counts.swap(thinned_.counts);
 }
 
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips() const {
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& figure) const {
   PzFillRings rings;
-  for (const POINT point : points_) rings.points.push_back({point.x, point.y});
-  rings.counts.assign(counts_.begin(), counts_.end());
+  for (const POINT point : figure.points) rings.points.push_back({point.x, point.y});
+  rings.counts.assign(figure.counts.begin(), figure.counts.end());
   return PzSplitIntoStrips(rings, kEdgesPerStrip);
 }
 
-// Fills strip by strip, and then draws the outline of the converted parts over them, as a polygon
-// with both does.
-bool PzDsGdi2::FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush,
-                            const PzPen& pen) {
-  if (!SelectTools(brush, PzDefaultPen)) return false;
+void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   std::vector<POINT> corners;
-  for (const PzFillRings& strip : strips) {
+  for (const PzFillRings& piece : pieces) {
     corners.clear();
-    for (const auto [x, y] : strip.points) corners.push_back({x, y});
-    PolyPolygon(GetHDC(), corners.data(), strip.counts.data(),
-                static_cast<int>(strip.counts.size()));
+    for (const auto [x, y] : piece.points) corners.push_back({x, y});
+    PolyPolygon(GetHDC(), corners.data(), piece.counts.data(),
+                static_cast<int>(piece.counts.size()));
   }
+}
+
+// Strips, and never covers, which hold only in pixels. Their edges are the figure's own, or cuts
+// along the units' columns through corners, which GDI maps alike in the strips on either side.
+// Columns widened beyond the corners keep the split from covers, and the cuts on whole units.
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoUprightStrips(
+    const Figure& figure) const {
+  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
+  const int64_t columns = int64_t{right.x} - left.x + 1;
+  int32_t widening = 1;
+  constexpr int32_t kMostWidening = 1 << 10;
+  while (columns * widening <= 2 * static_cast<int64_t>(figure.points.size()) &&
+         widening < kMostWidening) {
+    widening *= 2;
+  }
+  PzFillRings rings;
+  for (const POINT point : figure.points) {
+    rings.points.push_back({(point.x - left.x) * widening, point.y});
+  }
+  rings.counts.assign(figure.counts.begin(), figure.counts.end());
+  auto strips = PzSplitIntoStrips(rings, kEdgesPerStrip);
+  if (!strips) return strips;
+  for (PzFillRings& strip : *strips) {
+    for (PzIPoint& point : strip.points) {
+      if (point.x % widening != 0) return std::nullopt;
+      point.x = point.x / widening + left.x;
+    }
+  }
+  return strips;
+}
+
+// Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both
+// does.
+bool PzDsGdi2::FillInStrips(Figure& figure, const std::vector<PzFillRings>& strips,
+                            const PzBrush& brush, const PzPen& pen) {
+  if (!SelectTools(brush, PzDefaultPen)) return false;
+  FillPieces(strips);
   if (!pen.IsVisible()) return true;
   // The pen meets the background that the brush left, as it does in one polygon with both.
   if (!SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)) return false;
-  ThinOutline(pen);
-  if (counts_.size() > 1) {
-    PolyPolygon(GetHDC(), points_.data(), counts_.data(), static_cast<int>(counts_.size()));
-  } else {
-    ::Polygon(GetHDC(), points_.data(), counts_[0]);
-  }
+  ThinOutline(figure, pen);
+  DrawParts(figure, /*closed=*/true);
   return true;
 }
 
@@ -603,6 +891,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   if (!GetHDC()) return true;
   SetROP2(GetHDC(), kOperations[CodeOf(mode)]);
   draw_mode_ = mode;
+  pixels_ = ReadPixels();
   return true;
 }
 

@@ -47,13 +47,12 @@ class PzDsGdi2 final : public PzDsInteractive {
   void PopClip() override { canvas_.PopClip(); }
   // Includes its last pixel.
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
-  bool Lines(std::span<const PzFRect> segments, const PzPen& pen) override;
-  // GDI ends a solid pen round. Only where pixels are all there is, not in a metafile.
-  bool IsWideRoundPen(const PzPen& pen) const override;
-  // One that lies in one column or row, as Poly leaves it.
-  bool FillsNoPixel(std::span<const PzFPoint> corners) const override;
-  // Only on a screen or a printer in the usual raster mode: a metafile keeps every line.
-  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
+  // On a screen or a bitmap in the copy raster operation, leaves out the edges that a later wall
+  // draws again between the same pixels in the same solid pen, and the fills that a wall's edges
+  // of a wide pen cover; such edges are drawn together until a fill comes between them.
+  bool DrawWalls(std::span<const PzWall> walls) override;
+  // As Poly leaves the corners, on a screen or a bitmap.
+  bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.
@@ -85,16 +84,59 @@ class PzDsGdi2 final : public PzDsInteractive {
   }
   bool Checked(bool selected);
   bool SelectFont(const PzFont& font);
-  void ConvertParts(const PzPointList& points, bool closed, bool wide_pen = false);
-  // Whether GDI paints pixels of this device in its own units, and a pixel painted twice looks as
-  // one painted once.
-  bool PaintsPixelsInCopy() const;
-  bool CanFillInStrips(const PzBrush& brush) const;
-  // Drops the corners of the converted parts that a solid pen one pixel wide would paint again:
-  // what GDI paints stays the same.
-  void ThinOutline(const PzPen& pen);
-  std::optional<std::vector<PzFillRings>> SplitIntoStrips() const;
-  bool FillInStrips(const std::vector<PzFillRings>& strips, const PzBrush& brush, const PzPen& pen);
+  // The corners of a figure's parts, one part after another, as GDI takes them.
+  struct Figure {
+    std::vector<POINT> points;
+    std::vector<INT> counts;
+  };
+  // How GDI turns this surface's figures into pixels, as the device context was when attached and
+  // the draw mode is now: the one test of the device. Figures may be reshaped (filled in strips or
+  // covers, outlines thinned, lines of a wide pen joined) only where pixels are all there is and a
+  // pixel painted twice looks as one painted once; the reshaping then holds in the device's pixels.
+  enum class Pixels {
+    kWhole,     // A metafile, a printer or another raster operation: figures go to GDI whole.
+    kOwnUnits,  // The graphics mode is compatible, the map mode MM_TEXT and the layout plain.
+    kMapped,    // A world transform, mapping or mirroring that keeps columns of units upright.
+    kTurned,    // One that turns or shears them.
+  };
+  Pixels ReadPixels() const;
+  // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
+  // GDI refuses a whole polygon.
+  void ConvertParts(const PzPointList& points, bool closed);
+  void KeepTurnsOfRuns(Figure& figure);
+  // The converted figure in the device's pixels, where GDI puts its corners; null for kWhole.
+  Figure* FigureInPixels();
+  // The width of a solid pen of `width` units, in the device's pixels, as GDI makes it.
+  LONG DeviceWidth(LONG width) const;
+  bool CanFillInStrips(const Figure& figure, const PzBrush& brush) const;
+  // Whether GDI draws a line of the pen at least 8 pixels wide, solid, with round ends, which
+  // therefore covers every pixel whose centre lies 2 pixels inside its outline; only in the device
+  // context's own units, for elsewhere GDI makes the pen from the context's units.
+  bool IsWideRoundPen(const PzPen& pen) const;
+  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
+  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
+  std::optional<PzIPoint> LinePixel(PzFPoint point) const;
+  // Fills `repainted_`: by wall, a bit by the corner at which each edge starts, for the edges that
+  // a later wall draws again between the same pixels in the same pen.
+  void FindRepaintedEdges(std::span<const PzWall> walls);
+  // Whether one of the wall's edges, of a wide round pen, covers every pixel of its fill.
+  bool EdgesCoverWall(const PzWall& wall) const;
+  // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
+  // are drawn as one, and repeated lines once.
+  bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
+  std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
+  std::optional<std::vector<PzFillRings>> SplitIntoUprightStrips(const Figure& figure) const;
+  // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
+  // the same.
+  void ThinOutline(Figure& figure, const PzPen& pen);
+  // With the tools selected.
+  void DrawParts(const Figure& figure, bool closed);
+  void FillPieces(const std::vector<PzFillRings>& pieces);
+  bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
+  // The converted figure, and the same in pixels, where the context maps its units.
+  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed);
+  bool FillInStrips(Figure& figure, const std::vector<PzFillRings>& strips, const PzBrush& brush,
+                    const PzPen& pen);
 
   PzOwnedDc owned_dc_;
   PzGdiCanvas canvas_;
@@ -103,11 +145,20 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzIPoint resolution_;
   PzIPoint target_resolution_;
   PzFont font_;
+  Pixels pixels_ = Pixels::kWhole;
   // Kept between calls of `Poly`, so that it need not allocate.
-  std::vector<POINT> points_;
-  std::vector<INT> counts_;
-  std::vector<POINT> thinned_;
-  std::vector<INT> thinned_counts_;
+  Figure figure_;
+  Figure mapped_;
+  Figure thinned_;
+  // Kept between calls of `DrawWalls`.
+  std::vector<uint8_t> repainted_;
+  struct EdgeInPixels {
+    PzIPoint from, to;
+    uint32_t wall;
+    uint8_t corner;
+  };
+  std::vector<EdgeInPixels> edges_in_pixels_;
+  std::vector<PzFRect> wide_edges_;
 };
 
 }  // namespace pz

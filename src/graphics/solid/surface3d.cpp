@@ -310,12 +310,12 @@ bool PzDs3d::FillShaded(const PzPointList& device_points, const PzBrush& brush, 
   return target_.Polygon(device_points, Shaded(brush, shade), GetEdgePen(pen));
 }
 
-bool PzDs3d::FillsNoPixel(std::span<const PzFPoint3> corners) const {
+bool PzDs3d::InOnePixelColumnOrRow(std::span<const PzFPoint3> corners) const {
   constexpr size_t kMostCorners = 8;
   if (corners.size() > kMostCorners) return false;
   std::array<PzFPoint, kMostCorners> projected;
   for (size_t i = 0; i < corners.size(); ++i) projected[i] = ProjectPoint(corners[i]);
-  return target_.FillsNoPixel(std::span(projected).first(corners.size()));
+  return target_.InOnePixelColumnOrRow(std::span(projected).first(corners.size()));
 }
 
 bool PzDs3d::DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,

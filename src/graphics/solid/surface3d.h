@@ -97,9 +97,9 @@ class PzDs3d : public PzDs3dBase {
   bool StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
                        const PzPen& edge_pen, PzStrokeOutlines* kept = nullptr);
 
+  // Whether the corners fall in one column or one row of the target's pixels, as projected.
+  bool InOnePixelColumnOrRow(std::span<const PzFPoint3> corners) const;
   // One facet; nothing for a negative shade.
-  // Whether the target paints no pixel for a fill over the corners without an outline.
-  bool FillsNoPixel(std::span<const PzFPoint3> corners) const;
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                  int32_t shade);
   // A facet of any number of contours, with a given shade, with that of `face`, or lit.
@@ -189,11 +189,6 @@ class PzDs3d : public PzDs3dBase {
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
                         const PzPen& pen);
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);
-  bool EdgesCoverWall(std::span<const PzFPoint> corners, std::span<const bool> edges,
-                      double pen_pixels) const;
-  // Fills `repainted_`: by wall in the order of painting, a bit by the corner at which each edge
-  // starts, for the edges that a later wall draws again between the same pixels.
-  void FindRepaintedEdges(float depth, const PzPen& pen, std::span<const bool, 2> ends);
   const PzBrush& BeginPolygon(const PzPolygon& polygon, const PzBrush& brush);
 
   PzDsTx& target_;
@@ -207,16 +202,7 @@ class PzDs3d : public PzDs3dBase {
   std::array<std::vector<PzFPoint3>, 2> rings_;
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
-  std::vector<PzFRect> wide_edges_;
-  struct EdgeInPixels {
-    const void* pen;  // The tag of the wall's polygon.
-    int32_t from_x, from_y, to_x, to_y;
-    uint32_t wall;  // In the order of painting.
-    uint8_t corner;
-    auto operator<=>(const EdgeInPixels&) const = default;
-  };
-  std::vector<EdgeInPixels> edges_in_pixels_;
-  std::vector<uint8_t> repainted_;
+  std::vector<PzWall> wall_batch_;
 };
 
 }  // namespace pz

@@ -1,8 +1,12 @@
 #include "graphics/surface/dash_walker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <span>
 
+#include "foundation/geometry/angles.h"
 #include "foundation/geometry/point_list.h"
 #include "graphics/surface/stroker.h"
 #include "graphics/surface/surface.h"
@@ -101,6 +105,18 @@ class LineCursor {
   PzFPoint point_ = line_[0];
 };
 
+// The step of round ends and joins at which no corner lies further than a quarter of a device
+// pixel from the true arc; the finest step where the pixels are unknown.
+int ArcStepFor(const PzPen& pen, std::optional<float> pixels_per_unit) {
+  constexpr int kCoarsestStep = 90;
+  constexpr double kTolerance = 0.25;  // Device pixels.
+  if (!pixels_per_unit || !(*pixels_per_unit > 0)) return PzStroker::kArcStep;
+  const double radius = double{pen.width} / 2 * *pixels_per_unit;
+  if (!(radius > kTolerance)) return kCoarsestStep;
+  const double step = 2 * std::acos(1 - kTolerance / radius) * kHalfTurn / std::numbers::pi;
+  return std::clamp(static_cast<int>(step), PzStroker::kArcStep, kCoarsestStep);
+}
+
 }  // namespace
 
 PzDashWalker::PzDashWalker(const PzPen& pen) : pen_(pen) {
@@ -116,10 +132,16 @@ bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface
   const PzFPoint radii{pen_.width / 2, pen_.width / 2};
   bool drawn = true;
   PzPointList points;
-  PzStroker stroker(pen_, [&](const PzPolygon& piece, bool) {
+  const auto fill = [&](const PzPolygon& piece, bool) {
     points.First().assign(piece.begin(), piece.end());
     drawn = drawn && surface.Polygon(points, ink, PzDefaultPen);
-  });
+  };
+  // On a device of pixels, the round ends of dashes need no finer arcs than its pixels show, and a
+  // straight dash goes to it as one polygon; a metafile keeps every corner and piece.
+  const std::optional<float> pixels_per_unit =
+      pen_.IsDashed() ? surface.DevicePixelsPerUnit() : std::nullopt;
+  PzStroker stroker(pen_, fill, ArcStepFor(pen_, pixels_per_unit),
+                    /*whole_dashes=*/pixels_per_unit.has_value());
   Walk(lines, closed, stroker, [&](PzFPoint center) {
     drawn = drawn && surface.Ellipse({center, radii}, ink, PzDefaultPen);
   });

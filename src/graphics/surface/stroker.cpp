@@ -9,7 +9,6 @@
 namespace pz {
 namespace {
 
-constexpr int kArcStep = 12;  // Degrees.
 constexpr PzFPoint kTouching{0.5, 0.5};
 
 PzFPoint WithLength(PzFPoint vector, float length) {
@@ -45,6 +44,13 @@ void PzStroker::Stroke(const PzPolygon& line, bool closed) {
   for (size_t i = 1; i < segments_.size(); ++i) Join(segments_[i - 1], segments_[i], line[i].edge);
 
   const bool round_caps = !closed && pen_.cap == PenCap::kRound;
+  if (round_caps && whole_dashes_ && segments_.size() == 1) {
+    // Both caps and the side between them make one convex outline.
+    AddArc(first.start.center, first.start.right, first.start.left);
+    AddArc(first.end.center, first.end.left, first.end.right);
+    Emit(true);
+    return;
+  }
   if (round_caps) EmitRoundCap(first.start.center, first.start.right, first.start.left, true);
   for (size_t i = 0; i < segments_.size(); ++i) {
     // Where a stroke's first polygon meets an earlier one, two strokes cross.
@@ -151,7 +157,7 @@ void PzStroker::AddArc(PzFPoint center, PzFPoint from, PzFPoint to) {
 }
 
 void PzStroker::AddArcPoints(PzFPoint center, int from_degrees, int to_degrees) {
-  for (int angle = from_degrees - kArcStep; angle > to_degrees; angle -= kArcStep) {
+  for (int angle = from_degrees - arc_step_; angle > to_degrees; angle -= arc_step_) {
     const PzFPoint radius = PzFPoint{PzCosDeg(angle), PzSinDeg(angle)} * (pen_.width / 2);
     piece_.push_back({center + radius, false});
   }

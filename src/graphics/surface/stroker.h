@@ -15,7 +15,12 @@ class PzStroker {
   // Receives each polygon, with the flag for the corners at which it meets the one before.
   using Sink = std::function<void(const PzPolygon& piece, bool edge)>;
 
-  PzStroker(const PzPen& pen, Sink sink) : pen_(pen), sink_(std::move(sink)) {}
+  // Round ends and joins take a corner every `arc_step` degrees. With `whole_dashes`, a line of one
+  // segment with round caps comes as one polygon rather than three.
+  PzStroker(const PzPen& pen, Sink sink, int arc_step = kArcStep, bool whole_dashes = false)
+      : pen_(pen), sink_(std::move(sink)), arc_step_(arc_step), whole_dashes_(whole_dashes) {}
+
+  static constexpr int kArcStep = 12;  // Degrees, fine enough for any enlargement.
 
   // Neighbouring vertices of `line` differ.
   void Stroke(const PzPolygon& line, bool closed);
@@ -50,6 +55,8 @@ class PzStroker {
 
   const PzPen pen_;
   const Sink sink_;
+  const int arc_step_;
+  const bool whole_dashes_;
   std::vector<Segment> segments_;
   PzPolygon piece_;
 };

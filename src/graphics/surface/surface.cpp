@@ -25,10 +25,24 @@ bool PzDsTx::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return Poly({from, to}, PzDefaultBrush, pen, /*closed=*/false);
 }
 
-bool PzDsTx::Lines(std::span<const PzFRect> segments, const PzPen& pen) {
-  bool drawn = true;
-  for (const PzFRect& segment : segments) drawn &= Line(segment.min, segment.max, pen);
-  return drawn;
+bool PzDsTx::FillWall(const PzWall& wall) {
+  wall_corners_.Clear();
+  for (const PzFPoint corner : wall.corners) wall_corners_.Add(corner);
+  return Polygon(wall_corners_, wall.brush, PzDefaultPen);
+}
+
+bool PzDsTx::DrawWalls(std::span<const PzWall> walls) {
+  for (const PzWall& wall : walls) {
+    if (wall.owner) SetCurrentObject(wall.owner, wall.id);
+    if (!FillWall(wall)) return false;
+    for (size_t i = 0; i < wall.corners.size(); ++i) {
+      if ((wall.edges >> i & 1) &&
+          !Line(wall.corners[i], wall.corners[(i + 1) % wall.corners.size()], wall.pen)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace pz

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
+#include "foundation/geometry/point_list.h"
 #include "foundation/geometry/rect.h"
 #include "graphics/style/brush.h"
 #include "graphics/style/pen.h"
@@ -107,6 +109,18 @@ class PzDs : public PzDriver {
   PzIPoint origin_;
 };
 
+// A wall of an extrusion, in its surface's units: a fill over its corners, and then the edges from
+// each corner to the next whose bit is set, in its pen.
+struct PzWall {
+  std::array<PzFPoint, 4> corners;
+  PzBrush brush;
+  PzPen pen;
+  uint8_t edges = 0;  // Bit i: the edge from corner i to the next.
+  // Named as the owner of what the wall draws, where there is one.
+  PzPickTarget* owner = nullptr;
+  PzPickId id = nullptr;
+};
+
 // A surface that measures with a text driver and takes float coordinates: what painters draw on.
 // A class that overrides a float primitive brings the integer one back with `using`.
 class PzDsTx : public PzDs {
@@ -127,17 +141,13 @@ class PzDsTx : public PzDs {
 
   virtual PzError PushClip(const PzFRect& rect) = 0;
   virtual bool Line(PzFPoint from, PzFPoint to, const PzPen& pen);
-  // Each segment as `Line` draws it, in any order: lines of one pen cover the same pixels in every
-  // order.
-  virtual bool Lines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Whether this surface draws a line of the pen at least 8 pixels wide, solid, with round ends,
-  // which therefore covers every pixel whose centre lies 2 pixels inside its outline.
-  virtual bool IsWideRoundPen(const PzPen&) const { return false; }
-  // Whether a fill over these corners without an outline surely paints no pixel.
-  virtual bool FillsNoPixel(std::span<const PzFPoint>) const { return false; }
-  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
-  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
-  virtual std::optional<PzIPoint> LinePixel(PzFPoint) const { return std::nullopt; }
+  // Draws the walls in turn, each its fill and then its edges, with the pixels that this paints in
+  // the end. A device of pixels may leave out what none of them shows: a fill that its own wall's
+  // edges cover, or an edge that a later wall draws again between the same pixels.
+  virtual bool DrawWalls(std::span<const PzWall> walls);
+  // Whether these corners, in this surface's units, all fall in one column or in one row of the
+  // device's pixels: where there are such pixels, and it can be told.
+  virtual bool InOnePixelColumnOrRow(std::span<const PzFPoint>) const { return false; }
   virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
   virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
   virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;
@@ -162,8 +172,12 @@ class PzDsTx : public PzDs {
     return TextOut(text, ToFPoint(point), align, angle);
   }
 
+ protected:
+  bool FillWall(const PzWall& wall);
+
  private:
   PzTx& text_driver_;
+  PzPointList wall_corners_;  // Kept between calls, so that they need not allocate.
 };
 
 // How lines meet what is already there. Drawing twice in either of the last two restores it.

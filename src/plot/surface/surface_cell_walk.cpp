@@ -75,10 +75,11 @@ void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
     return pen && static_cast<int>(quad.leading_edge[direction]) <=
                       static_cast<int>(layout_.Mesh(direction));
   };
-  // Finer smoothing than the pixels leaves most sub-cells without one.
+  // Finer smoothing than the pixels leaves most sub-cells without one: a fill that lies in one
+  // column or row of pixels covers none.
   const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point, cell.corners[2].point,
                                cell.corners[3].point};
-  const bool paints_nothing = surface_.FillsNoPixel(corners);
+  const bool paints_nothing = surface_.InOnePixelColumnOrRow(corners);
 
   const auto [first, second] = cell.Triangles();
   const bool first_edges =

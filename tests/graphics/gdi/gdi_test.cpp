@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "foundation/geometry/point_list.h"
 #include "graphics/gdi/basic_surface.h"
@@ -411,48 +412,263 @@ TEST(GdiSurface, DrawsAWidePenOverCrowdedCornersAsGdiDoesAndFaster) {
   }
 }
 
-// The lines of a wide pen along one column are drawn as one, and repeated ones once.
-TEST(GdiSurface, DrawsLinesOfAWidePenTogetherAsEachAlone) {
-  constexpr float kTwipsPerPixel = 15;
-  std::vector<PzFRect> lines;
-  const PzPointList figure = CrowdedFigure(3'000);
-  const std::vector<PzFPoint>& points = figure.First();
-  for (size_t i = 1; i < points.size(); ++i) {
-    lines.push_back({points[i - 1], points[i]});
-    lines.push_back({points[i], points[i - 1]});
-    lines.push_back({points[i], points[i] + PzFPoint{25, 0}});
-    lines.push_back({points[i], points[i] + PzFPoint{20, 0.5f * (i % 7)}});
+// How a host may set up a device context before it hands it over.
+struct HostContext {
+  const char* name;
+  bool advanced;
+  XFORM transform;
+  DWORD layout;
+  // Whether columns of units become columns of pixels.
+  bool upright = true;
+};
+constexpr XFORM kTurned{0.9397f, 0.342f, -0.342f, 0.9397f, 80, -60};
+constexpr HostContext kHostContexts[] = {
+    {"advanced mode", true, {1, 0, 0, 1, 0, 0}, 0},
+    {"halved", true, {0.5f, 0, 0, 0.5f, 3, 0}, 0},
+    {"doubled", true, {2, 0, 0, 2, -200, -100}, 0},
+    {"turned by 20 degrees", true, kTurned, 0, false},
+    {"mirrored", true, {-1, 0, 0, 1, 400, 0}, 0},
+    {"sheared", true, {1, 0, 0.3f, 1, -30, 0}, 0, false},
+    {"mirrored layout", false, {1, 0, 0, 1, 0, 0}, LAYOUT_RTL},
+    {"mirrored layout, turned", true, kTurned, LAYOUT_RTL, false},
+};
+
+// Sets the context up, and attaches the canvas's surface again as a host would hand it over.
+void SetUpAsHost(Canvas& canvas, const HostContext& context) {
+  canvas.surface.ReleaseHDC();
+  SetLayout(canvas.Dc(), context.layout);
+  if (context.advanced) {
+    SetGraphicsMode(canvas.Dc(), GM_ADVANCED);
+    ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &context.transform));
   }
-  for (const float pen_pixels : {3.f, 9.f, 30.f}) {
-    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
-    Canvas together(160, 200), alone(160, 200);
-    ASSERT_TRUE(together.surface.Lines(lines, pen));
-    for (const PzFRect& line : lines) ASSERT_TRUE(alone.surface.Line(line.min, line.max, pen));
-    int differing = 0;
-    for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 160; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+  ASSERT_EQ(canvas.surface.SetHDC(canvas.Dc(), OutputMode::kScreen, true), kOk);
+}
+
+// Of the pixels where two pictures differ, those that no move of an edge of `whole` by one pixel
+// explains; `moved` counts the others.
+int DifferingBeyondAnEdge(const Canvas& ours, const Canvas& whole, PzIPoint size, int& moved) {
+  int differing = 0;
+  moved = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const PzColor color = ours.Pixel(x, y);
+      if (color == whole.Pixel(x, y)) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          near |= nx >= 0 && ny >= 0 && nx < size.x && ny < size.y && whole.Pixel(nx, ny) == color;
+        }
+      }
+      ++(near ? moved : differing);
     }
-    EXPECT_EQ(differing, 0) << pen_pixels;
-    EXPECT_GT(alone.Count(kRed), 1000) << pen_pixels;
+  }
+  return differing;
+}
+
+// The corners that the surface hands GDI of a figure whole.
+std::vector<POINT> WholeCorners(const PzPointList& figure) {
+  std::vector<POINT> corners;
+  for (const PzFPoint point : figure.First()) {
+    const POINT corner{FloorToInt(point.x), FloorToInt(point.y)};
+    if (corners.empty() || corners.back().x != corner.x || corners.back().y != corner.y) {
+      corners.push_back(corner);
+    }
+  }
+  return corners;
+}
+
+// However the host has set the device context up, long figures cost what they cost in its own
+// pixels, and look as GDI paints them whole in that context, but for edges moved by a pixel where a
+// strip cuts them.
+TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
+  constexpr PzIPoint kSize{400, 300};
+  uint32_t noise = 4321;
+  const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+  PzPointList area, line;
+  for (int i = 0; i < 2000; ++i) {
+    area.Add(PzFPoint{20 + i * 0.18f, static_cast<float>(20 + next() % 230)});
+    line.Add(PzFPoint{20 + i * 0.18f, i % 2 ? 30.f : 260.f});
+  }
+  area.Add(PzFPoint{20 + 1999 * 0.18f, 280});
+  area.Add(PzFPoint{20, 280});
+  PzBrush hatch(kBlue);
+  hatch.style = BrushStyle::kHatch;
+  hatch.background = PzColor{0, 160, 0};
+  hatch.pattern = 2;
+  const struct {
+    const char* name;
+    const PzPointList& figure;
+    PzBrush brush;
+    PzPen pen;
+    bool closed;
+  } kFigures[] = {
+      {"area", area, PzBrush(kBlue), PzDefaultPen, true},
+      {"area with an outline", area, PzBrush(kBlue), PzPen(kRed), true},
+      {"area with a pen of 3 pixels", area, PzBrush(kBlue), {PenStyle::kSolid, kRed, 45}, true},
+      {"area with a dashed outline", area, PzBrush(kBlue), {PenStyle::kDash, kRed, 0}, true},
+      {"hatched area", area, hatch, PzPen(kRed), true},
+      {"line", line, PzDefaultBrush, PzPen(kRed), false},
+      {"line of a wide pen", line, PzDefaultBrush, {PenStyle::kSolid, kRed, 150}, false},
+  };
+  for (const HostContext& context : kHostContexts) {
+    for (const auto& [name, figure, brush, pen, closed] : kFigures) {
+      SCOPED_TRACE(testing::Message() << context.name << ", " << name);
+      Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+      SetUpAsHost(ours, context);
+      SetUpAsHost(whole, context);
+      const double our_time = Seconds([&] {
+        PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        ASSERT_TRUE(ours.surface.Poly(figure, brush, pen, closed));
+      });
+      // Far off the canvas, to select the same tools.
+      ASSERT_TRUE(
+          whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}}, brush, pen));
+      const std::vector<POINT> corners = WholeCorners(figure);
+      LARGE_INTEGER frequency, start, end;
+      QueryPerformanceFrequency(&frequency);
+      QueryPerformanceCounter(&start);
+      (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
+                                        static_cast<int>(corners.size()));
+      QueryPerformanceCounter(&end);
+      const double whole_time =
+          static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+      int moved = 0;
+      // Where a cut slants across the pixels, the spikes it moves may be thinner than a pixel.
+      EXPECT_LE(DifferingBeyondAnEdge(ours, whole, kSize, moved), context.upright ? 0 : 20);
+      EXPECT_LT(moved, context.upright ? 300 : 600);
+      EXPECT_GT(whole.Count(kRed) + whole.Count(kBlue), 1000);
+      // GDI fills the whole figure in a time that grows with the square of its edges on a row.
+      // A pen wider than a pixel is drawn whole.
+      if (brush.IsVisible() && (context.upright || pen.width == 0)) {
+        EXPECT_LT(our_time, whole_time / 4);
+      }
+    }
   }
 }
 
-// What leans on a wide round pen takes its lines to cover every pixel 2 pixels inside their
-// outline, as drawing without a fill that they cover does. A pen that GDI gets narrower than its
-// width, being the widest that the surface makes, is no such pen.
-TEST(GdiSurface, TakesAPenForWideAndRoundOnlyWhereItsLinesCoverTheirWidth) {
+// Of the corners that a drawing hands GDI, caught in a path.
+int CornersHanded(Canvas& canvas, auto draw) {
+  BeginPath(canvas.Dc());
+  draw();
+  EndPath(canvas.Dc());
+  const int corners = GetPath(canvas.Dc(), nullptr, nullptr, 0);
+  AbortPath(canvas.Dc());
+  return corners;
+}
+
+// Walls as an extrusion hands them over, all or most with edges that repeat others'.
+std::vector<PzWall> CrowdedWalls(const PzPen& pen) {
+  std::vector<PzWall> walls;
+  const PzPointList figure = CrowdedFigure(3'000);
+  const std::vector<PzFPoint>& points = figure.First();
+  for (size_t i = 1; i < points.size(); ++i) {
+    PzWall wall;
+    const PzFPoint depth{25, 0.5f * (i % 7)};
+    wall.corners = {points[i - 1], points[i], points[i] + depth, points[i - 1] + depth};
+    wall.brush = PzBrush(i % 3 ? kBlue : PzColor{0, 160, 0});
+    wall.pen = pen;
+    wall.edges = 0b1111;
+    walls.push_back(wall);
+  }
+  return walls;
+}
+
+// Walls look as each fill and each edge drawn alone, where leaving out what a later edge repaints
+// or what a wide edge covers paints the same: not where a pixel painted twice looks otherwise, nor
+// where the host's transform decides the pixels.
+TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
   constexpr float kTwipsPerPixel = 15;
-  constexpr int kLineY = 5;
-  for (const float pen_pixels : {3.f, 9.f, 400.f, 2040.f, 2100.f, 3000.f}) {
-    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
-    const int inside = kLineY + static_cast<int>(pen_pixels / 2) - 2;
-    Canvas canvas(40, inside + 1);
-    ASSERT_TRUE(canvas.surface.Line(PzFPoint{10, kLineY}, PzFPoint{30, kLineY}, pen));
-    if (canvas.surface.IsWideRoundPen(pen)) {
-      EXPECT_EQ(canvas.Pixel(20, inside), kRed) << pen_pixels;
+  const struct {
+    const char* name;
+    RasterMode mode;
+    XFORM transform;
+  } kContexts[] = {
+      {"copy", RasterMode::kCopy, {1, 0, 0, 1, 0, 0}},
+      {"not xor", RasterMode::kNotXor, {1, 0, 0, 1, 0, 0}},
+      {"scaled", RasterMode::kCopy, {0.7f, 0, 0, 1.3f, 0, 0}},
+  };
+  for (const auto& [name, mode, transform] : kContexts) {
+    for (const float pen_pixels : {1.f, 3.f, 9.f, 30.f}) {
+      SCOPED_TRACE(testing::Message() << name << ", " << pen_pixels);
+      const std::vector<PzWall> walls =
+          CrowdedWalls(PzPen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel));
+      Canvas together(200, 200), alone(200, 200);
+      for (Canvas* canvas : {&together, &alone}) {
+        SetUpAsHost(*canvas, {name, true, transform, 0});
+        canvas->surface.SetDrawMode(mode);
+      }
+      ASSERT_TRUE(together.surface.DrawWalls(walls));
+      ASSERT_TRUE(alone.surface.PzDsTx::DrawWalls(walls));
+      int differing = 0;
+      for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+      }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(200 * 200 - alone.Count(kWhite), 1000);
     }
-    EXPECT_EQ(canvas.surface.IsWideRoundPen(pen), pen_pixels >= 8 && pen_pixels <= 2040)
-        << pen_pixels;
+  }
+}
+
+// A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
+TEST(GdiSurface, FillsNoWallThatItsWideEdgesCover) {
+  constexpr float kTwipsPerPixel = 15;
+  std::vector<PzWall> walls;
+  for (int i = 0; i < 100; ++i) {
+    PzWall wall;
+    const PzFPoint from{10 + i * 0.7f, 40.f + (i % 2) * 20};
+    const PzFPoint to{10.7f + i * 0.7f, 40.f + (i + 1) % 2 * 20};
+    wall.corners = {from, to, to + PzFPoint{0, 1.5f}, from + PzFPoint{0, 1.5f}};
+    wall.brush = PzBrush(kBlue);
+    wall.edges = 0b0101;
+    walls.push_back(wall);
+  }
+  // GDI gets no pen wider than the widest, which would cover less than its width promises.
+  for (const float pen_pixels : {3.f, 9.f, 30.f, 2040.f, 2100.f}) {
+    SCOPED_TRACE(pen_pixels);
+    for (PzWall& wall : walls)
+      wall.pen = PzPen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+    Canvas together(120, 120), alone(120, 120);
+    const int handed = CornersHanded(together, [&] { together.surface.DrawWalls(walls); });
+    const int each = CornersHanded(alone, [&] { alone.surface.PzDsTx::DrawWalls(walls); });
+    // No fill is left out for a narrower pen, and every fill for a wider one.
+    if (pen_pixels >= 8 && pen_pixels <= 2040) {
+      EXPECT_LE(handed, each - 100 * 4);
+    } else {
+      EXPECT_EQ(handed, each);
+    }
+  }
+}
+
+// A wall is left unfilled only where the pixels of its fill, as GDI fills its corners, lie well
+// inside its wide edge as GDI draws it: walls whose corners lie near that depth lose no pixel.
+TEST(GdiSurface, FillsAWallThatItsWideEdgeAlmostCovers) {
+  constexpr float kTwipsPerPixel = 15;
+  std::minstd_rand random(5);
+  const auto fraction = [&] { return static_cast<float>(random() % 1000) / 1000; };
+  for (const float pen_pixels : {8.f, 9.f, 10.5f, 13.f}) {
+    SCOPED_TRACE(pen_pixels);
+    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
+    std::vector<PzWall> walls;
+    for (int cell = 0; cell < 400; ++cell) {
+      // Corners that lie, before flooring, up to this deep inside the line's outline.
+      const float depth = pen_pixels / 2 - 2 - 0.6f * fraction();
+      const PzFPoint from{10 + cell % 20 * 40 + fraction(), 10 + cell / 20 * 40 + fraction()};
+      const PzFPoint to = from + PzFPoint{5 + 10 * fraction(), 10 * fraction() - 5};
+      const float length = std::hypot(to.x - from.x, to.y - from.y);
+      const PzFPoint across{-(to.y - from.y) / length * depth, (to.x - from.x) / length * depth};
+      PzWall wall;
+      wall.corners = {from, to, to + across, from + across};
+      wall.brush = PzBrush(kBlue);
+      wall.pen = pen;
+      wall.edges = 0b0001;
+      walls.push_back(wall);
+    }
+    Canvas together(820, 820), alone(820, 820);
+    ASSERT_TRUE(together.surface.DrawWalls(walls));
+    ASSERT_TRUE(alone.surface.PzDsTx::DrawWalls(walls));
+    EXPECT_EQ(together.Count(kBlue), alone.Count(kBlue));
+    EXPECT_EQ(together.Count(kRed), alone.Count(kRed));
   }
 }
 
@@ -515,16 +731,6 @@ TEST(GdiSurface, FillsNoFigureThatLiesInOneColumnOrRow) {
     EXPECT_EQ(polygons(PzDefaultPen), encloses ? 1 : 0) << i;
     EXPECT_EQ(polygons(PzPen(kRed)), 1) << i;
   }
-}
-
-// Of the corners that a drawing hands GDI, caught in a path.
-int CornersHanded(Canvas& canvas, auto draw) {
-  BeginPath(canvas.Dc());
-  draw();
-  EndPath(canvas.Dc());
-  const int corners = GetPath(canvas.Dc(), nullptr, nullptr, 0);
-  AbortPath(canvas.Dc());
-  return corners;
 }
 
 // A line of thousands of points across a few hundred pixels crosses each column many times. A pen

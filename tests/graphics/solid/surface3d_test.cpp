@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <set>
 #include <tuple>
 
 #include "foundation/geometry/polygon_list.h"
@@ -296,74 +295,6 @@ TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
     EXPECT_EQ(scene.target.All(Shape::kPolygon).size(), caps ? 3u : 2u);
     EXPECT_EQ(scene.target.All(Shape::kLine).size(), caps ? 4u : 6u);
   }
-}
-
-// The walls of a thin ribbon lie within the lines of a pen much wider than they are, which the
-// target draws round and solid: so they need no fill of their own.
-TEST(Surface3d, FillsNoWallThatItsWideEdgesCover) {
-  PzPointList outline;
-  for (int i = 0; i <= 100; ++i) outline.Add(PzFPoint{i * 10.f - 500, (i % 2) * 300.f});
-  for (int i = 100; i >= 0; --i) outline.Add(PzFPoint{i * 10.f - 500, (i % 2) * 300.f + 20});
-  const PzPolygonList ribbon = PzPolygonList::FromPointList(outline);
-  const struct {
-    bool wide_round_pens;
-    float pen_width;
-    bool walls_filled;
-  } kCases[] = {{false, 3000, true}, {true, 3000, false}, {true, 20, true}, {true, 4, true}};
-  size_t lines = 0;
-  for (const auto& [wide_round_pens, pen_width, walls_filled] : kCases) {
-    Scene scene;
-    scene.target.wide_round_pens = wide_round_pens;
-    scene.Look(Projection::kParallel, 30, 10);
-    const PzPen pen(PenStyle::kSolid, kEdge.color, pen_width);
-    scene.surface.Extrude3(ribbon, 50, kFill, pen, /*caps=*/true);
-    const size_t walls = scene.target.All(Shape::kPolygon).size() - 1;  // And an end face.
-    EXPECT_EQ(walls > 100, walls_filled) << wide_round_pens << " " << pen_width;
-    if (walls_filled) {
-      EXPECT_LT(walls, 200u);
-    }
-    // The same edges in each case.
-    if (lines == 0) lines = scene.target.All(Shape::kLine).size();
-    EXPECT_EQ(scene.target.All(Shape::kLine).size(), lines);
-  }
-  EXPECT_GT(lines, 100u);
-}
-
-// A zigzag of thousands of walls over a few device units, seen from the side: most walls draw
-// their edges between the same units as others. Only the last of each is drawn, and the rest is
-// drawn as it was, in the same order.
-TEST(Surface3d, DrawsOnlyTheLastOfTheEdgesThatWallsDrawBetweenTheSameUnits) {
-  PzPolygonList zigzag;
-  zigzag.StartPart(PzFPoint{0, 0});
-  for (int i = 1; i < 3000; ++i) zigzag.Add(PzFPoint{i * 0.02f, i % 2 * 3.f});
-  const auto draw = [&](bool whole_units) {
-    auto scene = std::make_unique<Scene>();
-    scene->target.whole_units = whole_units;
-    scene->Look(Projection::kParallel, 20, 10);
-    scene->surface.Extrude3(zigzag, 30, kFill, kEdge, /*caps=*/false);
-    return scene;
-  };
-  const auto all = draw(false);
-  const auto cut = draw(true);
-
-  const auto key = [](const Drawn& call) {
-    return std::tuple(FloorToInt(call.points[0].x), FloorToInt(call.points[0].y),
-                      FloorToInt(call.points[1].x), FloorToInt(call.points[1].y));
-  };
-  std::vector<Points> expected;
-  std::set<std::tuple<int, int, int, int>> later;
-  for (auto call = all->target.drawn.rbegin(); call != all->target.drawn.rend(); ++call) {
-    if (call->shape != Shape::kLine || later.insert(key(*call)).second) {
-      expected.push_back(call->points);
-    }
-  }
-  std::ranges::reverse(expected);
-  std::vector<Points> made;
-  for (const Drawn& call : cut->target.drawn) made.push_back(call.points);
-  EXPECT_EQ(made, expected);
-  const size_t lines = all->target.All(Shape::kLine).size();
-  EXPECT_GT(lines, 5000u);
-  EXPECT_LT(cut->target.All(Shape::kLine).size(), lines / 10);
 }
 
 // Triangles in a grid, each with a brush that tells it.

@@ -86,6 +86,44 @@ TEST(DashWalker, DrawsAroundAClosedFigureAndStopsAtAFailure) {
   EXPECT_EQ(failing.drawn.size(), 1u);
 }
 
+// On a device of pixels, a round dash comes whole, with no more corners than its pixels show, and
+// covers what it covers elsewhere; a metafile keeps every piece and corner.
+TEST(DashWalker, DrawsRoundDashesAsFinelyAsTheDeviceShows) {
+  const PzPen pen = PenOf(PenStyle::kDash, 40, {}, PenCap::kRound);
+  const PzPolygonList line = LineOf({{0, 0}, {400, 0}});
+  const struct {
+    std::optional<float> pixels_per_unit;
+    size_t polygons;
+    size_t most_corners;
+  } kCases[] = {{std::nullopt, 3 * 3, 16}, {1.f / 15, 3, 8}, {10, 3, 32}};
+  for (const auto& [pixels_per_unit, polygons, most_corners] : kCases) {
+    RecordingSurface surface;
+    surface.pixels_per_unit = pixels_per_unit;
+    EXPECT_TRUE(PzDashWalker(pen).Draw(line, false, surface));
+    const std::vector<Drawn> drawn = surface.All(Shape::kPolygon);
+    EXPECT_EQ(drawn.size(), polygons) << pixels_per_unit.value_or(0);
+    for (const Drawn& piece : drawn) {
+      EXPECT_LE(piece.points.size(), most_corners);
+      EXPECT_GE(piece.points.size(), 4u);
+    }
+    // Dashes and gaps of 80, with a cap of 20 at each end: ink from -20 to 100, 140 to 260, 300...
+    for (const auto& [x, inked] : {std::pair{-15.f, true},
+                                   {50.f, true},
+                                   {120.f, false},
+                                   {200.f, true},
+                                   {280.f, false},
+                                   {415.f, true}}) {
+      bool covered = false;
+      for (const Drawn& piece : drawn) {
+        PzPolygon outline;
+        for (const PzFPoint point : piece.points) outline.push_back(point);
+        covered |= outline.Contains({x, 0.5});
+      }
+      EXPECT_EQ(covered, inked) << x << " at " << pixels_per_unit.value_or(0);
+    }
+  }
+}
+
 TEST(DashWalker, EndsOnALineOfAnyLength) {
   RecordingSurface surface;
   const PzPolygonList line = LineOf({{0, 0}, {NAN, 0}, {1e30f, 0}, {INFINITY, 5}});

@@ -50,11 +50,6 @@ bool RecordingSurface::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return Record({Shape::kLine, {from, to}, PzDefaultBrush, pen});
 }
 
-std::optional<PzIPoint> RecordingSurface::LinePixel(PzFPoint point) const {
-  if (!whole_units) return std::nullopt;
-  return PzIPoint{FloorToInt(point.x), FloorToInt(point.y)};
-}
-
 bool RecordingSurface::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
   return Record({Shape::kRectangle, {rect.min, rect.max}, brush, pen});
 }

@@ -60,13 +60,8 @@ class RecordingSurface final : public PzDsInteractive {
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override;
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
-  // With `wide_round_pens`, as GDI's on a bitmap.
-  bool IsWideRoundPen(const PzPen& pen) const override {
-    return wide_round_pens && pen.IsVisible() && pen.IsSolid() &&
-           pen.width * resolution_ / 1440 >= 8;
-  }
-  // With `pixel`, as a device of pixels that many units wide does.
-  bool FillsNoPixel(std::span<const PzFPoint> corners) const override {
+  // With `pixel`, as a device of pixels that many units wide.
+  bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override {
     if (pixel <= 0 || corners.empty()) return false;
     const auto same = [&](float a, float b) {
       return std::floor(a / pixel) == std::floor(b / pixel);
@@ -75,8 +70,6 @@ class RecordingSurface final : public PzDsInteractive {
     return std::ranges::all_of(corners, [&](PzFPoint c) { return same(c.x, first.x); }) ||
            std::ranges::all_of(corners, [&](PzFPoint c) { return same(c.y, first.y); });
   }
-  // With `whole_units`, a line paints the units that its ends fall in, as a bitmap's does.
-  std::optional<PzIPoint> LinePixel(PzFPoint point) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
@@ -92,9 +85,7 @@ class RecordingSurface final : public PzDsInteractive {
   FixedTextDriver text_driver;
   std::vector<Drawn> drawn;
   bool fail = false;  // Makes every primitive answer false, after recording it.
-  bool wide_round_pens = false;
   float pixel = 0;
-  bool whole_units = false;
   // As a device of pixels answers; nothing, as a metafile does, by default.
   std::optional<float> pixels_per_unit;
 
