@@ -57,13 +57,15 @@ inline std::vector<double> ShapeOfData(Dice& dice, int rows, std::string& name) 
   return shape;
 }
 
+// Where the values of a chart's data lie.
+struct Span {
+  const char* name;
+  double low, high;
+};
+
 // Fills the chart's grid with rows of one shape, shifted in each column, between a low and a high
-// value, and with holes.
-inline void FillWithAwkwardData(LoggedChart& chart, Dice& dice, int16_t rows, int16_t columns) {
-  struct Span {
-    const char* name;
-    double low, high;
-  };
+// value, and with holes. Answers those values.
+inline Span FillWithAwkwardData(LoggedChart& chart, Dice& dice, int16_t rows, int16_t columns) {
   const double ulps_over_1e14 =
       std::nextafter(std::nextafter(std::nextafter(1e14, 2e14), 2e14), 2e14);
   const Span span =
@@ -101,6 +103,7 @@ inline void FillWithAwkwardData(LoggedChart& chart, Dice& dice, int16_t rows, in
       PzChSetData(chart, row, column, value, in_hole && empty_holes);
     }
   }
+  return span;
 }
 
 // Widths up to 1000 points, and every style, join and cap.
@@ -112,8 +115,14 @@ inline PzPenRec AnyPen(Dice& dice) {
   pen.cap = static_cast<int16_t>(dice.Below(PZCH_CAP_SQUARE + 1));
   pen.color = {static_cast<uint16_t>(dice.Below(256)), static_cast<uint16_t>(dice.Below(256)),
                static_cast<uint16_t>(dice.Below(256)), 0};
-  pen.width = dice.OneIn(3) ? dice.Pick<float>({0, 0.5f, 1, 1000})
-                            : static_cast<float>(std::pow(1000.0, Fraction(dice)));
+  if (pen.style > PZCH_PEN_SOLID && dice.OneIn(2)) {
+    // Dots and dashes of up to 20 points, where each dot is a figure of its own.
+    pen.width =
+        dice.OneIn(2) ? dice.Pick<float>({2, 20}) : 1 + 19 * static_cast<float>(Fraction(dice));
+  } else {
+    pen.width = dice.OneIn(3) ? dice.Pick<float>({0, 0.5f, 1, 1000})
+                              : static_cast<float>(std::pow(1000.0, Fraction(dice)));
+  }
   pen.limit = dice.Pick<float>({1, 2, 10, 1000});
   return pen;
 }
@@ -127,8 +136,65 @@ inline PzBrushRec AnyBrush(Dice& dice) {
   return brush;
 }
 
-// The pens of each part that has one, markers, smoothing and the other looks of series and plots.
-inline void Dress(LoggedChart& chart, Dice& dice, int16_t series_count) {
+// Sides of round solids, as many as a chart may ask for.
+inline int16_t AnySides(Dice& dice) {
+  return static_cast<int16_t>(dice.OneIn(2) ? dice.Pick({1, 3, 4, 360}) : 1 + dice.Below(360));
+}
+
+// Up to 1,000 levels, spread over the data or crowded into a sliver of it, in bands or lines.
+inline void AddContourLevels(LoggedChart& chart, Dice& dice, const Span& span) {
+  const int count = dice.OneIn(2) ? dice.Pick({100, 583, 1000}) : 1 + dice.Below(1000);
+  const double start = Fraction(dice), width = dice.OneIn(2) ? 1 - start : 0.015 * Fraction(dice);
+  const PzBrushRec brush = AnyBrush(dice);
+  const PzPenRec pen = AnyPen(dice);
+  const auto level = [&](int i) {
+    return span.low + (span.high - span.low) * (start + width * (i + 1) / count);
+  };
+  chart.Note("PzChAddContourAttributes(chart, value, " + Text(&brush) + ", " + Text(&pen) +
+             ", nullptr) for " + Text(count) + " values from " + Text(level(0)) + " to " +
+             Text(level(count - 1)) + ", evenly");
+  for (int i = 0; i < count; ++i) {
+    PzChAddContourAttributes(chart, level(i), &brush, &pen, nullptr);
+  }
+  const int16_t options[] = {static_cast<int16_t>(dice.Below(PZCH_CONTOUR_LINES + 1)),
+                             static_cast<int16_t>(dice.Below(PZCH_CONTOUR_COLORS_MANUAL + 1))};
+  chart.Call("PzChSetContourOptions", PzChSetContourOptions, options[0], options[1],
+             PzChFlag{PZCH_FALSE});
+}
+
+// A label on every point of a series, made of any of its parts, placed and turned in any way.
+inline void LabelEveryPoint(LoggedChart& chart, Dice& dice, int16_t series) {
+  const int16_t label[] = {static_cast<int16_t>(1 + dice.Below(PZCH_LABEL_RIGHT)),
+                           static_cast<int16_t>(1 + dice.Below(15)),
+                           static_cast<int16_t>(dice.Below(PZCH_LEADER_ELBOW + 1))};
+  chart.Call("PzChSetPointLabelAttributes", PzChSetPointLabelAttributes, series, int16_t{0},
+             label[0], PzChFlag{PZCH_FALSE}, label[1], label[2]);
+  if (dice.OneIn(2)) {
+    const PzTextLayoutRec layout{static_cast<int16_t>(dice.Below(PZCH_ALIGN_CENTER + 1)),
+                                 static_cast<int16_t>(dice.Below(PZCH_ALIGN_MIDDLE + 1)),
+                                 static_cast<int16_t>(dice.Below(PZCH_TEXT_DOWN + 1)),
+                                 static_cast<int16_t>(dice.Below(2))};
+    chart.Call("PzChSetPointLabelTextLayout", PzChSetPointLabelTextLayout, series, int16_t{0},
+               &layout);
+  }
+}
+
+// A manual scale of up to 4,000 major divisions, each of up to 4,000 minor ones, over the data or
+// a part of it.
+inline void DivideAxis(LoggedChart& chart, Dice& dice, int16_t axis, const Span& span) {
+  const auto divisions = [&] {
+    return static_cast<int16_t>(dice.OneIn(2) ? dice.Pick({100, 1000, 4000})
+                                              : 1 + dice.Below(4000));
+  };
+  const int16_t counts[] = {divisions(), divisions()};
+  const double high = dice.OneIn(2) ? span.high : span.low + (span.high - span.low) * 0.1;
+  chart.Call("PzChSetAxisValueScale", PzChSetAxisValueScale, axis, int16_t{0}, PzChFlag{PZCH_FALSE},
+             span.low, high, counts[0], counts[1]);
+}
+
+// The pens of each part that has one, markers, smoothing and the other looks of series and plots,
+// and the settings that a user turns up: labels on every point, sides, contour levels, divisions.
+inline void Dress(LoggedChart& chart, Dice& dice, int16_t series_count, const Span& span) {
   if (dice.OneIn(3)) chart.Call("PzChSetStacking", PzChSetStacking, PzChFlag{PZCH_TRUE});
   for (int16_t series = 1; series <= series_count; ++series) {
     if (dice.OneIn(2)) {
@@ -171,10 +237,11 @@ inline void Dress(LoggedChart& chart, Dice& dice, int16_t series_count) {
                  &color, AnyPen(dice).width);
     }
     if (dice.OneIn(6)) {
-      const auto sides = dice.Pick<int16_t>({1, 3, 4, 360});
+      const int16_t sides = AnySides(dice);
       chart.Call("PzChSetSeriesBarAttributes", PzChSetSeriesBarAttributes, series, sides,
                  dice.Pick<float>({0, 1, 100}));
     }
+    if (dice.OneIn(6)) LabelEveryPoint(chart, dice, series);
   }
   for (const int16_t axis : {PZCH_AXIS_X, PZCH_AXIS_Y, PZCH_AXIS_Z}) {
     if (dice.OneIn(3)) {
@@ -185,7 +252,14 @@ inline void Dress(LoggedChart& chart, Dice& dice, int16_t series_count) {
       const PzPenRec major = AnyPen(dice), minor = AnyPen(dice);
       chart.Call("PzChSetAxisGrid", PzChSetAxisGrid, axis, int16_t{0}, &major, &minor);
     }
+    if (dice.OneIn(6)) DivideAxis(chart, dice, axis, span);
   }
+  if (dice.OneIn(6)) {
+    const float hole = dice.Pick<float>({0, 0.5f, 0.67f, 1});
+    const int16_t sides = AnySides(dice);
+    chart.Call("PzChSetDoughnutAttributes", PzChSetDoughnutAttributes, hole, sides);
+  }
+  if (dice.OneIn(4)) AddContourLevels(chart, dice, span);
   for (const auto& [name, set] : {std::pair{"PzChSetBaseAttributes", &PzChSetBaseAttributes},
                                   {"PzChSetWallAttributes", &PzChSetWallAttributes}}) {
     if (!dice.OneIn(4)) continue;
@@ -209,7 +283,10 @@ inline void Dress(LoggedChart& chart, Dice& dice, int16_t series_count) {
     chart.Call("PzChSetSurfaceAttributes", PzChSetSurfaceAttributes, &brush, &pen);
   }
   if (dice.OneIn(4)) {
-    const int16_t steps[] = {dice.Pick<int16_t>({0, 1, 4}), dice.Pick<int16_t>({0, 1, 4})};
+    const auto step = [&] {
+      return static_cast<int16_t>(dice.OneIn(2) ? dice.Pick({0, 1, 4, 16, 32}) : dice.Below(33));
+    };
+    const int16_t steps[] = {step(), step()};
     chart.Call("PzChSetElevationOptions", PzChSetElevationOptions, PzChFlag{PZCH_FALSE}, steps[0],
                steps[1]);
   }

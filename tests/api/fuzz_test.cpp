@@ -276,8 +276,8 @@ TEST_F(Fuzz, LargeChartsOfAwkwardDataDrawAndAnswerClicksInTime) {
     const auto rows =
         static_cast<int16_t>(dice.OneIn(2) ? 7000 + dice.Below(1001) : 1000 + dice.Below(7001));
     const auto columns = dice.Pick<int16_t>({1, 2, 3, 4, 4, 6});
-    FillWithAwkwardData(chart, dice, rows, columns);
-    Dress(chart, dice, columns);
+    const Span span = FillWithAwkwardData(chart, dice, rows, columns);
+    Dress(chart, dice, columns, span);
     for (int look = 0; look < 3; ++look) {
       Turn(chart, dice);
       Look(chart, dice, watchdog, bitmap, size, columns);
