@@ -31,6 +31,13 @@ constexpr size_t kEdgesPerStrip = 32;
 // fills it whole in less time than those rectangles take to make and fill.
 constexpr int64_t kMostWorkInOneDenseFill =
     int64_t{kMostCornersInOneFill} * kMostCornersInOneFill * 1024;
+// Pixels whose centres lie this deep inside the outline of a line of a wide round pen are surely
+// painted.
+constexpr double kSurelyPaintedDepth = 2;
+// How far, in pixels, the outline of a wide round pen may move where its corners are simplified.
+constexpr double kOutlineTolerance = 1;
+// Corners simplified together at most, which bounds the work for each corner.
+constexpr size_t kMostCornersSimplifiedTogether = 1024;
 
 // By PenStyle.
 constexpr UINT kPenStyles[] = {PS_NULL,       PS_INSIDEFRAME, PS_DASH, PS_DOT,
@@ -144,7 +151,8 @@ void AddThinned(std::span<const POINT> part, std::vector<POINT>& corners) {
 }  // namespace
 
 PzError PzDsGdi2::SetHDC(HDC dc, OutputMode mode, bool no_palette) {
-  if (GetHDC()) {
+  ForgetPainted();
+  if (canvas_.Dc()) {
     WriteDebugText("PzDsGdi2::SetHDC called when hdc != NULL");
     return PzError::kNotDone;
   }
@@ -176,8 +184,10 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 }
 
 HDC PzDsGdi2::ReleaseHDC() {
+  ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
+  units_are_pixels_ = false;
   if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
   if (mode_ != OutputMode::kScreen) ResetDeviceObjects();
   return dc;
@@ -212,13 +222,13 @@ bool PzDsGdi2::SelectBrush(const PzBrush& brush) {
 
   // GDI paints a bitmap's set bits, and the gaps of a hatch, in its background colour.
   const COLORREF background = ToColorRef(brush.background);
-  SetBkColor(GetHDC(), foreground);
-  SetBkMode(GetHDC(), OPAQUE);
+  SetBkColor(canvas_.Dc(), foreground);
+  SetBkMode(canvas_.Dc(), OPAQUE);
   if (brush.style == BrushStyle::kHatch) {
     const auto hatch = static_cast<ULONG_PTR>(brush.pattern % PzBrush::kHatchCount);
     return Checked(canvas_.Select(LOGBRUSH{BS_HATCHED, background, hatch}));
   }
-  SetTextColor(GetHDC(), background);
+  SetTextColor(canvas_.Dc(), background);
   const HBITMAP bitmap =
       PzGetPatternBitmap(brush.pattern % PzBrush::kPatternCount, resolution_.x >= kFineResolution);
   if (IsMetafile())
@@ -234,7 +244,7 @@ bool PzDsGdi2::SelectPen(const PzPen& pen, LONG widest) {
     width = {std::min(PenWidth(double{pen.width} * target_resolution_.x), widest),
              std::min(PenWidth(double{pen.width} * target_resolution_.y), widest)};
   } else {
-    SetBkMode(GetHDC(), TRANSPARENT);  // Or the gaps would take the last pattern's colour.
+    SetBkMode(canvas_.Dc(), TRANSPARENT);  // Or the gaps would take the last pattern's colour.
   }
   return Checked(
       canvas_.Select(LOGPEN{kPenStyles[CodeOf(pen.style)], width, ToColorRef(pen.color)}));
@@ -248,7 +258,7 @@ bool PzDsGdi2::SelectFont(const PzFont& font) {
 }
 
 PzError PzDsGdi2::SetFont(const PzFont& font) {
-  if (!GetHDC()) return PzError::kOk;
+  if (!canvas_.Dc()) return PzError::kOk;
   if (!SelectFont(font)) return Fail(PzError::kCannotMakeFont);
   font_ = font;
   return PzError::kOk;
@@ -263,24 +273,34 @@ int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
 }
 
 PzError PzDsGdi2::PushClip(const PzFRect& rect) {
-  return DeviceResult(GetHDC() &&
+  ForgetPainted();
+  return DeviceResult(canvas_.Dc() &&
                       canvas_.PushClip(ToDevice(rect)) == PzGdiCanvas::ClipResult::kPushed);
 }
 
 bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   if (!HasWork(PzDefaultBrush, pen)) return true;
-  if (!SelectPen(pen)) return false;
   const PzIPoint end = ToDevice(to);
   if (const PzFRect reach = ToFRect(Reach()); reach.Contains(from) && reach.Contains(to)) {
-    canvas_.Line(ToDevice(from), end);
+    const PzIPoint start = ToDevice(from);
+    Figure& line = figure_;
+    line.points = {{start.x, start.y}, {end.x, end.y}};
+    line.counts = {2};
+    if (const auto painted = PaintUnderWidePen(line, pen, /*closed=*/false, /*only_pen=*/true)) {
+      return *painted;
+    }
+    NotePainted(line.points, pen, /*only_pen=*/true);
+    if (!SelectPen(pen)) return false;
+    canvas_.Line(start, end);
   } else {
+    if (!SelectPen(pen)) return false;
     Polyline({from, to}, pen);
   }
-  SetPixel(GetHDC(), end.x, end.y, ToColorRef(pen.color));
+  SetPixel(canvas_.Dc(), end.x, end.y, ToColorRef(pen.color));
   return true;
 }
 
-bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
+bool PzDsGdi2::HasWideRoundWidth(const PzPen& pen) const {
   // Narrower round ends are drawn too coarsely to be sure of.
   constexpr double kNarrowest = 8;
   // GDI is handed no wider pen than the widest, which would cover less than its width promises.
@@ -288,8 +308,11 @@ bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
          PenWidth(double{pen.width} * std::min(target_resolution_.x, target_resolution_.y)) >=
              kNarrowest &&
          PenWidth(double{pen.width} * std::max(target_resolution_.x, target_resolution_.y)) <
-             kWidestPen &&
-         pixels_ == Pixels::kOwnUnits;
+             kWidestPen;
+}
+
+bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
+  return HasWideRoundWidth(pen) && pixels_ == Pixels::kOwnUnits;
 }
 
 bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
@@ -306,7 +329,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
       points[i] = {x, y};
     }
     const std::span<POINT> mapped(points.data(), corners.size());
-    return LPtoDP(GetHDC(), mapped.data(), static_cast<int>(mapped.size())) &&
+    return LPtoDP(canvas_.Dc(), mapped.data(), static_cast<int>(mapped.size())) &&
            EnclosesNoPixel(mapped);
   }
   // Within reach, ToDevice floors and moves all alike. A figure in one column or row of a
@@ -319,6 +342,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
 
 // A wide pen costs GDI much for every line, however short.
 bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen) {
+  ForgetPainted();
   struct Run {
     LONG line, from, to;  // Along a column or a row.
     auto operator<=>(const Run&) const = default;
@@ -367,6 +391,7 @@ bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen
   const auto repeated = std::ranges::unique(others, {}, key);
   others.erase(repeated.begin(), repeated.end());
   for (const auto& [from, to] : others) canvas_.Line(from, to);
+  ForgetPainted();
   return drawn;
 }
 
@@ -374,7 +399,7 @@ std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
   if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
   const PzIPoint unit = ToDevice(point);
   POINT pixel{unit.x, unit.y};
-  if (pixels_ != Pixels::kOwnUnits && !LPtoDP(GetHDC(), &pixel, 1)) return std::nullopt;
+  if (pixels_ != Pixels::kOwnUnits && !LPtoDP(canvas_.Dc(), &pixel, 1)) return std::nullopt;
   return PzIPoint{pixel.x, pixel.y};
 }
 
@@ -394,9 +419,8 @@ double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
 // that GDI is given: the fill paints no pixel outside its corners, and the line is drawn between
 // its ends.
 bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
-  // Pixels whose centres lie this deep inside a line's outline are surely painted.
-  constexpr double kMargin = 2;
-  const double reach = PenWidth(double{wall.pen.width} * target_resolution_.x) / 2.0 - kMargin;
+  const double reach =
+      PenWidth(double{wall.pen.width} * target_resolution_.x) / 2.0 - kSurelyPaintedDepth;
   const PzFRect device_reach = ToFRect(Reach());
   std::array<PzFPoint, 4> pixels;
   for (size_t i = 0; i < pixels.size(); ++i) {
@@ -414,6 +438,231 @@ bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
     }
   }
   return false;
+}
+
+// A pen far wider than the clip, as a border of 1,000 points on a small bitmap, paints over all
+// that the clip shows from any line near its middle, yet GDI pays for its whole width on every line
+// of the outline.
+std::optional<RECT> PzDsGdi2::ClipBoxUnderWidePen(const PzPen& pen) const {
+  if (!units_are_pixels_ || !HasWideRoundWidth(pen)) return std::nullopt;
+  RECT box;
+  const int clip = GetClipBox(canvas_.Dc(), &box);
+  if ((clip != SIMPLEREGION && clip != COMPLEXREGION) || box.left >= box.right ||
+      box.top >= box.bottom) {
+    return std::nullopt;
+  }
+  return box;
+}
+
+std::optional<std::array<POINT, 2>> PzDsGdi2::LineCoveringClip(const Figure& figure,
+                                                               const PzPen& pen, bool closed,
+                                                               const RECT& area) const {
+  const PzFPoint pixels[] = {
+      {static_cast<float>(area.left), static_cast<float>(area.top)},
+      {static_cast<float>(area.right - 1), static_cast<float>(area.top)},
+      {static_cast<float>(area.left), static_cast<float>(area.bottom - 1)},
+      {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
+  const double reach =
+      PenWidth(double{pen.width} * target_resolution_.x) / 2.0 - kSurelyPaintedDepth;
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
+    for (INT i = 0; i + 1 < count + closed; ++i) {
+      const POINT from = part[i], to = part[(i + 1) % count];
+      const auto covered = [&](PzFPoint pixel) {
+        return DistanceToSegment(pixel, ToFPoint(PzIPoint{from.x, from.y}),
+                                 ToFPoint(PzIPoint{to.x, to.y})) <= reach;
+      };
+      if (std::ranges::all_of(pixels, covered)) return std::array{from, to};
+    }
+    part += count;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether every segment of the figure lies farther than `distance` from each pixel of `area`.
+bool FarFrom(std::span<const POINT> points, std::span<const INT> counts, bool closed,
+             const RECT& area, double distance) {
+  const PzFPoint centre{static_cast<float>(area.left + area.right) / 2,
+                        static_cast<float>(area.top + area.bottom) / 2};
+  const double half_diagonal =
+      std::hypot(static_cast<double>(area.right - area.left), area.bottom - area.top) / 2;
+  const POINT* part = points.data();
+  for (const INT count : counts) {
+    for (INT i = 0; i + 1 < count + closed; ++i) {
+      const POINT from = part[i], to = part[(i + 1) % count];
+      if (DistanceToSegment(centre, ToFPoint(PzIPoint{from.x, from.y}),
+                            ToFPoint(PzIPoint{to.x, to.y})) <= distance + half_diagonal) {
+        return false;
+      }
+    }
+    part += count;
+  }
+  return true;
+}
+
+// Rectangles drawn on since the clip was painted in one colour, up to this many; more are joined.
+constexpr size_t kMostRectanglesDrawnOn = 32;
+
+}  // namespace
+
+std::optional<bool> PzDsGdi2::PaintUnderWidePen(const Figure& figure, const PzPen& pen, bool closed,
+                                                bool only_pen) {
+  const auto box = ClipBoxUnderWidePen(pen);
+  if (!box) return std::nullopt;
+  const HDC dc = canvas_.Dc();
+  const COLORREF color = ToColorRef(pen.color);
+  // Where each colour has a pixel value of its own, the background of an opaque text paints the
+  // pen's colour as the pen does, and faster; a palette's colours are then the colours they name.
+  constexpr int kFewestBitsOfTrueColour = 24;
+  const bool true_color =
+      !(GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) &&
+      GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES) >= kFewestBitsOfTrueColour;
+  const auto paint = [&](const RECT& area) {
+    const COLORREF background = SetBkColor(dc, color);
+    const bool painted = ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &area, "", 0, nullptr);
+    SetBkColor(dc, background);
+    if (!painted) ForgetPainted();
+    return Checked(painted);
+  };
+  // Where the clip shows the pen's colour but for a few rectangles, a figure that paints nothing
+  // else paints only those of them that its pen covers; unless it reaches into one in part.
+  if (true_color && only_pen && painted_ && painted_->color == color &&
+      EqualRect(&painted_->box, &*box)) {
+    std::vector<RECT>& drawn_on = painted_->drawn_on;
+    const double far =
+        PenWidth(double{pen.width} * target_resolution_.x) / 2.0 + kSurelyPaintedDepth;
+    const auto covered = [&](const RECT& area) {
+      return LineCoveringClip(figure, pen, closed, area).has_value();
+    };
+    const auto apart = [&](const RECT& area) {
+      return FarFrom(figure.points, figure.counts, closed, area, far);
+    };
+    if (std::ranges::all_of(drawn_on,
+                            [&](const RECT& area) { return covered(area) || apart(area); })) {
+      for (size_t i = 0; i < drawn_on.size();) {
+        if (apart(drawn_on[i])) {
+          ++i;
+          continue;
+        }
+        if (!paint(drawn_on[i])) return false;
+        drawn_on.erase(drawn_on.begin() + static_cast<ptrdiff_t>(i));
+      }
+      return true;
+    }
+  }
+  const auto line = LineCoveringClip(figure, pen, closed, *box);
+  if (!line) return std::nullopt;
+  if (!true_color) {
+    ForgetPainted();
+    if (!SelectPen(pen)) return false;
+    return Checked(::Polyline(dc, line->data(), static_cast<int>(line->size())));
+  }
+  if (!paint(*box)) return false;
+  painted_ = PaintedClip{color, *box, {}};
+  return true;
+}
+
+void PzDsGdi2::NotePainted(std::span<const POINT> corners, const PzPen& pen, bool only_pen) {
+  if (!painted_ || corners.empty()) return;
+  // The pen paints the colour that the clip shows.
+  if (only_pen && pen.IsVisible() && ToColorRef(pen.color) == painted_->color) return;
+  // A fill paints no pixel beyond its corners, and a pen no farther from them than half its width;
+  // the margin holds what rounding and a mirror move.
+  constexpr LONG kMargin = 2;
+  const LONG reach =
+      (pen.IsVisible() ? PenWidth(double{pen.width} * target_resolution_.x) / 2 : 0) + kMargin;
+  const auto [left, right] = std::ranges::minmax(corners, {}, &POINT::x);
+  const auto [top, bottom] = std::ranges::minmax(corners, {}, &POINT::y);
+  RECT bounds{left.x - reach, top.y - reach, right.x + reach + 1, bottom.y + reach + 1};
+  std::vector<RECT>& drawn_on = painted_->drawn_on;
+  if (!IntersectRect(&bounds, &bounds, &painted_->box)) return;
+  if (drawn_on.size() == kMostRectanglesDrawnOn) {
+    for (const RECT& area : drawn_on) UnionRect(&bounds, &bounds, &area);
+    drawn_on.clear();
+  }
+  drawn_on.push_back(bounds);
+}
+
+bool PzDsGdi2::PenCoversFill(const Figure& figure, const PzPen& pen) const {
+  if (!units_are_pixels_ || !HasWideRoundWidth(pen)) return false;
+  // A pixel inside the figure lies within half its narrower side of the outline, along a row or
+  // a column.
+  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
+  const auto [top, bottom] = std::ranges::minmax(figure.points, {}, &POINT::y);
+  const auto narrower = static_cast<double>(std::min(right.x - left.x, bottom.y - top.y));
+  const double reach = PenWidth(double{pen.width} * target_resolution_.x) / 2.0 -
+                       kSurelyPaintedDepth - kOutlineTolerance;
+  return narrower / 2 <= reach;
+}
+
+namespace {
+
+// Marks in `kept`, from `offset` on, those corners of `chain` between its first and its last that
+// Douglas and Peucker's simplification keeps: each corner left out lies within kOutlineTolerance of
+// the line between the kept corners around it, and so does each point of the chain between them.
+void MarkKeptCorners(std::span<const POINT> chain, std::vector<bool>& kept, size_t offset) {
+  const auto at = [&](size_t i) { return ToFPoint(PzIPoint{chain[i].x, chain[i].y}); };
+  std::vector<std::pair<size_t, size_t>> stretches{{0, chain.size() - 1}};
+  while (!stretches.empty()) {
+    const auto [first, last] = stretches.back();
+    stretches.pop_back();
+    double farthest = kOutlineTolerance;
+    size_t chosen = first;
+    for (size_t i = first + 1; i < last; ++i) {
+      if (const double distance = DistanceToSegment(at(i), at(first), at(last));
+          distance > farthest) {
+        farthest = distance;
+        chosen = i;
+      }
+    }
+    if (chosen == first) continue;
+    kept[offset + chosen] = true;
+    stretches.push_back({first, chosen});
+    stretches.push_back({chosen, last});
+  }
+}
+
+}  // namespace
+
+void PzDsGdi2::SimplifyOutline(Figure& figure, bool closed) {
+  thinned_.points.clear();
+  thinned_.counts.clear();
+  std::vector<POINT>& chain = chain_;
+  std::vector<bool>& kept = kept_;
+  const POINT* part = figure.points.data();
+  for (const INT count : figure.counts) {
+    chain.assign(part, part + count);
+    part += count;
+    if (closed) chain.push_back(chain.front());
+    std::vector<size_t> ends{0, chain.size() - 1};
+    if (closed) {
+      // A ring keeps the corner farthest from its first, so that it stays a figure.
+      const auto distance = [&](POINT corner) {
+        return std::hypot(static_cast<double>(corner.x - chain.front().x),
+                          static_cast<double>(corner.y - chain.front().y));
+      };
+      const auto farthest = std::ranges::max_element(chain, {}, distance);
+      ends.insert(ends.begin() + 1, static_cast<size_t>(farthest - chain.begin()));
+    }
+    kept.assign(chain.size(), false);
+    for (size_t k = 0; k + 1 < ends.size(); ++k) {
+      for (size_t from = ends[k]; from < ends[k + 1];) {
+        const size_t to = std::min(from + kMostCornersSimplifiedTogether, ends[k + 1]);
+        kept[from] = kept[to] = true;
+        MarkKeptCorners(std::span(chain).subspan(from, to - from + 1), kept, from);
+        from = to;
+      }
+    }
+    const size_t first = thinned_.points.size();
+    for (size_t i = 0; i + closed < chain.size(); ++i) {
+      if (kept[i]) thinned_.points.push_back(chain[i]);
+    }
+    thinned_.counts.push_back(static_cast<INT>(thinned_.points.size() - first));
+  }
+  figure.points.swap(thinned_.points);
+  figure.counts.swap(thinned_.counts);
 }
 
 // Thousands of walls can share a pixel column, and a wide pen makes each of their edges a large
@@ -478,6 +727,8 @@ class WideEdges {
 }  // namespace
 
 bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
+  // Its wide edges go to GDI together, unrecorded.
+  ForgetPainted();
   if (pixels_ == Pixels::kWhole) return PzDsInteractive::DrawWalls(walls);
   FindRepaintedEdges(walls);
   WideEdges waiting(wide_edges_);
@@ -506,6 +757,7 @@ bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
 }
 
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
+  ForgetPainted();
   if (!HasWork(brush, pen)) return true;
   if (!SelectTools(brush, pen)) return false;
   canvas_.Rectangle(ToDevice(rect));
@@ -513,6 +765,7 @@ bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen&
 }
 
 bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  ForgetPainted();
   if (!HasWork(brush, pen)) return true;
   if (!SelectTools(brush, pen)) return false;
   canvas_.Ellipse(ToDevice(PzFRect{ellipse.center, ellipse.center}.Inflated(ellipse.radii)));
@@ -520,6 +773,7 @@ bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzP
 }
 
 bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
+  ForgetPainted();
   const PzIRect box =
       ToDevice(PzFRect{arc.center - arc.radii, arc.center + arc.radii + PzFPoint{1, 1}});
   PzIPoint start = ToDevice(arc.PointAt(-arc.start));
@@ -534,7 +788,7 @@ bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const P
   if (!SelectPen(pen, widest) || (kind != ArcKind::kOpen && !SelectBrush(brush))) return false;
 
   const auto draw = kind == ArcKind::kOpen ? ::Arc : kind == ArcKind::kPie ? ::Pie : ::Chord;
-  draw(GetHDC(), box.min.x, box.min.y, box.max.x, box.max.y, start.x, start.y, end.x, end.y);
+  draw(canvas_.Dc(), box.min.x, box.min.y, box.max.x, box.max.y, start.x, start.y, end.x, end.y);
   return true;
 }
 
@@ -619,7 +873,7 @@ PzDsGdi2::Figure* PzDsGdi2::FigureInPixels() {
   if (pixels_ == Pixels::kWhole) return nullptr;
   mapped_.points = figure_.points;
   mapped_.counts.clear();
-  if (!LPtoDP(GetHDC(), mapped_.points.data(), static_cast<int>(mapped_.points.size()))) {
+  if (!LPtoDP(canvas_.Dc(), mapped_.points.data(), static_cast<int>(mapped_.points.size()))) {
     return nullptr;
   }
   // Corners that the map brings together, as ConvertParts leaves them.
@@ -650,7 +904,7 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
   // GDI measures the width along the units' x axis, in whole pixels, whatever the transform does
   // across it.
   POINT ends[] = {{0, 0}, {width, 0}};
-  if (!LPtoDP(GetHDC(), ends, 2)) return width;
+  if (!LPtoDP(canvas_.Dc(), ends, 2)) return width;
   const double x = ends[1].x - ends[0].x, y = ends[1].y - ends[0].y;
   return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
@@ -665,6 +919,11 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (seen.counts.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(seen.points))) {
     return true;
   }
+  const bool pen_covers_fill = PenCoversFill(figure_, pen);
+  const bool only_pen = !closed || !brush.IsVisible() || pen_covers_fill;
+  if (const auto painted = PaintUnderWidePen(figure_, pen, closed, only_pen)) return *painted;
+  NotePainted(figure_.points, pen, only_pen);
+  if (pen_covers_fill) return DrawOutlineAlone(figure_, pen, closed);
   if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
   // GDI soon draws a few corners, however the context maps them.
   if (in_pixels && figure_.points.size() > kMostCornersInOneFill) {
@@ -677,15 +936,25 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
 
 void PzDsGdi2::DrawParts(const Figure& figure, bool closed) {
   if (closed && figure.counts.size() > 1) {
-    PolyPolygon(GetHDC(), figure.points.data(), figure.counts.data(),
+    PolyPolygon(canvas_.Dc(), figure.points.data(), figure.counts.data(),
                 static_cast<int>(figure.counts.size()));
     return;
   }
   const POINT* part = figure.points.data();
   for (const INT count : figure.counts) {
-    (closed ? ::Polygon : ::Polyline)(GetHDC(), part, count);
+    (closed ? ::Polygon : ::Polyline)(canvas_.Dc(), part, count);
     part += count;
   }
+}
+
+// GDI pays the pen's width for every line, and the fill does not show.
+bool PzDsGdi2::DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed) {
+  SimplifyOutline(figure, closed);
+  if (!SelectTools(PzDefaultBrush, pen)) return false;
+  // A ring of two corners goes there and back along one line.
+  const bool one_line = figure.counts.size() == 1 && figure.counts.front() == 2;
+  DrawParts(figure, closed && !one_line);
+  return true;
 }
 
 bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed) {
@@ -742,7 +1011,7 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
 }
 
 bool PzDsGdi2::IsRaster() const {
-  const HDC dc = GetHDC();
+  const HDC dc = canvas_.Dc();
   if (!dc) return false;
   const DWORD kind = GetObjectType(dc);
   // A metafile's device context answers for the device it refers to, so its kind decides first.
@@ -750,7 +1019,7 @@ bool PzDsGdi2::IsRaster() const {
 }
 
 std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
-  const HDC dc = GetHDC();
+  const HDC dc = canvas_.Dc();
   if (!dc || IsMetafile()) return std::nullopt;
   const DWORD kind = GetObjectType(dc);
   const int technology = GetDeviceCaps(dc, TECHNOLOGY);
@@ -776,7 +1045,7 @@ std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
 }
 
 PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
-  const HDC dc = GetHDC();
+  const HDC dc = canvas_.Dc();
   if (draw_mode_ != RasterMode::kCopy || !IsRaster()) return Pixels::kWhole;
   if (GetGraphicsMode(dc) == GM_COMPATIBLE && GetMapMode(dc) == MM_TEXT && GetLayout(dc) == 0) {
     return Pixels::kOwnUnits;
@@ -788,10 +1057,18 @@ PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   return keeps_columns ? Pixels::kMapped : Pixels::kTurned;
 }
 
+bool PzDsGdi2::MapsUnitsOneToOne() const {
+  constexpr int kProbe = 4096;
+  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
+  if (!LPtoDP(canvas_.Dc(), probe, static_cast<int>(std::size(probe)))) return false;
+  return std::abs(probe[1].x - probe[0].x) == kProbe && probe[1].y == probe[0].y &&
+         probe[2].x == probe[0].x && std::abs(probe[2].y - probe[0].y) == kProbe;
+}
+
 // Strips cannot show a seam in the device's pixels.
 bool PzDsGdi2::CanFillInStrips(const Figure& figure, const PzBrush& brush) const {
   if (!brush.IsVisible() || figure.points.size() <= kMostCornersInOneFill) return false;
-  return !IsSmallAndDense(figure.points) && GetPolyFillMode(GetHDC()) == WINDING;
+  return !IsSmallAndDense(figure.points) && GetPolyFillMode(canvas_.Dc()) == WINDING;
 }
 
 // Where many corners share a column, as a line of thousands of points does across a few hundred
@@ -826,7 +1103,7 @@ void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   for (const PzFillRings& piece : pieces) {
     corners.clear();
     for (const auto [x, y] : piece.points) corners.push_back({x, y});
-    PolyPolygon(GetHDC(), corners.data(), piece.counts.data(),
+    PolyPolygon(canvas_.Dc(), corners.data(), piece.counts.data(),
                 static_cast<int>(piece.counts.size()));
   }
 }
@@ -875,32 +1152,39 @@ bool PzDsGdi2::FillInStrips(Figure& figure, const std::vector<PzFillRings>& stri
 }
 
 bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float) {
-  if (GetHDC() && font_.GetFaceName()) {
+  ForgetPainted();
+  if (canvas_.Dc() && font_.GetFaceName()) {
     canvas_.Text(text, ToDevice(point), align, ToColorRef(font_.color));
   }
   return true;
 }
 
 bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
-  if (GetHDC() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
-    IgnoreError(PzDrawPicture(GetHDC(), resolution_, picture, placement, ToDevice(ToFRect(rect))));
+  ForgetPainted();
+  if (canvas_.Dc() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
+    IgnoreError(
+        PzDrawPicture(canvas_.Dc(), resolution_, picture, placement, ToDevice(ToFRect(rect))));
   }
   return true;
 }
 
 bool PzDsGdi2::SetDrawMode(RasterMode mode) {
+  ForgetPainted();
   constexpr int kOperations[] = {R2_COPYPEN, R2_NOT, R2_NOTXORPEN};
-  if (!GetHDC()) return true;
-  SetROP2(GetHDC(), kOperations[CodeOf(mode)]);
+  if (!canvas_.Dc()) return true;
+  SetROP2(canvas_.Dc(), kOperations[CodeOf(mode)]);
   draw_mode_ = mode;
   pixels_ = ReadPixels();
+  units_are_pixels_ =
+      pixels_ == Pixels::kOwnUnits || (pixels_ == Pixels::kMapped && MapsUnitsOneToOne());
   return true;
 }
 
 bool PzDsGdi2::DrawFocusRect(const PzIRect& rect) {
+  ForgetPainted();
   const auto [min, max] = rect.Moved(GetOrigin());
   const RECT frame{min.x, min.y, max.x, max.y};
-  if (GetHDC()) ::DrawFocusRect(GetHDC(), &frame);
+  if (canvas_.Dc()) ::DrawFocusRect(canvas_.Dc(), &frame);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "foundation/geometry/fill_strips.h"
@@ -23,7 +25,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // The same for a device context that is deleted with the surface.
   PzError AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette);
   HDC ReleaseHDC();
-  HDC GetHDC() const { return canvas_.Dc(); }
+  // A caller may draw with it: what the surface knew of the pixels is forgotten.
+  HDC GetHDC() const {
+    ForgetPainted();
+    return canvas_.Dc();
+  }
 
   void ResetDeviceObjects() override { canvas_.DropTools(); }
   const PzFont& GetFont() const override { return font_; }
@@ -33,7 +39,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   int32_t TextWidth(std::string_view text, TextLengthType = {}) override;
 
   bool IsDevice() const override { return true; }
-  bool IsMetafile() const override { return GetHDC() && mode_ == OutputMode::kMetafile; }
+  bool IsMetafile() const override { return canvas_.Dc() && mode_ == OutputMode::kMetafile; }
   // Draws into pixels: a bitmap or the screen, whatever the mode, but no metafile or printer.
   bool IsRaster() const;
   // On screens, bitmaps and printers, however the device context maps its units.
@@ -44,7 +50,10 @@ class PzDsGdi2 final : public PzDsInteractive {
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
-  void PopClip() override { canvas_.PopClip(); }
+  void PopClip() override {
+    ForgetPainted();
+    canvas_.PopClip();
+  }
   // Includes its last pixel.
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out the edges that a later wall
@@ -73,7 +82,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   COLORREF ToColorRef(PzColor color) const;
 
   bool HasWork(const PzBrush& brush, const PzPen& pen) const {
-    return GetHDC() && (brush.IsVisible() || pen.IsVisible());
+    return canvas_.Dc() && (brush.IsVisible() || pen.IsVisible());
   }
   // Each records kDevice when it fails.
   bool SelectBrush(const PzBrush& brush);
@@ -110,9 +119,14 @@ class PzDsGdi2 final : public PzDsInteractive {
   LONG DeviceWidth(LONG width) const;
   bool CanFillInStrips(const Figure& figure, const PzBrush& brush) const;
   // Whether GDI draws a line of the pen at least 8 pixels wide, solid, with round ends, which
-  // therefore covers every pixel whose centre lies 2 pixels inside its outline; only in the device
-  // context's own units, for elsewhere GDI makes the pen from the context's units.
+  // therefore covers every pixel whose centre lies 2 pixels inside its outline, where it makes the
+  // pen in pixels; only in the device context's own units, for elsewhere GDI makes the pen from the
+  // context's units.
+  bool HasWideRoundWidth(const PzPen& pen) const;
   bool IsWideRoundPen(const PzPen& pen) const;
+  // Whether the context maps its units to the device's pixels one to one, perhaps mirrored, so that
+  // GDI makes a pen as wide in pixels as in units.
+  bool MapsUnitsOneToOne() const;
   // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
   // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
   std::optional<PzIPoint> LinePixel(PzFPoint point) const;
@@ -121,6 +135,28 @@ class PzDsGdi2 final : public PzDsInteractive {
   void FindRepaintedEdges(std::span<const PzWall> walls);
   // Whether one of the wall's edges, of a wide round pen, covers every pixel of its fill.
   bool EdgesCoverWall(const PzWall& wall) const;
+  // The clip's box in the context's units, where those are pixels and the pen is wide and round;
+  // nothing elsewhere.
+  std::optional<RECT> ClipBoxUnderWidePen(const PzPen& pen) const;
+  // A line of the figure's outline, of a wide round pen, that paints every pixel of `area`; nothing
+  // where none does.
+  std::optional<std::array<POINT, 2>> LineCoveringClip(const Figure& figure, const PzPen& pen,
+                                                       bool closed, const RECT& area) const;
+  // Where a line of the figure's wide round pen covers all that the clip shows, or each part of it
+  // that may not show the pen's colour yet that it reaches while the figure paints nothing else
+  // (`only_pen`), paints what the figure would paint there and answers whether it could. Nothing
+  // elsewhere.
+  std::optional<bool> PaintUnderWidePen(const Figure& figure, const PzPen& pen, bool closed,
+                                        bool only_pen);
+  // Records that a figure of these corners, in the context's units, is about to be drawn.
+  void NotePainted(std::span<const POINT> corners, const PzPen& pen, bool only_pen);
+  void ForgetPainted() const { painted_.reset(); }
+  // Whether the figure is so narrow against its wide round pen that the outline, drawn through
+  // corners up to kOutlineTolerance away from its own, covers every pixel of its fill.
+  bool PenCoversFill(const Figure& figure, const PzPen& pen) const;
+  // Leaves out the corners that lie within kOutlineTolerance of the line drawn in their place:
+  // the outline of a wide round pen then moves by no more than that.
+  void SimplifyOutline(Figure& figure, bool closed);
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
@@ -132,6 +168,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   // With the tools selected.
   void DrawParts(const Figure& figure, bool closed);
   void FillPieces(const std::vector<PzFillRings>& pieces);
+  bool DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed);
   bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
   // The converted figure, and the same in pixels, where the context maps its units.
   bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed);
@@ -146,6 +183,16 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzIPoint target_resolution_;
   PzFont font_;
   Pixels pixels_ = Pixels::kWhole;
+  bool units_are_pixels_ = false;
+  // What the clip shows where the surface knows it: one colour over the clip's box, but for the
+  // rectangles drawn on since. Whatever else draws, moves the clip or takes the device context out
+  // forgets it.
+  struct PaintedClip {
+    COLORREF color;
+    RECT box;
+    std::vector<RECT> drawn_on;
+  };
+  mutable std::optional<PaintedClip> painted_;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;
@@ -159,6 +206,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   };
   std::vector<EdgeInPixels> edges_in_pixels_;
   std::vector<PzFRect> wide_edges_;
+  // Kept between calls of `SimplifyOutline`.
+  std::vector<POINT> chain_;
+  std::vector<bool> kept_;
 };
 
 }  // namespace pz

@@ -651,7 +651,8 @@ TEST(GdiSurface, FillsNoWallThatItsWideEdgesCover) {
     SCOPED_TRACE(pen_pixels);
     for (PzWall& wall : walls)
       wall.pen = PzPen(PenStyle::kSolid, kRed, pen_pixels * kTwipsPerPixel);
-    Canvas together(120, 120), alone(120, 120);
+    // Taller than the widest pen, which would otherwise cover all that the clip shows.
+    Canvas together(120, 4200), alone(120, 4200);
     const int handed = CornersHanded(together, [&] { together.surface.DrawWalls(walls); });
     const int each = CornersHanded(alone, [&] { alone.surface.PzDsTx::DrawWalls(walls); });
     // No fill is left out for a narrower pen, and every fill for a wider one.
@@ -692,6 +693,143 @@ TEST(GdiSurface, FillsAWallThatItsWideEdgeAlmostCovers) {
     ASSERT_TRUE(alone.surface.PzDsTx::DrawWalls(walls));
     EXPECT_EQ(together.Count(kBlue), alone.Count(kBlue));
     EXPECT_EQ(together.Count(kRed), alone.Count(kRed));
+  }
+}
+
+// A figure that a surface draws, and what GDI paints of it whole.
+struct Stroked {
+  PzPointList corners;
+  bool closed;
+  PzBrush brush;
+  PzColor pen_color;
+  int pen_pixels;  // 0 for none.
+
+  PzPen Pen() const {
+    constexpr float kTwipsPerPixel = 15;
+    return pen_pixels ? PzPen(PenStyle::kSolid, pen_color, pen_pixels * kTwipsPerPixel) : PzPen();
+  }
+  bool Draw(PzDsGdi2& surface) const {
+    return corners.First().size() == 2 && !closed
+               ? surface.Line(corners.First()[0], corners.First()[1], Pen())
+               : surface.Poly(corners, brush, Pen(), closed);
+  }
+  void DrawWhole(HDC dc) const {
+    const std::vector<POINT> whole = WholeCorners(corners);
+    const HPEN pen = pen_pixels ? CreatePen(PS_SOLID, pen_pixels, PzColorToColorRef(pen_color))
+                                : static_cast<HPEN>(GetStockObject(NULL_PEN));
+    const HBRUSH fill = brush.IsVisible() ? CreateSolidBrush(PzColorToColorRef(brush.foreground))
+                                          : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    const HGDIOBJ old_pen = SelectObject(dc, pen), old_brush = SelectObject(dc, fill);
+    (closed ? ::Polygon : ::Polyline)(dc, whole.data(), static_cast<int>(whole.size()));
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    DeleteObject(pen);
+    DeleteObject(fill);
+  }
+};
+
+PzPointList Square(float left, float top, float side) {
+  return {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}};
+}
+
+// A pen far wider than the bitmap, such as a border of 1,000 points, paints over all that the clip
+// shows from a line near its middle; what is drawn later within it costs only its own pixels.
+TEST(GdiSurface, PaintsUnderAPenWiderThanTheClipWhatGdiPaintsWhole) {
+  constexpr PzColor kGreen{0, 160, 0}, kBlack{0, 0, 0};
+  constexpr int kWide = 400;
+  const PzBrush none, blue(kBlue), green(kGreen);
+  // On 200 by 150 pixels: what covers all, what lies between, and what covers that or lies apart.
+  const std::vector<Stroked> figures = {
+      {{{90, 70}, {110, 72}, {100, 85}}, true, blue, kRed, kWide},
+      {Square(20, 20, 10), true, green, {}, 0},
+      {{{100, 75}, {101, 75}}, false, none, kRed, kWide},
+      {Square(150, 100, 10), true, green, {}, 0},
+      {{{10, 10}, {12, 10}}, false, none, kRed, kWide},
+      {Square(5, 138, 6), true, green, {}, 0},
+      {{{190, 5}, {195, 8}, {192, 9}}, false, none, kRed, kWide},
+      {{{120, 40}, {121, 40}}, false, none, kRed, kWide},
+      {{{98, 74}, {104, 74}, {101, 79}}, true, green, kBlack, kWide},
+      {{{99, 75}, {100, 76}}, false, none, kBlack, kWide},
+      {{{0, 149}, {3, 149}}, false, none, kRed, kWide},
+      {{{30, 30}, {100, 70}, {170, 120}}, false, none, kGreen, 1},
+  };
+  const HostContext contexts[] = {
+      {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, kHostContexts[1], kHostContexts[6]};
+  for (const HostContext& context : contexts) {
+    for (const bool clipped : {false, true}) {
+      SCOPED_TRACE(testing::Message() << context.name << (clipped ? ", clipped" : ""));
+      Canvas ours(200, 150), whole(200, 150);
+      SetUpAsHost(ours, context);
+      SetUpAsHost(whole, context);
+      if (clipped) {
+        ASSERT_EQ(ours.surface.PushClip(PzIRect{{10, 5}, {180, 140}}), kOk);
+        ASSERT_EQ(whole.surface.PushClip(PzIRect{{10, 5}, {180, 140}}), kOk);
+      }
+      for (const Stroked& figure : figures) {
+        ASSERT_TRUE(figure.Draw(ours.surface));
+        figure.DrawWhole(whole.Dc());
+      }
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {200, 150}, moved), 0);
+      EXPECT_EQ(moved, 0);
+      EXPECT_GT(ours.Count(kGreen), 0);
+      EXPECT_GT(ours.Count(kRed), 0);
+    }
+  }
+  // A small fill and a line of a pen of 1,000 points over it, again and again, as the bars of a
+  // chart.
+  Canvas ours(800, 600), whole(800, 600);
+  constexpr int kWidest = 1333;
+  const auto draw_bars = [&](auto draw) {
+    draw(Stroked{{{400, 300}, {401, 300}}, false, none, kRed, kWidest});
+    for (int bar = 0; bar < 50; ++bar) {
+      const float x = 300 + bar * 3.f;
+      draw(Stroked{Square(x, 260, 4), true, green, {}, 0});
+      draw(Stroked{{{x, 262}, {x + 4, 262}}, false, none, kRed, kWidest});
+    }
+    draw(Stroked{Square(700, 500, 4), true, green, {}, 0});
+  };
+  draw_bars([&](const Stroked& figure) { ASSERT_TRUE(figure.Draw(ours.surface)); });
+  draw_bars([&](const Stroked& figure) { figure.DrawWhole(whole.Dc()); });
+  int moved = 0;
+  EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {800, 600}, moved) + moved, 0);
+  EXPECT_GT(ours.Count(kGreen), 0);
+}
+
+// The fill of a figure much narrower than its wide round pen does not show, and its outline needs
+// only the corners that the pen's edge follows to within a pixel.
+TEST(GdiSurface, OutlinesAFigureNarrowerThanItsWidePenThroughFewerCorners) {
+  PzPointList ring, zigzag;
+  for (int i = 0; i < 360; ++i) {
+    const float angle = static_cast<float>(i) * 3.14159265f / 180;
+    ring.Add({150 + 40 * std::cos(angle), 150 + 8 * std::sin(angle)});
+  }
+  for (int i = 0; i < 200; ++i) zigzag.Add({60 + i * 0.9f, 60.f + (i % 2)});
+  const std::vector<Stroked> figures = {{ring, true, PzBrush(kBlue), kRed, 30},
+                                        {zigzag, false, PzBrush(), kRed, 12}};
+  const HostContext contexts[] = {
+      {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, kHostContexts[1], kHostContexts[6]};
+  for (const HostContext& context : contexts) {
+    for (const Stroked& figure : figures) {
+      SCOPED_TRACE(testing::Message() << context.name << ", " << figure.closed);
+      Canvas ours(300, 300), whole(300, 300);
+      SetUpAsHost(ours, context);
+      SetUpAsHost(whole, context);
+      const int handed = CornersHanded(ours, [&] { ASSERT_TRUE(figure.Draw(ours.surface)); });
+      ASSERT_TRUE(figure.Draw(ours.surface));
+      figure.DrawWhole(whole.Dc());
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {300, 300}, moved), 0);
+      EXPECT_LT(moved, whole.Count(kRed) / 4);
+      const auto whole_corners = static_cast<int>(WholeCorners(figure.corners).size());
+      // Where the context maps its units one to one, perhaps mirrored; not where it halves them.
+      if (context.name == kHostContexts[1].name) {
+        EXPECT_GE(handed, whole_corners / 2);
+      } else {
+        EXPECT_LT(handed, whole_corners / 4);
+        EXPECT_EQ(ours.Count(kBlue), 0);
+      }
+    }
   }
 }
 
