@@ -185,6 +185,10 @@ void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
 }
 
+std::optional<float> PzAxisPainter::FramePixels(const PzDs3d& surface, const PzAxis& axis) {
+  return PixelsPerFrameUnit(surface, axis.Geometry().length);
+}
+
 const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {
   const PzAxisSettings& settings = axis.GetGridOwner().Settings();
   return tick.IsMajor() ? settings.major_grid_pen : settings.minor_grid_pen;

@@ -318,6 +318,26 @@ TEST(Surface3d, GivesRoundSolidsNoMoreSidesThanTheirPixelsShow) {
   }
 }
 
+// A cylinder narrower than a pixel shows little but the seam where its sweep closes, so the seam
+// keeps the shade of the chart's own sides beside it, however few sides the device needs.
+TEST(Surface3d, ShadesTheSeamOfAFewSidedCylinderAsItsOwnSides) {
+  const auto seams = [](std::optional<float> pixels_per_unit, int step) {
+    Scene scene;
+    scene.target.pixels_per_unit = pixels_per_unit;
+    scene.Look(Projection::kParallel, 0, 30);
+    const PzScopedTransform lying(scene.surface, RotationX(90));
+    EXPECT_TRUE(scene.surface.Wedge3(kDisc, 900, kFill, PzDefaultPen, {1, step}));
+    std::vector<PzColor> colors;
+    for (const Drawn& line : scene.target.All(Shape::kLine)) colors.push_back(line.pen.color);
+    return colors;
+  };
+  for (const int step : {1, 12}) {
+    const std::vector<PzColor> every_side = seams(std::nullopt, step);
+    ASSERT_FALSE(every_side.empty()) << step;
+    EXPECT_EQ(seams(0.001f, step), every_side) << step;
+  }
+}
+
 TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
   for (const bool caps : {false, true}) {
     Scene scene;
