@@ -1,5 +1,7 @@
 #include "model/axes/axis_canvas.h"
 
+#include <cmath>
+
 #include "graphics/solid/surface3d.h"
 #include "model/axes/axis_scene.h"
 
@@ -56,13 +58,59 @@ void PzAxisCanvas::DrawMark(float position, float from, float to) {
 }
 
 void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
+  if (const auto ends = TickMarkEnds(tick, style)) DrawSegment(ends->first, ends->second);
+}
+
+void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style, float joined) {
+  const PzPen& pen = axis_.Settings().axis_pen;
+  if (DrawnTickStyle(style) == TickStyle::kNone || !pen.IsVisible()) return;
+  // A dashed pen walks its pattern over a figure's lines together, where each mark starts its own.
+  if (scene_ || pen.IsDashed()) {
+    for (const PzTick& tick : ticks) DrawTickMark(tick, style);
+    return;
+  }
+  const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
+                                 {StartPage::kValueScale});
+  marks_.Clear();
+  for (const bool major : {true, false}) {
+    // The first and the last tick of the run that is being gathered.
+    std::optional<std::pair<PzTick, PzTick>> run;
+    const auto finish_run = [&] {
+      if (!run) return;
+      const auto [first_from, first_to] = *TickMarkEnds(run->first, style);
+      const auto [last_from, last_to] = *TickMarkEnds(run->second, style);
+      if (run->first.position == run->second.position) {
+        marks_.StartPart(first_from, 2);
+        marks_.Add(first_to);
+        return;
+      }
+      band_.Reset(first_from, 4);
+      for (const PzFPoint corner : {last_from, last_to, first_to}) band_.Add(corner);
+      surface_.Polygon(band_, PzBrush(pen.color), PzDefaultPen);
+    };
+    for (const PzTick& tick : ticks) {
+      if (tick.IsMajor() != major) continue;
+      if (run && std::abs(tick.position - run->second.position) < joined) {
+        run->second = tick;
+        continue;
+      }
+      finish_run();
+      run.emplace(tick, tick);
+    }
+    finish_run();
+  }
+  if (!marks_.IsEmpty()) surface_.Polyline(marks_, pen);
+}
+
+std::optional<std::pair<PzFPoint, PzFPoint>> PzAxisCanvas::TickMarkEnds(const PzTick& tick,
+                                                                        TickStyle style) const {
   const float full_length = axis_.Settings().tick_length;
   const float length = tick.IsMajor() ? full_length : full_length / 2;
   // How far the mark reaches towards the labels, and away from them.
   float outside = 0;
   float inside = 0;
   switch (DrawnTickStyle(style)) {
-    case TickStyle::kNone: return;
+    case TickStyle::kNone: return std::nullopt;
     case TickStyle::kCentred: outside = inside = length / 2; break;
     case TickStyle::kInside: inside = length; break;
     case TickStyle::kOutside: outside = length; break;
@@ -73,7 +121,8 @@ void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
     inside = 0;
   }
   const auto side = static_cast<float>(geometry.signs.tick_side);
-  DrawMark(tick.position, outside * side, -inside * side);
+  return std::pair{geometry.InFrame(tick.position, outside * side),
+                   geometry.InFrame(tick.position, -inside * side)};
 }
 
 void PzAxisCanvas::PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "foundation/geometry/point_list.h"
 #include "model/axes/axis.h"
 
 namespace pz {
@@ -22,6 +27,12 @@ class PzAxisCanvas {
   // A line across the axis at `position`.
   void DrawMark(float position, float from, float to);
   void DrawTickMark(const PzTick& tick, TickStyle style);
+  // The same marks as DrawTickMark draws one by one, which reach a surface as one figure: thousands
+  // of them cost little more than the pixels they cover. A run of marks of one kind, each less than
+  // `joined` from the last along the axis, is filled as the band that they cover, in the pen's
+  // colour: where that is less than a device pixel and the pen one pixel wide, they leave no pixel
+  // of it unpainted.
+  void DrawTickMarks(std::span<const PzTick> ticks, TickStyle style, float joined = 0);
   // Shows `value` in the level's block, at its own size and aligned inside `room`. `mirror`
   // exchanges top and bottom for level text.
   void PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror = false);
@@ -30,6 +41,9 @@ class PzAxisCanvas {
 
  private:
   void DrawSegment(PzFPoint from, PzFPoint to);
+  // In the line's frame; nothing for a mark of no style.
+  std::optional<std::pair<PzFPoint, PzFPoint>> TickMarkEnds(const PzTick& tick,
+                                                            TickStyle style) const;
   PzTextPose GetPose(const PzAxisScaleBlock& block, const PzIRect& room) const;
 
   PzDs3d& surface_;
@@ -37,6 +51,9 @@ class PzAxisCanvas {
   const PzMatrix4& frame_;
   bool is_copy_;
   PzAxisScene* scene_;
+  // Kept for the next marks, with their storage.
+  PzPointList marks_;
+  PzPointList band_;
 };
 
 }  // namespace pz
