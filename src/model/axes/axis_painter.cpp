@@ -181,6 +181,7 @@ void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const
 }
 
 void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
+  const PzScopedDashRun lines(surface);
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
 }
 
