@@ -162,6 +162,11 @@ PzError PzDsGdi2::SetHDC(HDC dc, OutputMode mode, bool no_palette) {
   if (!canvas_.Attach(dc)) return Fail(PzError::kDevice);
 
   resolution_ = mode == OutputMode::kMetafile ? PzGetMetafileResolution() : DeviceResolution(dc);
+  // Where each colour has a pixel value of its own, the background of an opaque text paints the
+  // pen's colour as the pen does; a palette's colours are then the colours they name.
+  constexpr int kFewestBitsOfTrueColour = 24;
+  true_color_ = !(GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) &&
+                GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES) >= kFewestBitsOfTrueColour;
   target_resolution_ = resolution_;
   SetDrawMode(RasterMode::kCopy);
   SetPolyFillMode(dc, WINDING);
@@ -512,12 +517,6 @@ std::optional<bool> PzDsGdi2::PaintUnderWidePen(const Figure& figure, const PzPe
   if (!box) return std::nullopt;
   const HDC dc = canvas_.Dc();
   const COLORREF color = ToColorRef(pen.color);
-  // Where each colour has a pixel value of its own, the background of an opaque text paints the
-  // pen's colour as the pen does, and faster; a palette's colours are then the colours they name.
-  constexpr int kFewestBitsOfTrueColour = 24;
-  const bool true_color =
-      !(GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) &&
-      GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES) >= kFewestBitsOfTrueColour;
   const auto paint = [&](const RECT& area) {
     const COLORREF background = SetBkColor(dc, color);
     const bool painted = ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &area, "", 0, nullptr);
@@ -527,7 +526,7 @@ std::optional<bool> PzDsGdi2::PaintUnderWidePen(const Figure& figure, const PzPe
   };
   // Where the clip shows the pen's colour but for a few rectangles, a figure that paints nothing
   // else paints only those of them that its pen covers; unless it reaches into one in part.
-  if (true_color && only_pen && painted_ && painted_->color == color &&
+  if (true_color_ && only_pen && painted_ && painted_->color == color &&
       EqualRect(&painted_->box, &*box)) {
     std::vector<RECT>& drawn_on = painted_->drawn_on;
     const double far =
@@ -553,7 +552,7 @@ std::optional<bool> PzDsGdi2::PaintUnderWidePen(const Figure& figure, const PzPe
   }
   const auto line = LineCoveringClip(figure, pen, closed, *box);
   if (!line) return std::nullopt;
-  if (!true_color) {
+  if (!true_color_) {
     ForgetPainted();
     if (!SelectPen(pen)) return false;
     return Checked(::Polyline(dc, line->data(), static_cast<int>(line->size())));

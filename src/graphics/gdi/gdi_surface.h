@@ -196,6 +196,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzFont font_;
   Pixels pixels_ = Pixels::kWhole;
   bool units_are_pixels_ = false;
+  bool true_color_ = false;
   // What the clip shows where the surface knows it: one colour over the clip's box, but for the
   // rectangles drawn on since. Whatever else draws, moves the clip or takes the device context out
   // forgets it.
