@@ -468,6 +468,9 @@ std::optional<std::array<POINT, 2>> PzDsGdi2::LineCoveringClip(const Figure& fig
       {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
   const double reach =
       PenWidth(double{pen.width} * target_resolution_.x) / 2.0 - kSurelyPaintedDepth;
+  // What a line covers is no wider across it than the pen.
+  const LONG shorter_side = std::min(area.right - 1 - area.left, area.bottom - 1 - area.top);
+  if (shorter_side > 2 * reach) return std::nullopt;
   const POINT* part = figure.points.data();
   for (const INT count : figure.counts) {
     for (INT i = 0; i + 1 < count + closed; ++i) {
