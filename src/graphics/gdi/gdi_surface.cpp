@@ -578,8 +578,12 @@ int32_t FloorWithinReach(float value) {
 // floored and moved. Answers false, having added nothing, where one does not.
 bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRect& reach,
                         PzIPoint origin, std::vector<POINT>& converted) {
+  // Without a branch: not-a-number lies within no reach.
   bool within = true;
-  for (const PzFPoint corner : part) within &= reach.Contains(corner);
+  for (const PzFPoint corner : part) {
+    within &= (corner.x >= reach.min.x) & (corner.x <= reach.max.x) & (corner.y >= reach.min.y) &
+              (corner.y <= reach.max.y);
+  }
   if (!within) return false;
   const size_t first = converted.size();
   converted.resize(first + part.size() + closed);
@@ -589,11 +593,14 @@ bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRe
   };
   points[0] = convert(part.front());
   size_t kept = 1;
-  // Without a branch, for the corners to be converted side by side: a point is compared whole.
+  // Without a branch, for the corners to be converted side by side. A point is compared whole with
+  // the one before, which equals the last kept.
+  uint64_t previous = std::bit_cast<uint64_t>(points[0]);
   const auto add = [&](PzFPoint corner) {
     const POINT point = convert(corner);
     points[kept] = point;
-    kept += std::bit_cast<uint64_t>(point) != std::bit_cast<uint64_t>(points[kept - 1]);
+    kept += std::bit_cast<uint64_t>(point) != previous;
+    previous = std::bit_cast<uint64_t>(point);
   };
   for (const PzFPoint corner : part.subspan(1)) add(corner);
   if (closed) add(part.front());

@@ -206,6 +206,7 @@ class PzDs3d : public PzDs3dBase {
   // Kept between calls, so that drawing stops allocating once they have grown.
   PzPointList figure_;
   PzPointList device_points_;
+  std::vector<PzFPoint> glyph_points_;  // Of one run of a glyph's outline, projected.
   std::array<std::vector<PzFPoint3>, 2> rings_;
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
