@@ -56,6 +56,26 @@ TextOrientation ChooseTurn(const PzView3d& view, Dimension orientation) {
 
 }  // namespace
 
+PzPixelSieve::PzPixelSieve(const PzDs3d& surface)
+    : surface_(surface), pixels_per_unit_(surface.GetTargetSurface().DevicePixelsPerUnit()) {}
+
+bool PzPixelSieve::Passes(bool major, std::initializer_list<PzFPoint3> points) {
+  // Beyond this a pixel's number is no longer exact; a line so far off shows nothing anyway.
+  constexpr float kFarthest = 1 << 24;
+  if (!pixels_per_unit_ || points.size() > Pixels{}.size()) return true;
+  Pixels pixels{};
+  size_t count = 0;
+  for (const PzFPoint3& point : points) {
+    const PzFPoint pixel = surface_.ProjectPoint(point) * *pixels_per_unit_;
+    if (!(std::abs(pixel.x) < kFarthest && std::abs(pixel.y) < kFarthest)) return true;
+    pixels[count++] = {RoundToInt(pixel.x), RoundToInt(pixel.y)};
+  }
+  std::optional<Pixels>& last = last_[major ? 1 : 0];
+  if (last == pixels) return false;
+  last = pixels;
+  return true;
+}
+
 PzAxisPainter& PzAxisPainter::operator=(const PzAxisPainter& other) {
   interval_ = CloneOf(other.interval_);
   return *this;
@@ -168,12 +188,22 @@ void PzAxisPainter::DrawLineAndMarks(PzAxisCanvas& canvas,
                                      std::optional<float> pixels_apart) const {
   if (canvas.Axis().Role().shares_linked_grid) return;
   canvas.DrawAxisLine();
-  const auto draw = [&](const PzTick& tick) { DrawTickMark(canvas, tick); };
   if (pixels_apart) {
-    ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, draw, *pixels_apart);
-  } else {
-    ForEachTick(Ticks::kAll, draw);
+    const auto draw = [&](const PzTick& tick) { DrawTickMark(canvas, tick); };
+    return ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, draw, *pixels_apart);
   }
+  // A major mark may bring its label, so only minor ones are left out.
+  const PzAxisGeometry& geometry = canvas.Axis().Geometry();
+  const float reach = canvas.Axis().Settings().tick_length;
+  PzPixelSieve sieve(canvas.Surface());
+  ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
+    const auto at = [&](float across) {
+      return PzFPoint3::FromFPoint(geometry.InFrame(tick.position, across));
+    };
+    if (tick.IsMajor() || sieve.Passes(false, {at(-reach), at(reach)})) {
+      DrawTickMark(canvas, tick);
+    }
+  });
 }
 
 void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const {
@@ -181,7 +211,20 @@ void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const
 }
 
 void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
-  ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
+  const PzAxisGeometry& geometry = axis.Geometry();
+  const float wall = -axis.Role().wall_offset;
+  PzPixelSieve sieve(surface);
+  ForEachTick(Ticks::kAll, [&](const PzTick& walked) {
+    const std::optional<PzTick> tick = GridTick(axis, walked);
+    if (!tick) return;
+    const auto at = [&](float across, float z) {
+      return PzFPoint3::FromFPoint(geometry.InFrame(tick->position, across), z);
+    };
+    if (sieve.Passes(tick->IsMajor(),
+                     {at(0, 0), at(0, wall), at(geometry.SignedAcrossExtent(), wall)})) {
+      DrawGridLine(surface, axis, *tick);
+    }
+  });
 }
 
 const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "foundation/values/date_time.h"
 #include "graphics/solid/surface3d.h"
@@ -479,6 +480,56 @@ TEST_F(AxisLayout, RoundAxesDrawFourCirclesOfEachKindToAPixelAndAMetafileAll) {
     EXPECT_LT(shown_marks * 2, all_marks);
     EXPECT_GT(shown_marks, 0u);
   }
+}
+
+TEST_F(AxisLayout, GridLinesOnOnePixelColumnAreDrawnOnceAndAMetafileKeepsAll) {
+  constexpr float kPixel = 15;
+  SetCategories({TableSource::Level(2000, "")});
+  Install<PzCategoryAxis>(x_, {});
+  ScaleManually(y_, {0, 100, 1000, 1});
+  Install<PzValueAxis>(y_, {});
+  LayOut();
+  x_.Settings().scale.tick_spacing = 3;
+  // Where each grid line crosses its axis.
+  const auto crossings = [&](const PzAxis& axis, bool vertical) {
+    DrawGrid(axis);
+    std::vector<int> along;
+    for (const PzIRect& line : Lines()) along.push_back(vertical ? line.min.y : line.min.x);
+    return along;
+  };
+  const auto column = [&](int along) { return RoundToInt(along / kPixel); };
+  for (const bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical);
+    const PzAxis& axis = vertical ? y_ : x_;
+    target_.pixels_per_unit.reset();
+    const std::vector<int> all = crossings(axis, vertical);
+    target_.pixels_per_unit = 1 / kPixel;
+    const std::vector<int> kept = crossings(axis, vertical);
+
+    EXPECT_EQ(all.size(), vertical ? 1001u : 667u);
+    if (!vertical) {
+      for (const int along : all) EXPECT_EQ(RoundToInt(along / 3.f) % 3, 0) << along;
+    }
+    // One line on each column that any line falls on, and each of them one of the lines.
+    std::set<int> all_columns, kept_columns;
+    for (const int along : all) all_columns.insert(column(along));
+    for (const int along : kept) {
+      EXPECT_TRUE(std::ranges::find(all, along) != all.end()) << along;
+      kept_columns.insert(column(along));
+    }
+    EXPECT_EQ(kept.size(), kept_columns.size());
+    EXPECT_EQ(kept_columns, all_columns);
+    EXPECT_LT(kept.size(), all.size());
+  }
+  // The marks between categories likewise.
+  target_.pixels_per_unit.reset();
+  Draw(x_);
+  const size_t all_marks = Lines().size();
+  target_.pixels_per_unit = 1 / kPixel;
+  Draw(x_);
+  EXPECT_GT(all_marks, 660u);
+  // A mark on each column, the axis line and the mark at its end.
+  EXPECT_LE(Lines().size(), 6000 / kPixel + 3);
 }
 
 TEST_F(AxisLayout, NoAxisFailsWithoutDataOrRoom) {
