@@ -46,13 +46,29 @@ void PzAxisCanvas::DrawSegment(PzFPoint from, PzFPoint to) {
   scene_->AddAxisLine(axis_, frame_.TransformBox(ends), depth);
 }
 
+PzAxisCanvas::RepeatedMarksLeftOut::RepeatedMarksLeftOut(PzAxisCanvas& canvas) : canvas_(canvas) {
+  const PzPen& pen = canvas.axis_.Settings().axis_pen;
+  if (!canvas.scene_ && !(pen.IsSolid() && canvas.surface_.PenNeedsOutline(pen))) {
+    canvas.marks_.emplace(canvas.surface_.GetTargetSurface());
+  }
+}
+
 void PzAxisCanvas::DrawAxisLine() {
+  if (marks_) marks_->Forget();
   const PzAxisGeometry& geometry = axis_.Geometry();
   DrawSegment({}, geometry.InFrame(geometry.SignedLength(), 0.f));
 }
 
 void PzAxisCanvas::DrawMark(float position, float from, float to) {
-  DrawSegment(axis_.Geometry().InFrame(position, from), axis_.Geometry().InFrame(position, to));
+  const PzFPoint start = axis_.Geometry().InFrame(position, from);
+  const PzFPoint end = axis_.Geometry().InFrame(position, to);
+  const auto on_target = [&](PzFPoint point) {
+    return surface_.ProjectPointView(PzFPoint3::FromFPoint(point));
+  };
+  if (marks_ && !marks_->Passes(axis_.Settings().axis_pen, {on_target(start), on_target(end)})) {
+    return;
+  }
+  DrawSegment(start, end);
 }
 
 void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
@@ -107,6 +123,7 @@ PzTextPose PzAxisCanvas::GetPose(const PzAxisScaleBlock& block, const PzIRect& r
 }
 
 void PzAxisCanvas::DrawBlock(int level) {
+  if (marks_) marks_->Forget();
   const PzScopedHitTarget target(surface_, axis_.GetSelections().labels.Get(),
                                  {StartPage::kFont, level});
   IgnoreError(axis_.FindLabelLevel(level)->Draw(surface_));

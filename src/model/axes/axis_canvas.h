@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis.h"
 
 namespace pz {
@@ -28,6 +31,20 @@ class PzAxisCanvas {
   // Draws the level's block as and where it is.
   void DrawBlock(int level);
 
+  // For as long as this lives, a mark that a device of pixels paints as the mark just before it,
+  // with nothing drawn between them, is left out. Only where the canvas draws straight, for a scene
+  // sorts its lines, and not where a solid pen is drawn as an outline, whose pixels follow the
+  // fractions of its ends.
+  class [[nodiscard]] RepeatedMarksLeftOut {
+   public:
+    explicit RepeatedMarksLeftOut(PzAxisCanvas& canvas);
+    RepeatedMarksLeftOut(const RepeatedMarksLeftOut&) = delete;
+    ~RepeatedMarksLeftOut() { canvas_.marks_.reset(); }
+
+   private:
+    PzAxisCanvas& canvas_;
+  };
+
  private:
   void DrawSegment(PzFPoint from, PzFPoint to);
   PzTextPose GetPose(const PzAxisScaleBlock& block, const PzIRect& room) const;
@@ -37,6 +54,7 @@ class PzAxisCanvas {
   const PzMatrix4& frame_;
   bool is_copy_;
   PzAxisScene* scene_;
+  std::optional<PzPixelSieve> marks_;
 };
 
 }  // namespace pz

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
-#include "foundation/geometry/point3.h"
 #include "model/axes/scale_interval.h"
 
 namespace pz {
@@ -18,23 +16,6 @@ struct PzAxisContext;
 struct PzPen;
 enum class AxisId : int16_t;
 enum class TickStyle : int16_t;
-
-// Lines across an axis that a device of pixels would paint the same as the last line of their kind
-// let through: a line whose ends fall on the device pixels of that one's ends. Where the pixels are
-// unknown, as on a metafile, every line passes.
-class PzPixelSieve {
- public:
-  explicit PzPixelSieve(const PzDs3d& surface);
-  // Whether to draw a line through `points`, at most three, in the surface's current frame.
-  bool Passes(bool major, std::initializer_list<PzFPoint3> points);
-
- private:
-  using Pixels = std::array<PzIPoint, 3>;
-
-  const PzDs3d& surface_;
-  std::optional<float> pixels_per_unit_;
-  std::optional<Pixels> last_[2];  // Of minor lines and of major ones.
-};
 
 // Gives an axis the behaviour of its type: how it scales itself, and which ticks, grid lines and
 // labels it has. This base draws a line, tick marks and a grid, and no labels.

@@ -171,16 +171,11 @@ void PzCategoryAxis::DrawSeparators(PzAxisCanvas& canvas, size_t level, float re
     return !axis.IsOnTicks() && level + 1 < levels_.size() &&
            std::ranges::binary_search(levels_[level + 1].groups, first, {}, &Group::first);
   };
-  PzPixelSieve sieve(canvas.Surface());
+  const PzAxisCanvas::RepeatedMarksLeftOut left_out(canvas);
   for (const Group& group : levels_[level].groups) {
-    if (group.first % axis.Settings().scale.tick_spacing != 0 || left_to_next_level(group.first)) {
-      continue;
+    if (group.first % axis.Settings().scale.tick_spacing == 0 && !left_to_next_level(group.first)) {
+      canvas.DrawMark(GetInterval()->DivisionPosition(group.first), 0, reach);
     }
-    const float position = GetInterval()->DivisionPosition(group.first);
-    const auto at = [&](float across) {
-      return PzFPoint3::FromFPoint(axis.Geometry().InFrame(position, across));
-    };
-    if (sieve.Passes(true, {at(0), at(reach)})) canvas.DrawMark(position, 0, reach);
   }
 }
 

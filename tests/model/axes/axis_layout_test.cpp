@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -482,54 +484,55 @@ TEST_F(AxisLayout, RoundAxesDrawFourCirclesOfEachKindToAPixelAndAMetafileAll) {
   }
 }
 
-TEST_F(AxisLayout, GridLinesOnOnePixelColumnAreDrawnOnceAndAMetafileKeepsAll) {
-  constexpr float kPixel = 15;
-  SetCategories({TableSource::Level(2000, "")});
+// A line is left out where the last thing drawn is a line in its pen on the same device pixels,
+// however those pixels are offset from the surface's units; lines on other pixels are all drawn,
+// and a metafile gets every line.
+TEST_F(AxisLayout, LinesOnTheDevicePixelsOfTheLastLineAreDrawnOnce) {
+  SetCategories({TableSource::Level(2000, "a")});
   Install<PzCategoryAxis>(x_, {});
-  ScaleManually(y_, {0, 100, 1000, 1});
+  ScaleManually(y_, {0, 100, 1000, 4});
   Install<PzValueAxis>(y_, {});
   LayOut();
   x_.Settings().scale.tick_spacing = 3;
-  // Where each grid line crosses its axis.
-  const auto crossings = [&](const PzAxis& axis, bool vertical) {
-    DrawGrid(axis);
-    std::vector<int> along;
-    for (const PzIRect& line : Lines()) along.push_back(vertical ? line.min.y : line.min.x);
-    return along;
+  y_.Settings().minor_grid_pen = PzPen(PzColor{0, 0, 255});
+  const auto is_line = [](const Drawn& call) {
+    return call.shape == Shape::kLine || call.shape == Shape::kPolyline;
   };
-  const auto column = [&](int along) { return RoundToInt(along / kPixel); };
-  for (const bool vertical : {false, true}) {
-    SCOPED_TRACE(vertical);
-    const PzAxis& axis = vertical ? y_ : x_;
-    target_.pixels_per_unit.reset();
-    const std::vector<int> all = crossings(axis, vertical);
-    target_.pixels_per_unit = 1 / kPixel;
-    const std::vector<int> kept = crossings(axis, vertical);
-
-    EXPECT_EQ(all.size(), vertical ? 1001u : 667u);
-    if (!vertical) {
-      for (const int along : all) EXPECT_EQ(RoundToInt(along / 3.f) % 3, 0) << along;
+  const auto pixels = [&](const Drawn& line) {
+    std::vector<PzIPoint> pixels;
+    for (const PzFPoint point : line.points) pixels.push_back(*target_.DevicePixelOf(point));
+    return pixels;
+  };
+  const auto ends = [](const std::vector<Drawn>& lines) {
+    std::vector<std::vector<PzFPoint>> ends;
+    for (const Drawn& line : lines) ends.push_back(line.points);
+    return ends;
+  };
+  const std::function<void()> kDrawings[] = {[&] { DrawGrid(x_); }, [&] { DrawGrid(y_); },
+                                             [&] { Draw(x_); }, [&] { Draw(y_); }};
+  for (const PzFPoint origin : {PzFPoint{0, 0}, PzFPoint{4, -11}, PzFPoint{-9.5f, 7.25f}}) {
+    for (size_t drawing = 0; drawing < std::size(kDrawings); ++drawing) {
+      SCOPED_TRACE(testing::Message() << origin << ", drawing " << drawing);
+      target_.pixel_origin = origin;
+      target_.pixels_per_unit.reset();
+      kDrawings[drawing]();
+      const std::vector<Drawn> all = target_.drawn;
+      target_.pixels_per_unit = 1 / 15.f;
+      kDrawings[drawing]();
+      std::vector<Drawn> kept, expected;
+      std::ranges::copy_if(target_.drawn, std::back_inserter(kept), is_line);
+      size_t lines = 0;
+      for (size_t i = 0; i < all.size(); ++i) {
+        if (!is_line(all[i])) continue;
+        ++lines;
+        const bool repeated = i > 0 && is_line(all[i - 1]) && all[i - 1].pen == all[i].pen &&
+                              pixels(all[i - 1]) == pixels(all[i]);
+        if (!repeated) expected.push_back(all[i]);
+      }
+      EXPECT_EQ(ends(kept), ends(expected));
+      EXPECT_LT(expected.size() * 4, lines * 3);
     }
-    // One line on each column that any line falls on, and each of them one of the lines.
-    std::set<int> all_columns, kept_columns;
-    for (const int along : all) all_columns.insert(column(along));
-    for (const int along : kept) {
-      EXPECT_TRUE(std::ranges::find(all, along) != all.end()) << along;
-      kept_columns.insert(column(along));
-    }
-    EXPECT_EQ(kept.size(), kept_columns.size());
-    EXPECT_EQ(kept_columns, all_columns);
-    EXPECT_LT(kept.size(), all.size());
   }
-  // The marks between categories likewise.
-  target_.pixels_per_unit.reset();
-  Draw(x_);
-  const size_t all_marks = Lines().size();
-  target_.pixels_per_unit = 1 / kPixel;
-  Draw(x_);
-  EXPECT_GT(all_marks, 660u);
-  // A mark on each column, the axis line and the mark at its end.
-  EXPECT_LE(Lines().size(), 6000 / kPixel + 3);
 }
 
 TEST_F(AxisLayout, NoAxisFailsWithoutDataOrRoom) {
