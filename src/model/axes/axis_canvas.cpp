@@ -1,5 +1,8 @@
 #include "model/axes/axis_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "graphics/solid/surface3d.h"
 #include "model/axes/axis_scene.h"
 
@@ -49,36 +52,101 @@ void PzAxisCanvas::DrawSegment(PzFPoint from, PzFPoint to) {
 PzAxisCanvas::RepeatedMarksLeftOut::RepeatedMarksLeftOut(PzAxisCanvas& canvas) : canvas_(canvas) {
   const PzPen& pen = canvas.axis_.Settings().axis_pen;
   if (!canvas.scene_ && !(pen.IsSolid() && canvas.surface_.PenNeedsOutline(pen))) {
-    canvas.marks_.emplace(canvas.surface_.GetTargetSurface());
+    canvas.repeated_marks_.emplace(canvas.surface_.GetTargetSurface());
   }
 }
 
 void PzAxisCanvas::DrawAxisLine() {
-  if (marks_) marks_->Forget();
+  if (repeated_marks_) repeated_marks_->Forget();
   const PzAxisGeometry& geometry = axis_.Geometry();
   DrawSegment({}, geometry.InFrame(geometry.SignedLength(), 0.f));
 }
 
 void PzAxisCanvas::DrawMark(float position, float from, float to) {
-  const PzFPoint start = axis_.Geometry().InFrame(position, from);
-  const PzFPoint end = axis_.Geometry().InFrame(position, to);
+  DrawMarkLine(axis_.Geometry().InFrame(position, from), axis_.Geometry().InFrame(position, to));
+}
+
+void PzAxisCanvas::DrawMarkLine(PzFPoint from, PzFPoint to) {
   const auto on_target = [&](PzFPoint point) {
     return surface_.ProjectPointView(PzFPoint3::FromFPoint(point));
   };
-  if (marks_ && !marks_->Passes(axis_.Settings().axis_pen, {on_target(start), on_target(end)})) {
+  if (repeated_marks_ &&
+      !repeated_marks_->Passes(axis_.Settings().axis_pen, {on_target(from), on_target(to)})) {
     return;
   }
-  DrawSegment(start, end);
+  DrawSegment(from, to);
 }
 
 void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
+  if (const auto ends = TickMarkEnds(tick, style)) DrawMarkLine(ends->first, ends->second);
+}
+
+void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
+                                 std::optional<float> pixels) {
+  // Straight marks at any slant, closer than this many device pixels, leave no pixel between them
+  // unpainted.
+  constexpr float kMarksInBand = 0.7f;
+  const PzPen& pen = axis_.Settings().axis_pen;
+  if (DrawnTickStyle(style) == TickStyle::kNone || !pen.IsVisible()) return;
+  // A dashed pen walks its pattern over a figure's lines together, where each mark starts its own.
+  if (scene_ || pen.IsDashed()) {
+    for (const PzTick& tick : ticks) DrawTickMark(tick, style);
+    return;
+  }
+  // Along the axis.
+  const float pixel = pixels && *pixels > 0 ? 1 / *pixels : 0;
+  const float in_band = kMarksInBand * pixel;
+  const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
+                                 {StartPage::kValueScale});
+  marks_.Clear();
+  for (const bool major : {true, false}) {
+    // The first and the last tick of the run that is being gathered.
+    std::optional<std::pair<PzTick, PzTick>> run;
+    for (const PzTick& tick : ticks) {
+      if (tick.IsMajor() != major) continue;
+      if (run && std::abs(tick.position - run->second.position) < in_band) {
+        run->second = tick;
+        continue;
+      }
+      if (run) DrawBand(run->first, run->second, style, pixel);
+      run.emplace(tick, tick);
+    }
+    if (run) DrawBand(run->first, run->second, style, pixel);
+  }
+  if (!marks_.IsEmpty()) surface_.Polyline(marks_, pen);
+}
+
+// A line paints the pixel it starts from and not the one it ends at: so do the edges of the band,
+// which stops half a pixel short of where the marks end.
+void PzAxisCanvas::DrawBand(const PzTick& first, const PzTick& last, TickStyle style, float pixel) {
+  const auto [first_from, first_to] = *TickMarkEnds(first, style);
+  marks_.StartPart(first_from, 2);
+  marks_.Add(first_to);
+  if (first.position == last.position) return;
+  const auto [last_from, last_to] = *TickMarkEnds(last, style);
+  marks_.StartPart(first_from, 3);
+  marks_.Add(last_from);
+  marks_.Add(last_to);
+  const PzFPoint across = first_from - first_to;
+  const float length = std::hypot(across.x, across.y);
+  if (!(length > 0)) return;
+  const PzFPoint short_of = across * (std::min(pixel / 2, length / 2) / length);
+  band_.Reset(first_from, 4);
+  for (const PzFPoint corner : {last_from, last_to + short_of, first_to + short_of}) {
+    band_.Add(corner);
+  }
+  surface_.Polygon(band_, PzBrush(axis_.Settings().axis_pen.color), PzDefaultPen);
+}
+
+std::optional<std::pair<PzFPoint, PzFPoint>> PzAxisCanvas::TickMarkEnds(const PzTick& tick,
+                                                                        TickStyle style) const {
   const float full_length = axis_.Settings().tick_length;
   const float length = tick.IsMajor() ? full_length : full_length / 2;
   // How far the mark reaches towards the labels, and away from them.
   float outside = 0;
   float inside = 0;
   switch (DrawnTickStyle(style)) {
-    case TickStyle::kNone: return;
+    case TickStyle::kNone: return std::nullopt;
     case TickStyle::kCentred: outside = inside = length / 2; break;
     case TickStyle::kInside: inside = length; break;
     case TickStyle::kOutside: outside = length; break;
@@ -89,7 +157,8 @@ void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
     inside = 0;
   }
   const auto side = static_cast<float>(geometry.signs.tick_side);
-  DrawMark(tick.position, outside * side, -inside * side);
+  return std::pair{geometry.InFrame(tick.position, outside * side),
+                   geometry.InFrame(tick.position, -inside * side)};
 }
 
 void PzAxisCanvas::PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror) {
@@ -123,7 +192,7 @@ PzTextPose PzAxisCanvas::GetPose(const PzAxisScaleBlock& block, const PzIRect& r
 }
 
 void PzAxisCanvas::DrawBlock(int level) {
-  if (marks_) marks_->Forget();
+  if (repeated_marks_) repeated_marks_->Forget();
   const PzScopedHitTarget target(surface_, axis_.GetSelections().labels.Get(),
                                  {StartPage::kFont, level});
   IgnoreError(axis_.FindLabelLevel(level)->Draw(surface_));

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <utility>
 
+#include "foundation/geometry/point_list.h"
 #include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis.h"
 
@@ -25,6 +28,12 @@ class PzAxisCanvas {
   // A line across the axis at `position`.
   void DrawMark(float position, float from, float to);
   void DrawTickMark(const PzTick& tick, TickStyle style);
+  // The same marks as DrawTickMark draws one by one, which reach a surface as one figure: thousands
+  // of them cost little more than the pixels they cover. With the device pixels that a unit of the
+  // frame spans, where the pen is one pixel wide, a run of marks of one kind each less than a pixel
+  // from the last along the axis is filled as the band that they paint.
+  void DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
+                     std::optional<float> pixels = std::nullopt);
   // Shows `value` in the level's block, at its own size and aligned inside `room`. `mirror`
   // exchanges top and bottom for level text.
   void PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror = false);
@@ -39,7 +48,7 @@ class PzAxisCanvas {
    public:
     explicit RepeatedMarksLeftOut(PzAxisCanvas& canvas);
     RepeatedMarksLeftOut(const RepeatedMarksLeftOut&) = delete;
-    ~RepeatedMarksLeftOut() { canvas_.marks_.reset(); }
+    ~RepeatedMarksLeftOut() { canvas_.repeated_marks_.reset(); }
 
    private:
     PzAxisCanvas& canvas_;
@@ -47,6 +56,13 @@ class PzAxisCanvas {
 
  private:
   void DrawSegment(PzFPoint from, PzFPoint to);
+  // A mark, or nothing where the marks left out repeat the last.
+  void DrawMarkLine(PzFPoint from, PzFPoint to);
+  // In the line's frame; nothing for a mark of no style.
+  std::optional<std::pair<PzFPoint, PzFPoint>> TickMarkEnds(const PzTick& tick,
+                                                            TickStyle style) const;
+  // The marks of a run of ticks, which `pixel` apart along the axis lie a device pixel apart.
+  void DrawBand(const PzTick& first, const PzTick& last, TickStyle style, float pixel);
   PzTextPose GetPose(const PzAxisScaleBlock& block, const PzIRect& room) const;
 
   PzDs3d& surface_;
@@ -54,7 +70,10 @@ class PzAxisCanvas {
   const PzMatrix4& frame_;
   bool is_copy_;
   PzAxisScene* scene_;
-  std::optional<PzPixelSieve> marks_;
+  // Kept for the next marks, with their storage.
+  PzPointList marks_;
+  PzPointList band_;
+  std::optional<PzPixelSieve> repeated_marks_;
 };
 
 }  // namespace pz

@@ -202,6 +202,7 @@ void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const
 }
 
 void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
+  const PzScopedDashRun lines(surface);
   PzPixelSieve sieve(surface.GetTargetSurface());
   ForEachTick(Ticks::kAll, [&](const PzTick& walked) {
     const std::optional<PzTick> tick = GridTick(axis, walked);
@@ -215,6 +216,10 @@ void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
       DrawGridLine(surface, axis, *tick);
     }
   });
+}
+
+std::optional<float> PzAxisPainter::FramePixels(const PzDs3d& surface, const PzAxis& axis) {
+  return PixelsPerFrameUnit(surface, axis.Geometry().length);
 }
 
 const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {
