@@ -16,9 +16,6 @@ namespace {
 // In device pixels. Marks across a slanted spoke a pixel apart leave holes between them where
 // crowded ones did not; a quarter of a pixel apart they paint what those did, or a pixel beside it.
 constexpr float kTicksApart = 0.25f;
-// In device pixels. Straight marks across a spoke at any slant, closer than this, leave no pixel
-// between them unpainted.
-constexpr float kMarksJoined = 0.7f;
 
 }  // namespace
 
@@ -47,12 +44,11 @@ void PzValuePolarAxis::MeasureLabels(PzDs3d& surface, PzAxis& axis, const PzAxis
   PzValueAxis::MeasureLabels(surface, axis, context);
 }
 
-// Along the axis, on a device of pixels where the axis pen is one pixel wide or less; else 0.
-float PzValuePolarAxis::JoinedApart(const PzAxisCanvas& canvas) const {
+// On a device of pixels where the axis pen is one pixel wide or less.
+std::optional<float> PzValuePolarAxis::PixelsForBands(const PzAxisCanvas& canvas) const {
   const std::optional<float> pixels = FramePixels(canvas.Surface(), canvas.Axis());
-  if (!pixels || !(*pixels > 0)) return 0;
-  const PzPen& pen = canvas.Axis().Settings().axis_pen;
-  return pen.width * *pixels <= 1 ? kMarksJoined / *pixels : 0;
+  if (!pixels || !(canvas.Axis().Settings().axis_pen.width * *pixels <= 1)) return std::nullopt;
+  return pixels;
 }
 
 void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
@@ -67,7 +63,7 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
         },
         kTicksApart);
   }
-  const float joined = JoinedApart(canvas);
+  const std::optional<float> pixels = PixelsForBands(canvas);
   const int count = CountSectors(*angle_axis_);
   for (int spoke = 1; spoke <= count; ++spoke) {
     const float turn = kFullTurn / static_cast<float>(count) * static_cast<float>(spoke) -
@@ -75,7 +71,7 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
     const PzScopedTransform turned(canvas.Surface(), RotationZ(PzNormalizeAngle(turn)),
                                    canvas.Axis().Geometry().line_frame.face);
     canvas.DrawAxisLine();
-    canvas.DrawTickMarks(marked, TickStyle::kCentred, joined);
+    canvas.DrawTickMarks(marked, TickStyle::kCentred, pixels);
   }
 }
 

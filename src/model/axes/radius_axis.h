@@ -1,6 +1,8 @@
 // The value axes that run from the centre of polar and radar plots outwards.
 #pragma once
 
+#include <optional>
+
 #include "model/axes/value_axis.h"
 
 namespace pz {
@@ -34,7 +36,7 @@ class PzValuePolarAxis : public PzCopyable<PzValuePolarAxis, PzValueAxis> {
 
  private:
   void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const override;
-  float JoinedApart(const PzAxisCanvas& canvas) const;
+  std::optional<float> PixelsForBands(const PzAxisCanvas& canvas) const;
 
   const PzAxis* angle_axis_;
 };

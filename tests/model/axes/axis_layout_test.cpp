@@ -470,6 +470,7 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     const auto shown = radii();
     Draw(y_);
     const size_t shown_marks = marks();
+    EXPECT_FALSE(target_.All(Shape::kPolygon).empty());
 
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.at(kMajor.red).size(), 1001u);
@@ -487,6 +488,32 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_LT(shown_marks * 2, all_marks);
     EXPECT_GT(shown_marks, 0u);
+  }
+}
+
+TEST_F(AxisLayout, MarksOfASpokeLessThanAPixelApartFillTheBandTheyPaint) {
+  left_.directions = {};
+  left_.length = 2000;
+  ScaleManually(y_, {0, 100, 4, 1});
+  Install<PzPolarAxis>(x_, {}, &y_);
+  Install<PzValuePolarAxis>(y_, {}, &x_);
+  LayOut();
+  // Marks 500 twips apart, from the first circle to the last.
+  const struct {
+    std::optional<float> pixels_per_unit;
+    size_t bands;
+  } kCases[] = {{1.f / 1000, 4}, {1.f / 100, 0}, {std::nullopt, 0}};
+  for (const auto& [pixels_per_unit, bands] : kCases) {
+    SCOPED_TRACE(pixels_per_unit.value_or(0));
+    target_.pixels_per_unit = pixels_per_unit;
+    Draw(y_);
+    const std::vector<Drawn> filled = target_.All(Shape::kPolygon);
+    EXPECT_EQ(filled.size(), bands);
+    for (const Drawn& band : filled) {
+      EXPECT_EQ(band.brush, PzBrush(y_.Settings().axis_pen.color));
+      const PzFPoint size = band.Bounds().Size();
+      EXPECT_NEAR(std::max(size.x, size.y), 1500, 1);
+    }
   }
 }
 
