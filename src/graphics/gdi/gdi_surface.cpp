@@ -293,7 +293,6 @@ bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
 }
 
 bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
-  if (pixels_ == Pixels::kWhole) return false;
   if (corners.empty()) return true;
   const PzFRect reach = ToFRect(Reach());
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
@@ -310,7 +309,8 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
     return LPtoDP(GetHDC(), mapped.data(), static_cast<int>(mapped.size())) &&
            EnclosesNoPixel(mapped);
   }
-  // Within reach, ToDevice floors and moves all alike.
+  // Within reach, ToDevice floors and moves all alike. A figure in one column or row of a
+  // metafile's or a printer's units, too, paints nothing at any scale.
   const PzFPoint first = corners.front();
   const auto same = [](float a, float b) { return FloorToInt(a) == FloorToInt(b); };
   return std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.x, first.x); }) ||
@@ -730,6 +730,8 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
   }
   const PzGdiCanvas::DevicePixels device(canvas_);
   if (!device) return Checked(false);
+  // In pixels the pen is as wide as the context made it: one pixel, where it shrinks a wider one.
+  if (!SelectPen(pen, /*widest=*/1)) return false;
   ThinOutline(in_pixels, pen);
   DrawParts(in_pixels, closed);
   return true;

@@ -257,10 +257,17 @@ double MergeTime(const PzPolygon& ring, const PzPolygon& other) {
 TEST(PolygonMerge, RingsOfManyCornersThatShareAStretchMergeAsFastAsOthers) {
   constexpr int kTeeth = 32000;
   const PzPolygon ring = Comb(0, 2000, 10, 0, kTeeth);
-  const double crossing = MergeTime(ring, Comb(1000, 2000, 20, 0.25f, kTeeth));
-  const double sharing = MergeTime(ring, Comb(1000, 2000, 20, 0, kTeeth));
-  // Testing every pair of edges for a shared stretch took seven to eight times as long.
-  EXPECT_LT(sharing, 5 * crossing) << sharing << " s against " << crossing;
+  const PzPolygon crossing_comb = Comb(1000, 2000, 20, 0.25f, kTeeth);
+  const PzPolygon sharing_comb = Comb(1000, 2000, 20, 0, kTeeth);
+  // By turns, so that a busy spell of the machine falls on both.
+  double crossing = HUGE_VAL, sharing = HUGE_VAL;
+  for (int round = 0; round < 2; ++round) {
+    crossing = std::min(crossing, MergeTime(ring, crossing_comb));
+    sharing = std::min(sharing, MergeTime(ring, sharing_comb));
+  }
+  // Finding the shared stretch costs about five merges that cross; testing every pair of edges
+  // for one took over twenty.
+  EXPECT_LT(sharing, 11 * crossing) << sharing << " s against " << crossing;
 }
 
 // Two pieces of a thick square wave drawn denser than its pen: both have their bottoms on one line

@@ -322,6 +322,25 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
   EXPECT_FALSE(PzDsGdi2().DevicePixelsPerUnit());
 }
 
+// A fill whose corners lie in one column or row of the device's units paints nothing, on a bitmap
+// and in a metafile at any scale, so a surface plot need not shade it.
+TEST(GdiSurface, KnowsFiguresInOneColumnOrRowOnEveryDevice) {
+  const std::vector<PzFPoint> kInOneColumn = {{10.2f, 5}, {10.7f, 50}, {10.9f, 20}};
+  const std::vector<PzFPoint> kInOneRow = {{3, 7.1f}, {40, 7.9f}, {90, 7.5f}};
+  const std::vector<PzFPoint> kAcross = {{10.2f, 5}, {11.1f, 50}, {10.5f, 20}};
+  const auto check = [&](PzDsGdi2& surface) {
+    EXPECT_TRUE(surface.InOnePixelColumnOrRow(kInOneColumn));
+    EXPECT_TRUE(surface.InOnePixelColumnOrRow(kInOneRow));
+    EXPECT_FALSE(surface.InOnePixelColumnOrRow(kAcross));
+  };
+  Canvas bitmap(16, 16);
+  check(bitmap.surface);
+  PzDsGdi2 metafile;
+  ASSERT_EQ(metafile.SetHDC(CreateMetaFileA(nullptr), OutputMode::kMetafile, true), kOk);
+  check(metafile);
+  DeleteMetaFile(CloseMetaFile(metafile.ReleaseHDC()));
+}
+
 // A solid pen frames a figure inside its box. One wider than the box leaves no figure within it,
 // and GDI drawing that wrote past the end of its memory, which ended the process then or later.
 TEST(GdiSurface, FillsAnArcWhosePenIsWiderThanItsBox) {
@@ -490,6 +509,8 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
     area.Add(PzFPoint{20 + i * 0.18f, static_cast<float>(20 + next() % 230)});
     line.Add(PzFPoint{20 + i * 0.18f, i % 2 ? 30.f : 260.f});
   }
+  PzPointList zigzag;
+  for (int i = 0; i < 100; ++i) zigzag.Add(PzFPoint{20 + i * 3.6f, i % 2 ? 30.f : 260.f});
   area.Add(PzFPoint{20 + 1999 * 0.18f, 280});
   area.Add(PzFPoint{20, 280});
   PzBrush hatch(kBlue);
@@ -510,6 +531,8 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       {"hatched area", area, hatch, PzPen(kRed), true},
       {"line", line, PzDefaultBrush, PzPen(kRed), false},
       {"line of a wide pen", line, PzDefaultBrush, {PenStyle::kSolid, kRed, 150}, false},
+      // One pixel wide where the context halves it.
+      {"zigzag of a pen of 2 pixels", zigzag, PzDefaultBrush, {PenStyle::kSolid, kRed, 30}, false},
   };
   for (const HostContext& context : kHostContexts) {
     for (const auto& [name, figure, brush, pen, closed] : kFigures) {
