@@ -816,6 +816,17 @@ std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& 
 void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   std::vector<POINT> corners;
   for (const PzFillRings& piece : pieces) {
+    // GDI fills a rectangle as a polygon of its corners, only faster.
+    if (piece.rectangles_apart) {
+      const PzIPoint* ring = piece.points.data();
+      for (const int count : piece.counts) {
+        const auto [left, right] = std::minmax({ring[0].x, ring[1].x, ring[2].x});
+        const auto [top, bottom] = std::minmax({ring[0].y, ring[1].y, ring[2].y});
+        PatBlt(GetHDC(), left, top, right - left, bottom - top, PATCOPY);
+        ring += count;
+      }
+      continue;
+    }
     corners.clear();
     for (const auto [x, y] : piece.points) corners.push_back({x, y});
     PolyPolygon(GetHDC(), corners.data(), piece.counts.data(),
