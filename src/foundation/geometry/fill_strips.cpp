@@ -305,8 +305,8 @@ int64_t FloorDivide(int64_t dividend, int64_t divisor) {  // For a positive divi
 class SteepEdge {
  public:
   SteepEdge(PzIPoint top, int64_t rows, int64_t run, bool leans_right, int change)
-      : column_(leans_right ? top.x : top.x - static_cast<int32_t>(run) + 1),
-        last_(leans_right ? top.x + static_cast<int32_t>(run) : top.x),
+      : column_(leans_right ? top.x : top.x - run + 1),
+        last_(leans_right ? top.x + run : top.x),
         top_row_(top.y),
         change_(change),
         sign_(leans_right ? 1 : -1),
@@ -315,13 +315,13 @@ class SteepEdge {
         step_(rows / run),
         step_remainder_(rows % run) {
     // Of (column - top.x) * rows / run, from the column before the first.
-    const int64_t across = (int64_t{column_} - 1 - top.x) * rows;
+    const int64_t across = (column_ - 1 - top.x) * rows;
     quotient_ = FloorDivide(across, run);
     remainder_ = across - quotient_ * run;
     counted_ = Counted();
   }
 
-  int32_t Column() const { return column_; }
+  int32_t Column() const { return static_cast<int32_t>(column_); }
   bool IsDone() const { return column_ > last_; }
 
   // The rows that begin counting it at `Column()`, and on to the next column.
@@ -331,7 +331,8 @@ class SteepEdge {
     remainder_ -= carries ? run_ : 0;
     quotient_ += step_ + carries;
     const int64_t before = std::exchange(counted_, Counted());
-    return {column_++, static_cast<int32_t>(top_row_ + std::min(before, counted_)),
+    return {static_cast<int32_t>(column_++),
+            static_cast<int32_t>(top_row_ + std::min(before, counted_)),
             static_cast<int32_t>(top_row_ + std::max(before, counted_)), change_};
   }
 
@@ -342,7 +343,7 @@ class SteepEdge {
     return std::clamp(sign_ > 0 ? quotient_ + 1 : -quotient_, int64_t{0}, rows_);
   }
 
-  int32_t column_, last_;
+  int64_t column_, last_;  // Wider than a column, so that the last may be the grid's.
   int32_t top_row_;
   int change_;
   int sign_;  // 1 where the edge leans right.
@@ -413,9 +414,9 @@ void SortByColumn(std::vector<ColumnChange>& changes) {
 }
 
 // Closes the rectangles of the previous column whose rows the column at `column` does not repeat,
-// and opens those of its own. The rectangles that end at one column lie on rows apart and share a
-// piece, which crosses each row at most twice: GDI fills one rectangle faster than it fills even
-// two side by side, and a column of them in one call faster than each in a call of its own.
+// and opens those of its own. GDI fills one rectangle faster than even two side by side, so each is
+// filled on its own; those that end at one column lie on rows apart and share a piece, so that a
+// figure of many thousands makes pieces by the column.
 class RectangleBuilder {
  public:
   void SetRows(int32_t column, const std::vector<std::pair<int32_t, int32_t>>& rows) {
