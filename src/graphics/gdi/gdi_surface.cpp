@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -183,15 +184,12 @@ HDC PzDsGdi2::ReleaseHDC() {
   return dc;
 }
 
-PzIRect PzDsGdi2::Reach() const {
-  const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
-  return PzIRect{{-most, -most}, {most, most}}.Moved(PzDs::GetOrigin() * -1);
-}
+PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
-PzIPoint PzDsGdi2::ToDevice(PzFPoint point) const {
-  const auto [min, max] = Reach();
-  return PzDs::GetOrigin() + PzIPoint{std::max(min.x, std::min(FloorToInt(point.x), max.x)),
-                                      std::max(min.y, std::min(FloorToInt(point.y), max.y))};
+PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
+  const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
+  const PzIPoint origin = PzDs::GetOrigin();
+  return {PzIRect{{-most, -most}, {most, most}}.Moved(origin * -1), origin};
 }
 
 COLORREF PzDsGdi2::ToColorRef(PzColor color) const {
@@ -325,15 +323,16 @@ bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen
   };
   std::vector<Run> columns, rows;
   std::vector<std::pair<PzIPoint, PzIPoint>> others;
-  const PzFRect reach = ToFRect(Reach());
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
   bool drawn = true;
   for (const PzFRect& segment : segments) {
     if (!reach.Contains(segment.min) || !reach.Contains(segment.max)) {
       drawn &= Line(segment.min, segment.max, pen);
       continue;
     }
-    const PzIPoint a = ToDevice(segment.min);
-    const PzIPoint b = ToDevice(segment.max);
+    const PzIPoint a = to_device(segment.min);
+    const PzIPoint b = to_device(segment.max);
     if (a.x == b.x) {
       columns.push_back({a.x, std::min(a.y, b.y), std::max(a.y, b.y)});
     } else if (a.y == b.y) {
@@ -564,30 +563,74 @@ void CollapseRuns(std::vector<POINT>& points, size_t first, LONG POINT::*along,
   points.resize(kept);
 }
 
+static_assert(sizeof(POINT) == sizeof(uint64_t));
+
+// Below this, an integer and its float are equal.
+constexpr int32_t kExactInFloat = 1 << 23;
+
+// As FloorToInt, for a coordinate that lies within reach of an origin nearer than kExactInFloat.
+int32_t FloorWithinReach(float value) {
+  const auto whole = static_cast<int32_t>(value);
+  return whole - (static_cast<float>(whole) > value);
+}
+
+// Converts a part as ConvertParts does, where every corner lies within reach: each is then only
+// floored and moved. Answers false, having added nothing, where one does not.
+bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRect& reach,
+                        PzIPoint origin, std::vector<POINT>& converted) {
+  bool within = true;
+  for (const PzFPoint corner : part) within &= reach.Contains(corner);
+  if (!within) return false;
+  const size_t first = converted.size();
+  converted.resize(first + part.size() + closed);
+  POINT* const points = converted.data() + first;
+  const auto convert = [&](PzFPoint corner) {
+    return POINT{origin.x + FloorWithinReach(corner.x), origin.y + FloorWithinReach(corner.y)};
+  };
+  points[0] = convert(part.front());
+  size_t kept = 1;
+  // Without a branch, for the corners to be converted side by side: a point is compared whole.
+  const auto add = [&](PzFPoint corner) {
+    const POINT point = convert(corner);
+    points[kept] = point;
+    kept += std::bit_cast<uint64_t>(point) != std::bit_cast<uint64_t>(points[kept - 1]);
+  };
+  for (const PzFPoint corner : part.subspan(1)) add(corner);
+  if (closed) add(part.front());
+  converted.resize(first + kept);
+  return true;
+}
+
 }  // namespace
 
 void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
   std::vector<POINT>& converted = figure_.points;
   converted.clear();
   figure_.counts.clear();
-  const PzFRect reach = ToFRect(Reach());
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
+  const bool near_origin =
+      std::abs(to_device.origin.x) < kExactInFloat && std::abs(to_device.origin.y) < kExactInFloat;
   for (const auto& part : points) {
     const size_t first = converted.size();
-    const auto add = [&](PzFPoint point) {
-      const auto [x, y] = ToDevice(point);
-      if (converted.size() == first || converted.back().x != x || converted.back().y != y) {
-        converted.push_back({x, y});
-      }
-    };
     if (part.empty()) continue;
-    add(part.front());
-    for (size_t i = 1; i < part.size() + closed; ++i) {
-      const PzFPoint from = part[i - 1];
-      const PzFPoint to = i < part.size() ? part[i] : part.front();
-      if (!reach.Contains(from) || !reach.Contains(to)) {
-        std::ranges::for_each(Crossings(from, to, reach), add);
+    if (!near_origin || !AddPartWithinReach(part, closed, reach, to_device.origin, converted)) {
+      const PzIPoint start = to_device(part.front());
+      converted.push_back({start.x, start.y});
+      const auto add = [&](PzFPoint point) {
+        const auto [x, y] = to_device(point);
+        if (converted.back().x != x || converted.back().y != y) converted.push_back({x, y});
+      };
+      bool from_within = reach.Contains(part.front());
+      for (size_t i = 1; i < part.size() + closed; ++i) {
+        const PzFPoint to = i < part.size() ? part[i] : part.front();
+        const bool to_within = reach.Contains(to);
+        if (!from_within || !to_within) {
+          std::ranges::for_each(Crossings(part[i - 1], to, reach), add);
+        }
+        add(to);
+        from_within = to_within;
       }
-      add(to);
     }
     if (converted.size() > first + 1) {
       figure_.counts.push_back(static_cast<INT>(converted.size() - first));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/geometry/fill_strips.h"
+#include "foundation/geometry/rounding.h"
 #include "graphics/gdi/gdi_canvas.h"
 #include "graphics/style/font.h"
 
@@ -68,7 +70,17 @@ class PzDsGdi2 final : public PzDsInteractive {
  private:
   // The coordinates that the device can take. `ToDevice` presses all others into these.
   PzIRect Reach() const;
-  PzIPoint ToDevice(PzFPoint point) const;
+  // How `ToDevice` maps a point, read once for the many corners of a figure.
+  struct DeviceMap {
+    PzIRect reach;
+    PzIPoint origin;
+    PzIPoint operator()(PzFPoint point) const {
+      return origin + PzIPoint{std::max(reach.min.x, std::min(FloorToInt(point.x), reach.max.x)),
+                               std::max(reach.min.y, std::min(FloorToInt(point.y), reach.max.y))};
+    }
+  };
+  DeviceMap GetDeviceMap() const;
+  PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
   PzIRect ToDevice(const PzFRect& rect) const { return {ToDevice(rect.min), ToDevice(rect.max)}; }
   COLORREF ToColorRef(PzColor color) const;
 

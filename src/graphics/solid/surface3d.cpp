@@ -255,13 +255,50 @@ bool PzDs3d::DrawCurvedOutline(PzArc arc, std::optional<ArcKind> kind, const PzB
                  : DrawShadedFigure(brush, pen, closed, FigureShade(figure_.First()));
 }
 
+PzDashMemory* PzDs3d::DashRunMemory(DashRun& run, const PzPen& pen) const {
+  constexpr float kProbe = 4096;
+  const std::optional<float> per_target_unit = target_.DevicePixelsPerUnit();
+  if (!per_target_unit || !IsHeadOn()) return nullptr;
+  const std::array map = {MapPlanePoint({0, 0}), MapPlanePoint({kProbe, 0}),
+                          MapPlanePoint({0, kProbe})};
+  if (map != run.map) {
+    run.memory.Forget();
+    run.map = map;
+  }
+  // The most that the map stretches any direction: the larger singular value of its matrix.
+  const PzFPoint x_axis = (map[1] - map[0]) * (1 / kProbe);
+  const PzFPoint y_axis = (map[2] - map[0]) * (1 / kProbe);
+  const double a = x_axis.x, b = y_axis.x, c = x_axis.y, d = y_axis.y;
+  const double sum = a * a + b * b + c * c + d * d;
+  const double determinant = a * d - b * c;
+  const double stretch =
+      std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
+  // Only a map that keeps straight lines evenly divided moves all of a dash alike.
+  const PzFPoint far_corner = MapPlanePoint({kProbe, kProbe}) - (map[1] + map[2] - map[0]);
+  const double tolerance = 1e-4 * stretch * kProbe;
+  if (!(stretch > 0) || !std::isfinite(stretch) || std::abs(far_corner.x) > tolerance ||
+      std::abs(far_corner.y) > tolerance) {
+    return nullptr;
+  }
+  run.memory.Use(pen, static_cast<float>(stretch * *per_target_unit));
+  return &run.memory;
+}
+
 bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen, bool closed) {
   const Aspect aspect = GetAspect();
   if (aspect == Aspect::kTurnedAway) return true;
   if (PenNeedsOutline(pen)) {
     const bool filled = !brush.IsVisible() || Polygon(points, brush, PzDefaultPen);
-    return PzDashWalker(pen).Draw(PzPolygonList::FromPointList(points), closed, *this) && filled;
+    // The line's own pieces leave the run as it is.
+    std::optional<DashRun> run = std::exchange(dash_run_, std::nullopt);
+    PzDashMemory* const memory = run && !closed ? DashRunMemory(*run, pen) : nullptr;
+    if (run && !memory) run->memory.Forget();
+    const bool drawn =
+        PzDashWalker(pen).Draw(PzPolygonList::FromPointList(points), closed, *this, memory);
+    dash_run_ = std::move(run);
+    return drawn && filled;
   }
+  if (dash_run_) dash_run_->memory.Forget();
   if (aspect != Aspect::kSpatial || !GetPlacement()) {
     return target_.Poly(MapPlaneList(points), brush, pen, closed);
   }
@@ -272,6 +309,7 @@ bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& 
 }
 
 bool PzDs3d::Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
+  if (dash_run_) dash_run_->memory.Forget();
   return !pen.IsVisible() || target_.Line(ProjectPoint(from), ProjectPoint(to), pen);
 }
 

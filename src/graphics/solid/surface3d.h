@@ -9,6 +9,7 @@
 #include "foundation/geometry/polygon_list.h"
 #include "graphics/solid/facet_store.h"
 #include "graphics/solid/surface3d_base.h"
+#include "graphics/surface/dash_walker.h"
 
 namespace pz {
 
@@ -141,6 +142,12 @@ class PzDs3d : public PzDs3dBase {
   std::optional<float> PixelRadius(const PzFPoint3& center, float radius,
                                    bool any_plane = false) const;
 
+  // Between these come lines, such as grid or guide lines, drawn one after another with nothing
+  // else between them but lines. In a plane seen head-on, on a device of pixels, a line drawn in
+  // dashes right after others of its pen leaves out the dashes that land within a pixel of theirs.
+  void BeginDashRun() { dash_run_.emplace(); }
+  void EndDashRun() { dash_run_.reset(); }
+
  private:
   // How the plane of the 2D operations is seen.
   enum class Aspect {
@@ -203,6 +210,27 @@ class PzDs3d : public PzDs3dBase {
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;
+
+  struct DashRun {
+    PzDashMemory memory;
+    std::array<PzFPoint, 3> map{};  // Where the plane's origin and two axes land.
+  };
+  std::optional<DashRun> dash_run_;
+
+  // The dashes of `run`, for a line in `pen`, forgotten where the plane no longer maps as it did;
+  // nothing where the plane is not seen head-on or the device's pixels are unknown.
+  PzDashMemory* DashRunMemory(DashRun& run, const PzPen& pen) const;
+};
+
+class [[nodiscard]] PzScopedDashRun {
+ public:
+  explicit PzScopedDashRun(PzDs3d& surface) : surface_(surface) { surface_.BeginDashRun(); }
+  PzScopedDashRun(const PzScopedDashRun&) = delete;
+  PzScopedDashRun& operator=(const PzScopedDashRun&) = delete;
+  ~PzScopedDashRun() { surface_.EndDashRun(); }
+
+ private:
+  PzDs3d& surface_;
 };
 
 }  // namespace pz

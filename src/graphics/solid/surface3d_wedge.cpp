@@ -31,8 +31,9 @@ class PzDs3d::Prism {
     const size_t last = bottom_.ring.size() - 1;
     const PzFPoint3 start_cut[] = {top_.center, bottom_.center, bottom_.ring[0], top_.ring[0]};
     const PzFPoint3 end_cut[] = {bottom_.ring[last], bottom_.center, top_.center, top_.ring[last]};
-    const bool cuts_drawn = (style_.caps.start ? DrawCut(start_cut) : DrawSeam(0, /*side=*/1)) &&
-                            (style_.caps.end ? DrawCut(end_cut) : DrawSeam(last, /*side=*/last));
+    const bool cuts_drawn =
+        (style_.caps.start ? DrawCut(start_cut) : DrawSeam(0, SeamShade(/*at_end=*/false))) &&
+        (style_.caps.end ? DrawCut(end_cut) : DrawSeam(last, SeamShade(/*at_end=*/true)));
     if (!cuts_drawn || last == 0) return cuts_drawn;
     for (size_t side = 1; side <= last; ++side) {
       if (!DrawSide(side)) return false;
@@ -50,9 +51,11 @@ class PzDs3d::Prism {
 
   bool HasTop() const { return style_.top_ratio > 0; }
 
+  int ChartStep() const { return PzArcSteps(1, std::max(style_.step, 0)); }
+
   // The chart's sides, or fewer where the pixels show no more.
   int Step() const {
-    const int step = PzArcSteps(1, std::max(style_.step, 0));
+    const int step = ChartStep();
     const auto bottom = surface_.PixelRadius(bottom_.center, 1);
     const auto top = surface_.PixelRadius(top_.center, std::abs(style_.top_ratio));
     if (!bottom || !top) return step;
@@ -80,6 +83,25 @@ class PzDs3d::Prism {
     return surface_.ShadeFacet(bottom_.ring[side - 1], bottom_.ring[side], top_.ring[side]);
   }
 
+  // A seam stands for the edge of the chart's own first or last side, so it takes the shade of that
+  // side however few sides the rings have: on a solid narrower than a pixel it is all that shows.
+  int32_t SeamShade(bool at_end) const {
+    if (bottom_.ring.size() < 2) return kFacingAway;
+    const float step = static_cast<float>(ChartStep());
+    if (!at_end) return ShadeBetween(0, std::min(step, sweep_));
+    // The chart's last side starts at the last multiple of its step below the sweep.
+    float steps = std::ceil(sweep_ / step);
+    while (steps > 1 && (steps - 1) * step >= sweep_) --steps;
+    while (steps * step < sweep_) ++steps;
+    return ShadeBetween((steps - 1) * step, sweep_);
+  }
+
+  int32_t ShadeBetween(float from, float to) const {
+    const PzFPoint3 start{PzCosDeg(from), PzSinDeg(from), 0};
+    const PzFPoint3 end{PzCosDeg(to), PzSinDeg(to), 0};
+    return surface_.ShadeFacet(start, end, end * style_.top_ratio + top_.center);
+  }
+
   // Covers the gap to a neighbouring solid where no edge is drawn.
   PzPen SeamPen(int32_t shade) const {
     PzPen pen;
@@ -96,8 +118,7 @@ class PzDs3d::Prism {
     return surface_.Line3(bottom_.ring[point], top_.ring[point], pen);
   }
 
-  bool DrawSeam(size_t point, size_t side) {
-    const int32_t shade = bottom_.ring.size() > 1 ? SideShade(side) : kFacingAway;
+  bool DrawSeam(size_t point, int32_t shade) {
     return shade <= 0 || DrawUpright(point, SeamPen(shade));
   }
 

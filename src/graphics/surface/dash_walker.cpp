@@ -8,6 +8,7 @@
 
 #include "foundation/geometry/angles.h"
 #include "foundation/geometry/point_list.h"
+#include "foundation/geometry/rounding.h"
 #include "graphics/surface/stroker.h"
 #include "graphics/surface/surface.h"
 
@@ -119,6 +120,40 @@ int ArcStepFor(const PzPen& pen, std::optional<float> pixels_per_unit) {
 
 }  // namespace
 
+void PzDashMemory::Use(const PzPen& pen, float pixels_per_unit) {
+  // Ends in one cell lie within a pixel of each other, in any direction.
+  const double cells_per_unit = double{pixels_per_unit} * std::numbers::sqrt2;
+  if (pen_ == pen && cells_per_unit_ == cells_per_unit) return;
+  Forget();
+  pen_ = pen;
+  cells_per_unit_ = cells_per_unit;
+}
+
+void PzDashMemory::Forget() {
+  pen_.reset();
+  slots_.clear();
+}
+
+bool PzDashMemory::Repeats(PzFPoint from, PzFPoint to) {
+  // Room for the dashes of some dozens of lines across a page.
+  constexpr size_t kSlots = size_t{1} << 14;
+  const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit_); };
+  const Cells cells{cell(from.x), cell(from.y), cell(to.x), cell(to.y)};
+  // Far off the page, cells run together.
+  for (const int32_t value : {cells.from_x, cells.from_y, cells.to_x, cells.to_y}) {
+    if (value == INT32_MIN || value == INT32_MAX) return false;
+  }
+  if (slots_.empty()) slots_.resize(kSlots);
+  const uint32_t hash = (static_cast<uint32_t>(cells.from_x) * 73856093u) ^
+                        (static_cast<uint32_t>(cells.from_y) * 19349663u) ^
+                        (static_cast<uint32_t>(cells.to_x) * 83492791u) ^
+                        (static_cast<uint32_t>(cells.to_y) * 2654435761u);
+  std::optional<Cells>& slot = slots_[(hash ^ (hash >> 15)) & (kSlots - 1)];
+  if (slot == cells) return true;
+  slot = cells;
+  return false;
+}
+
 PzDashWalker::PzDashWalker(const PzPen& pen) : pen_(pen) {
   constexpr float kHairlineMiterLimit = 100;
   const bool usable = std::isfinite(pen.width) && (pen.IsDashed() ? pen.width >= 1 : pen.width > 0);
@@ -127,7 +162,8 @@ PzDashWalker::PzDashWalker(const PzPen& pen) : pen_(pen) {
   pen_.limit = kHairlineMiterLimit;
 }
 
-bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface) const {
+bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface,
+                        PzDashMemory* memory) const {
   const PzBrush ink(pen_.color);
   const PzFPoint radii{pen_.width / 2, pen_.width / 2};
   bool drawn = true;
@@ -142,9 +178,14 @@ bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface
       pen_.IsDashed() ? surface.DevicePixelsPerUnit() : std::nullopt;
   PzStroker stroker(pen_, fill, ArcStepFor(pen_, pixels_per_unit),
                     /*whole_dashes=*/pixels_per_unit.has_value());
-  Walk(lines, closed, stroker, [&](PzFPoint center) {
+  if (memory && !pixels_per_unit) {
+    memory->Forget();  // A line drawn whole comes between dashes.
+    memory = nullptr;
+  }
+  const auto dot = [&](PzFPoint center) {
     drawn = drawn && surface.Ellipse({center, radii}, ink, PzDefaultPen);
-  });
+  };
+  Walk(lines, closed, stroker, dot, memory);
   return drawn;
 }
 
@@ -165,7 +206,8 @@ PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) con
     edges.push_back(edge);
     if (pieces.size() == kBatch) merge_batch();
   });
-  Walk(lines, closed, stroker, [&](PzFPoint center) { stroker.Dot(center); });
+  Walk(
+      lines, closed, stroker, [&](PzFPoint center) { stroker.Dot(center); }, nullptr);
   merge_batch();
   PzPolygonList outlines;
   outlines.SetParts(std::move(merged));
@@ -173,7 +215,7 @@ PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) con
 }
 
 void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stroker,
-                        const DotSink& dot) const {
+                        const DotSink& dot, PzDashMemory* memory) const {
   if (!pen_.IsVisible()) return;
   const bool dashed =
       pen_.IsDashed() && LengthOf(lines, closed) <= kLongestDashedLines * pen_.width;
@@ -182,7 +224,7 @@ void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stro
     KeepFinite(given, line);
     if (line.size() < 2) continue;
     if (dashed) {
-      WalkDashes(line, closed, stroker, dot);
+      WalkDashes(line, closed, stroker, dot, memory);
     } else {
       stroker.Stroke(line, closed);
     }
@@ -190,18 +232,22 @@ void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stro
 }
 
 void PzDashWalker::WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker,
-                              const DotSink& dot) const {
+                              const DotSink& dot, PzDashMemory* memory) const {
   const std::span<const int> pattern = PatternOf(pen_);
   LineCursor cursor(line, closed);
   PzPolygon dash;
   for (size_t i = 0; !cursor.AtEnd(); i = (i + 1) % pattern.size()) {
     if (pattern[i] == kDot) {
-      dot(cursor.Point());
+      const PzFPoint center = cursor.Point();
+      if (!memory || !memory->Repeats(center, center)) dot(center);
       continue;
     }
     dash.clear();
     cursor.Advance(pattern[i] == kOneUnit ? 1 : pattern[i] * double{pen_.width} / 2, dash);
-    if (i % 2 == 0) stroker.Stroke(dash, /*closed=*/false);
+    if (i % 2 != 0) continue;
+    // A dash round a corner has a shape of its own.
+    if (memory && dash.size() == 2 && memory->Repeats(dash[0], dash[1])) continue;
+    stroker.Stroke(dash, /*closed=*/false);
   }
 }
 

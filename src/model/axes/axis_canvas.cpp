@@ -1,5 +1,8 @@
 #include "model/axes/axis_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "graphics/solid/surface3d.h"
 #include "model/axes/axis_scene.h"
 
@@ -56,13 +59,75 @@ void PzAxisCanvas::DrawMark(float position, float from, float to) {
 }
 
 void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
+  if (const auto ends = TickMarkEnds(tick, style)) DrawSegment(ends->first, ends->second);
+}
+
+void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
+                                 std::optional<float> pixels) {
+  // Straight marks at any slant, closer than this many device pixels, leave no pixel between them
+  // unpainted.
+  constexpr float kMarksInBand = 0.7f;
+  const PzPen& pen = axis_.Settings().axis_pen;
+  if (DrawnTickStyle(style) == TickStyle::kNone || !pen.IsVisible()) return;
+  // A dashed pen walks its pattern over a figure's lines together, where each mark starts its own.
+  if (scene_ || pen.IsDashed()) {
+    for (const PzTick& tick : ticks) DrawTickMark(tick, style);
+    return;
+  }
+  // Along the axis.
+  const float pixel = pixels && *pixels > 0 ? 1 / *pixels : 0;
+  const float in_band = kMarksInBand * pixel;
+  const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
+                                 {StartPage::kValueScale});
+  marks_.Clear();
+  for (const bool major : {true, false}) {
+    // The first and the last tick of the run that is being gathered.
+    std::optional<std::pair<PzTick, PzTick>> run;
+    for (const PzTick& tick : ticks) {
+      if (tick.IsMajor() != major) continue;
+      if (run && std::abs(tick.position - run->second.position) < in_band) {
+        run->second = tick;
+        continue;
+      }
+      if (run) DrawBand(run->first, run->second, style, pixel);
+      run.emplace(tick, tick);
+    }
+    if (run) DrawBand(run->first, run->second, style, pixel);
+  }
+  if (!marks_.IsEmpty()) surface_.Polyline(marks_, pen);
+}
+
+// A line paints the pixel it starts from and not the one it ends at: so do the edges of the band,
+// which stops half a pixel short of where the marks end.
+void PzAxisCanvas::DrawBand(const PzTick& first, const PzTick& last, TickStyle style, float pixel) {
+  const auto [first_from, first_to] = *TickMarkEnds(first, style);
+  marks_.StartPart(first_from, 2);
+  marks_.Add(first_to);
+  if (first.position == last.position) return;
+  const auto [last_from, last_to] = *TickMarkEnds(last, style);
+  marks_.StartPart(first_from, 3);
+  marks_.Add(last_from);
+  marks_.Add(last_to);
+  const PzFPoint across = first_from - first_to;
+  const float length = std::hypot(across.x, across.y);
+  if (!(length > 0)) return;
+  const PzFPoint short_of = across * (std::min(pixel / 2, length / 2) / length);
+  band_.Reset(first_from, 4);
+  for (const PzFPoint corner : {last_from, last_to + short_of, first_to + short_of}) {
+    band_.Add(corner);
+  }
+  surface_.Polygon(band_, PzBrush(axis_.Settings().axis_pen.color), PzDefaultPen);
+}
+
+std::optional<std::pair<PzFPoint, PzFPoint>> PzAxisCanvas::TickMarkEnds(const PzTick& tick,
+                                                                        TickStyle style) const {
   const float full_length = axis_.Settings().tick_length;
   const float length = tick.IsMajor() ? full_length : full_length / 2;
   // How far the mark reaches towards the labels, and away from them.
   float outside = 0;
   float inside = 0;
   switch (DrawnTickStyle(style)) {
-    case TickStyle::kNone: return;
+    case TickStyle::kNone: return std::nullopt;
     case TickStyle::kCentred: outside = inside = length / 2; break;
     case TickStyle::kInside: inside = length; break;
     case TickStyle::kOutside: outside = length; break;
@@ -73,7 +138,8 @@ void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
     inside = 0;
   }
   const auto side = static_cast<float>(geometry.signs.tick_side);
-  DrawMark(tick.position, outside * side, -inside * side);
+  return std::pair{geometry.InFrame(tick.position, outside * side),
+                   geometry.InFrame(tick.position, -inside * side)};
 }
 
 void PzAxisCanvas::PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror) {

@@ -181,7 +181,12 @@ void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const
 }
 
 void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
+  const PzScopedDashRun lines(surface);
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
+}
+
+std::optional<float> PzAxisPainter::FramePixels(const PzDs3d& surface, const PzAxis& axis) {
+  return PixelsPerFrameUnit(surface, axis.Geometry().length);
 }
 
 const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {

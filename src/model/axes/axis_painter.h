@@ -82,6 +82,9 @@ class PzAxisPainter : public PzCopyable<PzAxisPainter, PzObject> {
   virtual void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const;
 
   static const PzPen& GetGridPen(const PzAxis& axis, const PzTick& tick);
+  // On a device of pixels, where straight lines stay evenly divided, the most device pixels that a
+  // unit of the axis's frame on the surface spans in its plane; nothing where every tick is drawn.
+  static std::optional<float> FramePixels(const PzDs3d& surface, const PzAxis& axis);
   // Shares the axis's length among the major divisions.
   static void UpdateDivisionSpacing(PzAxis& axis);
   // Completes the interval, and shows an automatic scale in the axis's settings.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "foundation/geometry/angles.h"
 #include "graphics/solid/surface3d.h"
@@ -11,9 +13,8 @@
 namespace pz {
 namespace {
 
-// In device pixels. Circles or marks across a slanted spoke a pixel apart leave holes between them
-// where crowded ones did not; a quarter of a pixel apart they paint what those did, or a pixel
-// beside it.
+// In device pixels. Marks across a slanted spoke a pixel apart leave holes between them where
+// crowded ones did not; a quarter of a pixel apart they paint what those did, or a pixel beside it.
 constexpr float kTicksApart = 0.25f;
 
 }  // namespace
@@ -43,30 +44,52 @@ void PzValuePolarAxis::MeasureLabels(PzDs3d& surface, PzAxis& axis, const PzAxis
   PzValueAxis::MeasureLabels(surface, axis, context);
 }
 
+// On a device of pixels where the axis pen is one pixel wide or less.
+std::optional<float> PzValuePolarAxis::PixelsForBands(const PzAxisCanvas& canvas) const {
+  const std::optional<float> pixels = FramePixels(canvas.Surface(), canvas.Axis());
+  if (!pixels || !(canvas.Axis().Settings().axis_pen.width * *pixels <= 1)) return std::nullopt;
+  return pixels;
+}
+
 void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
-  if (!angle_axis_) return;
+  if (!angle_axis_ || canvas.Axis().Role().shares_linked_grid) return;
+  // Every spoke has the same marks; a spoke has no outer side, so they are centred.
+  std::vector<PzTick> marked;
+  if (canvas.Axis().Settings().tick_style != TickStyle::kNone) {
+    ForEachTickApart(
+        canvas.Surface(), canvas.Axis(), Ticks::kAll,
+        [&](const PzTick& tick) {
+          if (tick.major_index != 0 || !tick.IsMajor()) marked.push_back(tick);
+        },
+        kTicksApart);
+  }
+  const std::optional<float> pixels = PixelsForBands(canvas);
   const int count = CountSectors(*angle_axis_);
   for (int spoke = 1; spoke <= count; ++spoke) {
     const float turn = kFullTurn / static_cast<float>(count) * static_cast<float>(spoke) -
                        angle_axis_->Settings().start_angle;
     const PzScopedTransform turned(canvas.Surface(), RotationZ(PzNormalizeAngle(turn)),
                                    canvas.Axis().Geometry().line_frame.face);
-    DrawLineAndMarks(canvas, kTicksApart);
+    canvas.DrawAxisLine();
+    canvas.DrawTickMarks(marked, TickStyle::kCentred, pixels);
   }
 }
 
+// Circles of one kind whose radii round to the same device pixel paint the same pixels, or a
+// pixel beside them: one of them is drawn.
 void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
-  ForEachTickApart(
-      surface, axis, Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); },
-      kTicksApart);
-}
-
-// A spoke has no outer side, so its marks are centred whatever their style.
-void PzValuePolarAxis::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const {
-  const bool at_centre = tick.major_index == 0 && tick.IsMajor();
-  if (!at_centre && canvas.Axis().Settings().tick_style != TickStyle::kNone) {
-    canvas.DrawTickMark(tick, TickStyle::kCentred);
+  const std::optional<float> pixels = FramePixels(surface, axis);
+  if (!pixels || !(*pixels > 0)) {
+    return ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
   }
+  std::optional<float> last_major, last_minor;
+  ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
+    std::optional<float>& last = tick.IsMajor() ? last_major : last_minor;
+    const float radius = std::round(tick.position * *pixels);
+    if (last == radius) return;
+    last = radius;
+    DrawGridLine(surface, axis, tick);
+  });
 }
 
 void PzValuePolarAxis::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {

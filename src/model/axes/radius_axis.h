@@ -1,6 +1,8 @@
 // The value axes that run from the centre of polar and radar plots outwards.
 #pragma once
 
+#include <optional>
+
 #include "model/axes/value_axis.h"
 
 namespace pz {
@@ -19,7 +21,7 @@ class PzValuePolarAxis : public PzCopyable<PzValuePolarAxis, PzValueAxis> {
   float IndexToPosition(const PzAxis& axis, int index) const override;
   void IncludeValue(double value) override;
   void MeasureLabels(PzDs3d& surface, PzAxis& axis, const PzAxisContext& context) override;
-  // Ticks and circles that fall within a device pixel of another are drawn once.
+  // Of tick marks and circles that fall on the same device pixels, one is drawn.
   void DrawAxis(PzAxisCanvas& canvas) const override;
   void DrawGrid(PzDs3d& surface, const PzAxis& axis) const override;
   void DrawLabels(PzAxisCanvas& canvas) const override;
@@ -33,8 +35,8 @@ class PzValuePolarAxis : public PzCopyable<PzValuePolarAxis, PzValueAxis> {
   virtual PzFPoint GetLabelOffset(float angle, PzFPoint size, float mark) const;
 
  private:
-  void DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const override;
   void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const override;
+  std::optional<float> PixelsForBands(const PzAxisCanvas& canvas) const;
 
   const PzAxis* angle_axis_;
 };

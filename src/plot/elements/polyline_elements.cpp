@@ -145,6 +145,7 @@ void PzPolyline3dElement::DrawStacked(PzDs3d& surface) const {
 void PzPolyline3dElement::DrawGuideLines(PzDs3d& surface) const {
   const PzGuideLines& guides = GetSeries().Settings().guide_lines;
   if (!guides.x) return;
+  const PzScopedDashRun lines(surface);
   ForEachPoint([&](int index, const PzLinePoint&) {
     surface.Line(*GetBasePoint(index), *GetValuePoint(index), guides.pen);
   });

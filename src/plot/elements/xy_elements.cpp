@@ -14,6 +14,7 @@ void PzXY2dElement::DrawGuideLines(PzDs3d& surface) const {
   const PzSeries& series = GetSeries();
   const PzGuideLines& guides = series.Settings().guide_lines;
   if (!guides.x) return;
+  const PzScopedDashRun lines(surface);
   ForEachPoint([&](int index, const PzLinePoint& point) {
     const bool marked = series.GetPointMarker(index).shown ||
                         series.GetPointLabelPlacement(index) != LabelLocation::kNone;

@@ -1,6 +1,7 @@
 #include "plot/surface/bicubic_parser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "plot/surface/cubic_stepper.h"
@@ -28,6 +29,20 @@ class SegmentWalk {
   PzCubicStepper stepper_;
 };
 
+// How far from the line that replaces them, in device pixels, the left out corners of a sub-cell's
+// edge may lie: a fill's edge that moves by less than half a pixel paints at most one pixel more or
+// less across it.
+constexpr double kFillTolerance = 0.5;
+
+// Whether `point` lies within kFillTolerance of the segment between `from` and `to`.
+bool IsNear(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const double along_x = double{to.x} - from.x, along_y = double{to.y} - from.y;
+  const double x = double{point.x} - from.x, y = double{point.y} - from.y;
+  const double square = along_x * along_x + along_y * along_y;
+  const double share = square > 0 ? std::clamp((x * along_x + y * along_y) / square, 0.0, 1.0) : 0;
+  return std::hypot(x - share * along_x, y - share * along_y) <= kFillTolerance;
+}
+
 // Visits every pair of indices below `counts`.
 void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, const auto& visit) {
   const GridDirection slowest = Across(fastest);
@@ -49,6 +64,129 @@ PzBiCubicParser::PzBiCubicParser(PzBiCubicData heights, std::optional<PzBiCubicD
                                  GridDirection fastest)
     : heights_(std::move(heights)), box_(box), smoothing_(smoothing), fastest_(fastest) {
   if (second && second->Size() == heights_.Size()) second_ = std::move(second);
+  for (const GridDirection d : kGridDirections) {
+    for (int step = 0; step <= StepCount(d); ++step) every_step_[d].push_back(step);
+  }
+}
+
+std::span<const int> PzBiCubicParser::KeptSteps(const PzCellSteps& steps, GridDirection direction,
+                                                int cell) const {
+  return steps.kept[direction].empty() ? every_step_[direction] : steps.kept[direction][cell];
+}
+
+std::vector<std::vector<int>> PzBiCubicParser::EvenSteps(
+    GridDirection direction, const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
+  const int steps = StepCount(direction);
+  const GridDirection across = Across(direction);
+  const float across_ends[] = {Coordinate(across, 0),
+                               Coordinate(across, CellCount(across) * StepCount(across))};
+  std::vector<std::vector<int>> kept(CellCount(direction));
+  for (int cell = 0; cell < CellCount(direction); ++cell) {
+    const float from = Coordinate(direction, cell * steps);
+    const float to = Coordinate(direction, (cell + 1) * steps);
+    // The most that the cell spans on the edges of the box that run its way.
+    float pixels = 0;
+    for (const float y : {box_.min.y, box_.max.y}) {
+      for (const float other : across_ends) {
+        const auto at = [&](float along) {
+          return to_pixels(direction == kAlongI ? PzFPoint3{along, y, other}
+                                                : PzFPoint3{other, y, along});
+        };
+        const PzFPoint span = at(to) - at(from);
+        pixels = std::max(pixels, std::hypot(span.x, span.y));
+      }
+    }
+    const int even = pixels < static_cast<float>(steps)
+                         ? std::max(1, static_cast<int>(std::ceil(pixels)))
+                         : steps;
+    for (int k = 0; k <= even; ++k) kept[cell].push_back((2 * k * steps + even) / (2 * even));
+  }
+  return kept;
+}
+
+void PzBiCubicParser::AddTurns(GridDirection direction, const std::vector<std::vector<int>>& across,
+                               const std::function<PzFPoint(PzFPoint3)>& to_pixels,
+                               std::vector<std::vector<int>>& steps) const {
+  const GridDirection other = Across(direction);
+  const int points = heights_.Size()[direction];
+  const int count = StepCount(direction);
+  const bool smooth_across = smoothing_[other] > 0;
+  // The lines across, each through a kept step or the far border: where they lie, and their values
+  // at each point of this direction.
+  std::vector<float> places, values;
+  const auto add_line = [&](int cell, int step) {
+    places.push_back(Coordinate(other, cell * StepCount(other) + step));
+    const float t = static_cast<float>(step) / static_cast<float>(StepCount(other));
+    for (int along = 0; along < points; ++along) {
+      const auto at = [&](int k) {
+        return direction == kAlongI ? heights_.GetValue(along, cell + k)
+                                    : heights_.GetValue(cell + k, along);
+      };
+      values.push_back(smooth_across ? PzCubicSegment(at(-1), at(0), at(1), at(2)).ValueAt(t)
+                                     : at(0));
+    }
+  };
+  for (int cell = 0; cell < CellCount(other); ++cell) {
+    for (const int step : across[cell]) {
+      if (step < StepCount(other)) add_line(cell, step);
+    }
+  }
+  if (smooth_across) {
+    add_line(CellCount(other) - 1, StepCount(other));
+  } else {
+    add_line(CellCount(other), 0);
+  }
+
+  for (int cell = 0; cell < CellCount(direction); ++cell) {
+    if (std::ssize(steps[cell]) > count) continue;
+    const std::vector<int> even = steps[cell];
+    for (size_t line = 0; line < places.size(); ++line) {
+      const auto control = [&](int k) {
+        return values[line * points + std::clamp(cell + k, 0, points - 1)];
+      };
+      const PzCubicSegment curve(control(-1), control(0), control(1), control(2));
+      const auto pixel = [&](int step) {
+        const float along = Coordinate(direction, cell * count + step);
+        const float t = static_cast<float>(step) / static_cast<float>(count);
+        const float y = std::max(box_.min.y, std::min(curve.ValueAt(t), box_.max.y));
+        return to_pixels(direction == kAlongI ? PzFPoint3{along, y, places[line]}
+                                              : PzFPoint3{places[line], y, along});
+      };
+      curve.ForEachTurn([&](float t) {
+        const auto turn = static_cast<int>(std::lround(t * static_cast<float>(count)));
+        const auto after = std::ranges::lower_bound(even, turn);
+        if (after == even.end() || *after == turn) return;
+        if (!IsNear(pixel(turn), pixel(after[-1]), pixel(*after))) steps[cell].push_back(turn);
+      });
+    }
+  }
+}
+
+PzCellSteps PzBiCubicParser::FollowPixels(
+    const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
+  PzByDirection<std::vector<std::vector<int>>> even;
+  PzByDirection<bool> thinned{};
+  for (const GridDirection d : kGridDirections) {
+    even[d] = EvenSteps(d, to_pixels);
+    for (const std::vector<int>& steps : even[d]) thinned[d] |= std::ssize(steps) <= StepCount(d);
+  }
+  PzCellSteps kept;
+  // Contours of their own need every step for their levels.
+  if (second_ || (!thinned[kAlongI] && !thinned[kAlongJ])) return kept;
+  kept.kept = even;
+  // Once through the evenly spread steps across, and again through those kept across.
+  for (int pass = 0; pass < 2; ++pass) {
+    const PzByDirection<std::vector<std::vector<int>>> across = pass == 0 ? even : kept.kept;
+    for (const GridDirection d : kGridDirections) {
+      if (!thinned[d]) continue;
+      AddTurns(d, across[Across(d)], to_pixels, kept.kept[d]);
+      for (std::vector<int>& steps : kept.kept[d]) {
+        std::ranges::sort(steps);
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+      }
+    }
+  }
+  return kept;
 }
 
 float PzBiCubicParser::Coordinate(GridDirection direction, int step) const {
@@ -58,49 +196,67 @@ float PzBiCubicParser::Coordinate(GridDirection direction, int step) const {
   return first + (last - first) * (static_cast<float>(step) / steps);
 }
 
-void PzBiCubicParser::SampleCell(const PzBiCubicData& grid, PzByDirection<int> cell,
-                                 std::vector<float>& patch) const {
+void PzBiCubicParser::SampleCell(const PzBiCubicData& grid, const PzCellSteps& steps,
+                                 PzByDirection<int> cell, std::vector<float>& patch) const {
   const auto row = [&](int j) {
     return SegmentWalk(smoothing_[kAlongI],
                        [&](int k) { return grid.GetValue(cell[kAlongI] + k, cell[kAlongJ] + j); });
   };
   SegmentWalk rows[] = {row(-1), row(0), row(1), row(2)};
+  const std::span<const int> steps_i = KeptSteps(steps, kAlongI, cell[kAlongI]);
+  const std::span<const int> steps_j = KeptSteps(steps, kAlongJ, cell[kAlongJ]);
   patch.clear();
-  for (int a = 0; a <= StepCount(kAlongI); ++a) {
+  // Every step is walked, for the values to come out as without the others left out.
+  auto kept_i = steps_i.begin();
+  for (int a = 0; kept_i != steps_i.end(); ++a) {
     const float across[] = {rows[0].Next(), rows[1].Next(), rows[2].Next(), rows[3].Next()};
+    if (a != *kept_i) continue;
+    ++kept_i;
     SegmentWalk curve(smoothing_[kAlongJ], [&](int k) { return across[k + 1]; });
-    for (int b = 0; b <= StepCount(kAlongJ); ++b) patch.push_back(curve.Next());
+    auto kept_j = steps_j.begin();
+    for (int b = 0; kept_j != steps_j.end(); ++b) {
+      const float value = curve.Next();
+      if (b == *kept_j) patch.push_back(value), ++kept_j;
+    }
   }
 }
 
-PzSurfaceQuad PzBiCubicParser::MakeQuad(PzByDirection<int> cell, PzByDirection<int> step,
-                                        const std::vector<float>& heights,
+PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<int> cell,
+                                        PzByDirection<int> kept, const std::vector<float>& heights,
                                         const std::vector<float>& second) const {
   PzSurfaceQuad quad;
   PzByDirection<std::array<float, 2>> sides;
+  const PzByDirection<std::span<const int>> cell_steps{KeptSteps(steps, kAlongI, cell[kAlongI]),
+                                                       KeptSteps(steps, kAlongJ, cell[kAlongJ])};
   for (const GridDirection d : kGridDirections) {
-    const int line = cell[d] * StepCount(d) + step[d];
-    sides[d] = {Coordinate(d, line), Coordinate(d, line + 1)};
+    const int first_line = cell[d] * StepCount(d);
+    const int step = cell_steps[d][kept[d]], next = cell_steps[d][kept[d] + 1];
+    sides[d] = {Coordinate(d, first_line + step), Coordinate(d, first_line + next)};
     using enum GridLineKind;
-    quad.leading_edge[d] = step[d] > 0 ? kInsideCell : (cell[d] > 0 ? kDataLine : kBorder);
-    quad.is_last[d] = line + 1 == CellCount(d) * StepCount(d);
+    quad.leading_edge[d] = step > 0 ? kInsideCell : (cell[d] > 0 ? kDataLine : kBorder);
+    quad.is_last[d] = first_line + next == CellCount(d) * StepCount(d);
   }
+  const auto row_length = static_cast<int>(cell_steps[kAlongJ].size());
   for (int corner = 0; corner < 4; ++corner) {
     const int i = corner / 2, j = corner % 2;
-    const int sample = (step[kAlongI] + i) * (StepCount(kAlongJ) + 1) + step[kAlongJ] + j;
+    const int sample = (kept[kAlongI] + i) * row_length + kept[kAlongJ] + j;
     quad.corners[corner] = {sides[kAlongI][i], heights[sample], sides[kAlongJ][j]};
     quad.second_values[corner] = second[sample];
   }
   return quad;
 }
 
-void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit) const {
+void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
+                                  const PzCellSteps& steps) const {
   std::vector<float> heights, second;
   ForEachIndex({CellCount(kAlongI), CellCount(kAlongJ)}, fastest_, [&](PzByDirection<int> cell) {
-    SampleCell(heights_, cell, heights);
-    if (second_) SampleCell(*second_, cell, second);
-    ForEachIndex({StepCount(kAlongI), StepCount(kAlongJ)}, fastest_, [&](PzByDirection<int> step) {
-      visit(MakeQuad(cell, step, heights, second_ ? second : heights));
+    SampleCell(heights_, steps, cell, heights);
+    if (second_) SampleCell(*second_, steps, cell, second);
+    const PzByDirection<int> sub_cells{
+        static_cast<int>(KeptSteps(steps, kAlongI, cell[kAlongI]).size()) - 1,
+        static_cast<int>(KeptSteps(steps, kAlongJ, cell[kAlongJ]).size()) - 1};
+    ForEachIndex(sub_cells, fastest_, [&](PzByDirection<int> kept) {
+      visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
     });
   });
 }

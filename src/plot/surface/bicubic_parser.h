@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/geometry/point3.h"
@@ -47,6 +48,12 @@ struct PzSurfaceQuad {
   PzByDirection<bool> is_last;               // Whether i1, or j1, is the far border.
 };
 
+// Of each cell in each direction, the steps that its sub-cells start at, and its end; every step
+// where there is no list.
+struct PzCellSteps {
+  PzByDirection<std::vector<std::vector<int>>> kept;
+};
+
 class PzBiCubicParser {
  public:
   // `heights` has at least two positions each way; its first lies at the maximum x and z of `box`
@@ -59,26 +66,48 @@ class PzBiCubicParser {
   // In each cell; at least 1.
   int StepCount(GridDirection direction) const { return std::max(smoothing_[direction], 1); }
 
-  // Cell by cell, and within a cell strip by strip; both run in the fastest direction.
-  void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit) const;
+  // The steps that a device of pixels shows: in each direction a cell keeps no more of its steps,
+  // spread evenly, than the device pixels that it spans there, at least one, and the steps nearest
+  // to where the curves of its heights turn, wherever the pixels tell a turn from the line that
+  // would replace it, so that its peaks and troughs stay. A second grid of contours keeps every
+  // step. `to_pixels` maps a point of the box to device pixels.
+  PzCellSteps FollowPixels(const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
+  // The steps that the sub-cells of a cell start at, and then the cell's end: 0 to StepCount.
+  std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction, int cell) const;
+
+  // Cell by cell, and within a cell strip by strip; both run in the fastest direction. Of each
+  // cell only the sub-cells between the kept steps, which they span.
+  void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
+                   const PzCellSteps& steps = {}) const;
   // The mesh line that runs in `direction`, through a step of a cell of the other one; the cell
   // after the last gives the far border. Its heights are kept inside the box.
   std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;
 
  private:
-  // The values at the corners of a cell's sub-cells, with j varying fastest.
-  void SampleCell(const PzBiCubicData& grid, PzByDirection<int> cell,
+  // The values at the corners of a cell's kept sub-cells, with j varying fastest.
+  void SampleCell(const PzBiCubicData& grid, const PzCellSteps& steps, PzByDirection<int> cell,
                   std::vector<float>& patch) const;
   // Of the line `step` steps from the grid's first.
   float Coordinate(GridDirection direction, int step) const;
-  PzSurfaceQuad MakeQuad(PzByDirection<int> cell, PzByDirection<int> step,
+  // Of a sub-cell, whose kept steps are `kept` in a cell's lists.
+  PzSurfaceQuad MakeQuad(const PzCellSteps& steps, PzByDirection<int> cell, PzByDirection<int> kept,
                          const std::vector<float>& heights, const std::vector<float>& second) const;
+  // The evenly spread steps of each cell that the pixels ask for.
+  std::vector<std::vector<int>> EvenSteps(
+      GridDirection direction, const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
+  // Adds to each cell's evenly spread steps those nearest to where the curves of the heights turn
+  // in it, along the lines through `across`, the steps kept in the other direction, where the
+  // pixels tell the turn from the line between the evenly spread steps on either side.
+  void AddTurns(GridDirection direction, const std::vector<std::vector<int>>& across,
+                const std::function<PzFPoint(PzFPoint3)>& to_pixels,
+                std::vector<std::vector<int>>& steps) const;
 
   PzBiCubicData heights_;
   std::optional<PzBiCubicData> second_;
   PzFBox3 box_;
   PzByDirection<int> smoothing_;
   GridDirection fastest_;
+  PzByDirection<std::vector<int>> every_step_;  // 0 to StepCount.
 };
 
 }  // namespace pz

@@ -1,8 +1,22 @@
 #include "plot/surface/surface_cell_walk.h"
 
+#include <cmath>
+
 #include "graphics/solid/surface3d.h"
 
 namespace pz {
+namespace {
+
+// On a device of pixels the sub-cells of the surface at its heights that the pixels tell apart; a
+// metafile, which a reader may enlarge, gets every step.
+PzCellSteps StepsShownOn(const PzDs3d& surface, const PzBiCubicParser& parser) {
+  const std::optional<float> per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
+  if (!per_unit || !std::isfinite(*per_unit) || !(*per_unit > 0)) return {};
+  return parser.FollowPixels(
+      [&](PzFPoint3 point) { return surface.ProjectPoint(point) * *per_unit; });
+}
+
+}  // namespace
 
 bool IsSeenFromAbove(const PzDs3d& surface, float y) {
   return surface.FacesViewer({0, y, 0}, {0, y, 1}, {1, y, 1});
@@ -59,7 +73,8 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 }
 
 void PzSurfaceCellWalk::DrawSurface() const {
-  layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); });
+  layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
+                             StepsShownOn(surface_, layout_.parser));
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.

@@ -723,6 +723,38 @@ TEST(GdiSurface, MakesEachToolOnce) {
 
 // The many faces of a finely cut surface that fall within a pixel are never handed to GDI, which
 // would fill nothing of them.
+// Each corner is floored, then moved by the origin: below zero and between pixels too.
+TEST(GdiSurface, FloorsEveryCornerAndMovesItByTheOrigin) {
+  const struct {
+    PzIPoint origin;
+    PzPointList figure;
+  } kCases[] = {
+      {{10, 10}, {{-0.5f, -9.9f}, {20.7f, -0.1f}, {5.99f, 12.01f}, {-0.0f, 3}}},
+      {{30, 4}, {{-29.2f, 0.5f}, {-29.8f, 0.9f}, {-12, 30.5f}, {1.5f, 2}, {1.2f, 2.7f}}},
+      {{0, 0}, {{2, 2}, {2.9f, 2.9f}, {35, 2}, {35.5f, 2.5f}, {35, 35}, {2.1f, 35.9f}}},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& [origin, figure] = kCases[i];
+    Canvas drawn(40, 40), expected(40, 40);
+    drawn.surface.OffsetOrigin(origin);
+    ASSERT_TRUE(drawn.surface.Polygon(figure, PzBrush(kBlue), PzPen(kRed)));
+    // GDI itself, with the corners as the rule makes them.
+    std::vector<POINT> corners;
+    for (const PzFPoint point : figure.First()) {
+      corners.push_back({FloorToInt(point.x) + origin.x, FloorToInt(point.y) + origin.y});
+    }
+    ASSERT_TRUE(expected.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, PzBrush(kBlue),
+                                         PzPen(kRed)));
+    ::Polygon(expected.Dc(), corners.data(), static_cast<int>(corners.size()));
+    int differing = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) differing += drawn.Pixel(x, y) != expected.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << i;
+    EXPECT_GT(drawn.Count(kBlue), 0) << i;
+  }
+}
+
 TEST(GdiSurface, FillsNoFigureThatLiesInOneColumnOrRow) {
   const struct {
     PzPointList figure;

@@ -74,6 +74,39 @@ TEST(Surface3d, StrokesOnlyPensThatTheTargetWouldDrawBadly) {
   }
 }
 
+// Of lines drawn in a run on a device of pixels, a dash that lands within a pixel of one of the
+// same pen adds nothing; anything else between the lines, another pen or a metafile keeps them all.
+TEST(Surface3d, LeavesOutDashesThatLinesOfARunRepeatOnTheSamePixels) {
+  const PzPen dits(PenStyle::kDit, kBlack, 40);  // Of 2.7 pixels at 96 to the inch.
+  const PzPen other(PenStyle::kDit, PzColor{1, 1, 1}, 40);
+  const struct {
+    float shift;  // Of the second line, in twips; a pixel is 15.
+    std::optional<float> pixels_per_unit;
+    bool in_run;
+    const PzPen* second_pen;
+    bool line_between;
+    bool repeated;
+  } kCases[] = {
+      {3, 1, true, &dits, false, false}, {5, 1, true, &dits, false, false},
+      {24, 1, true, &dits, false, true}, {3, std::nullopt, true, &dits, false, true},
+      {3, 1, false, &dits, false, true}, {3, 1, true, &other, false, true},
+      {3, 1, true, &dits, true, true},
+  };
+  for (const auto& [shift, pixels_per_unit, in_run, second_pen, line_between, repeated] : kCases) {
+    Scene scene(96);
+    scene.target.pixels_per_unit = pixels_per_unit;
+    std::optional<PzScopedDashRun> run;
+    if (in_run) run.emplace(scene.surface);
+    scene.surface.Line(PzFPoint{300, 0}, PzFPoint{300, 3000}, dits);
+    const size_t first = scene.target.drawn.size();
+    ASSERT_GT(first, 20u);
+    if (line_between) scene.surface.Line3({0, 0, 0}, {3000, 0, 0}, PzPen(kBlack));
+    const size_t before = scene.target.drawn.size();
+    scene.surface.Line(PzFPoint{300 + shift, 0}, PzFPoint{300 + shift, 3000}, *second_pen);
+    EXPECT_EQ(scene.target.drawn.size() - before, repeated ? first : 0) << shift;
+  }
+}
+
 TEST(Surface3d, LeavesAWideArcOpen) {
   for (const ArcKind kind : {ArcKind::kOpen, ArcKind::kChord}) {
     Scene scene;
@@ -282,6 +315,26 @@ TEST(Surface3d, GivesRoundSolidsNoMoreSidesThanTheirPixelsShow) {
         EXPECT_LE(std::hypot(along.x, along.y) * *pixels_per_unit, 1.01) << revolved;
       }
     }
+  }
+}
+
+// A cylinder narrower than a pixel shows little but the seam where its sweep closes, so the seam
+// keeps the shade of the chart's own sides beside it, however few sides the device needs.
+TEST(Surface3d, ShadesTheSeamOfAFewSidedCylinderAsItsOwnSides) {
+  const auto seams = [](std::optional<float> pixels_per_unit, int step) {
+    Scene scene;
+    scene.target.pixels_per_unit = pixels_per_unit;
+    scene.Look(Projection::kParallel, 0, 30);
+    const PzScopedTransform lying(scene.surface, RotationX(90));
+    EXPECT_TRUE(scene.surface.Wedge3(kDisc, 900, kFill, PzDefaultPen, {1, step}));
+    std::vector<PzColor> colors;
+    for (const Drawn& line : scene.target.All(Shape::kLine)) colors.push_back(line.pen.color);
+    return colors;
+  };
+  for (const int step : {1, 12}) {
+    const std::vector<PzColor> every_side = seams(std::nullopt, step);
+    ASSERT_FALSE(every_side.empty()) << step;
+    EXPECT_EQ(seams(0.001f, step), every_side) << step;
   }
 }
 

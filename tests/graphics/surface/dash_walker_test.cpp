@@ -124,6 +124,43 @@ TEST(DashWalker, DrawsRoundDashesAsFinelyAsTheDeviceShows) {
   }
 }
 
+// With a memory, a line leaves out the dashes and dots that repeat those of lines drawn before it,
+// but for a dash round a corner, and a line drawn whole has it forget them.
+TEST(DashWalker, LeavesOutWhatEarlierLinesDrewOnTheSamePixels) {
+  const PzPen dots = PenOf(PenStyle::kDot, 40);
+  const PzPen dashes = PenOf(PenStyle::kDash, 40);
+  const PzPolygonList straight = LineOf({{0, 0}, {0, 2000}});
+  const PzPolygonList bent = LineOf({{0, 0}, {0, 1030}, {1000, 1030}});
+  const auto count = [](const RecordingSurface& surface) {
+    return surface.All(Shape::kPolygon).size() + surface.All(Shape::kEllipse).size();
+  };
+  RecordingSurface surface;
+  surface.pixels_per_unit = 0.1f;
+  PzDashMemory memory;
+  memory.Use(dots, *surface.pixels_per_unit);
+  EXPECT_TRUE(PzDashWalker(dots).Draw(straight, false, surface, &memory));
+  const size_t line = count(surface);
+  EXPECT_EQ(line, 2000 / 80 + 1u);
+  // Two pixels further, every dot shows.
+  EXPECT_TRUE(PzDashWalker(dots).Draw(LineOf({{2, 0}, {2, 2000}}), false, surface, &memory));
+  EXPECT_EQ(count(surface), line);
+  EXPECT_TRUE(PzDashWalker(dots).Draw(LineOf({{20, 0}, {20, 2000}}), false, surface, &memory));
+  EXPECT_EQ(count(surface), 2 * line);
+  // Drawn whole, a line comes between.
+  EXPECT_TRUE(PzDashWalker(PenOf(PenStyle::kSolid, 40)).Draw(straight, false, surface, &memory));
+  memory.Use(dots, *surface.pixels_per_unit);
+  EXPECT_TRUE(PzDashWalker(dots).Draw(straight, false, surface, &memory));
+  EXPECT_EQ(count(surface), 3 * line + 1);
+
+  surface.drawn.clear();
+  memory.Use(dashes, *surface.pixels_per_unit);
+  EXPECT_TRUE(PzDashWalker(dashes).Draw(bent, false, surface, &memory));
+  const size_t pieces = count(surface);
+  EXPECT_TRUE(PzDashWalker(dashes).Draw(bent, false, surface, &memory));
+  // The dash round the corner comes again, a piece for each side of the mitred corner.
+  EXPECT_EQ(count(surface), pieces + 2);
+}
+
 TEST(DashWalker, EndsOnALineOfAnyLength) {
   RecordingSurface surface;
   const PzPolygonList line = LineOf({{0, 0}, {NAN, 0}, {1e30f, 0}, {INFINITY, 5}});

@@ -427,7 +427,7 @@ TEST_F(AxisLayout, ARadarPlotHasASpokeForEachPoint) {
   EXPECT_EQ(CentreOf("a"), (PzIPoint{6100 + 60, 0}));
 }
 
-TEST_F(AxisLayout, RoundAxesDrawFourCirclesOfEachKindToAPixelAndAMetafileAll) {
+TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
   constexpr float kPixel = 15;
   constexpr PzColor kMajor{1, 0, 0}, kMinor{2, 0, 0};
   left_.directions = {};
@@ -453,31 +453,67 @@ TEST_F(AxisLayout, RoundAxesDrawFourCirclesOfEachKindToAPixelAndAMetafileAll) {
       }
       return radii;
     };
+    // Each line of a figure of marks, or each band that marks fill together.
+    const auto marks = [&] {
+      size_t count = target_.All(Shape::kPolygon).size();
+      for (const Drawn& call : target_.All(Shape::kPolyline)) count += call.points.size() / 2;
+      return count + target_.All(Shape::kLine).size();
+    };
     target_.pixels_per_unit.reset();
     DrawGrid(y_);
     const auto all = radii();
     Draw(y_);
-    const size_t all_marks = Lines().size();
+    const size_t all_marks = marks();
+    EXPECT_TRUE(target_.All(Shape::kPolygon).empty());
     target_.pixels_per_unit = 1 / kPixel;
     DrawGrid(y_);
     const auto shown = radii();
     Draw(y_);
-    const size_t shown_marks = Lines().size();
+    const size_t shown_marks = marks();
+    EXPECT_FALSE(target_.All(Shape::kPolygon).empty());
 
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.at(kMajor.red).size(), 1001u);
     for (const auto& [kind, kept] : shown) {
-      // A quarter of a pixel apart, which leaves no holes between them.
-      EXPECT_LE(kept.size(), 4 * left_.length / kPixel + 2) << int{kind};
+      // One to a pixel, where every circle of the kind has one that rounds to its pixel.
+      std::vector<float> pixels;
+      for (const float radius : kept) pixels.push_back(std::round(radius / kPixel));
+      EXPECT_EQ(std::ranges::unique(pixels).size(), 0u) << int{kind};
+      EXPECT_LE(kept.size(), left_.length / kPixel + 1) << int{kind};
       for (const float radius : all.at(kind)) {
-        EXPECT_TRUE(
-            std::ranges::any_of(kept, [&](float r) { return std::abs(r - radius) < kPixel / 4; }))
+        EXPECT_TRUE(std::ranges::binary_search(pixels, std::round(radius / kPixel)))
             << int{kind} << " " << radius;
       }
     }
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_LT(shown_marks * 2, all_marks);
     EXPECT_GT(shown_marks, 0u);
+  }
+}
+
+TEST_F(AxisLayout, MarksOfASpokeLessThanAPixelApartFillTheBandTheyPaint) {
+  left_.directions = {};
+  left_.length = 2000;
+  ScaleManually(y_, {0, 100, 4, 1});
+  Install<PzPolarAxis>(x_, {}, &y_);
+  Install<PzValuePolarAxis>(y_, {}, &x_);
+  LayOut();
+  // Marks 500 twips apart, from the first circle to the last.
+  const struct {
+    std::optional<float> pixels_per_unit;
+    size_t bands;
+  } kCases[] = {{1.f / 1000, 4}, {1.f / 100, 0}, {std::nullopt, 0}};
+  for (const auto& [pixels_per_unit, bands] : kCases) {
+    SCOPED_TRACE(pixels_per_unit.value_or(0));
+    target_.pixels_per_unit = pixels_per_unit;
+    Draw(y_);
+    const std::vector<Drawn> filled = target_.All(Shape::kPolygon);
+    EXPECT_EQ(filled.size(), bands);
+    for (const Drawn& band : filled) {
+      EXPECT_EQ(band.brush, PzBrush(y_.Settings().axis_pen.color));
+      const PzFPoint size = band.Bounds().Size();
+      EXPECT_NEAR(std::max(size.x, size.y), 1500, 1);
+    }
   }
 }
 

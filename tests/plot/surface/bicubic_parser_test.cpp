@@ -86,6 +86,41 @@ TEST(BiCubicParser, AMeshLineLiesOnTheSurfaceAndInsideTheBox) {
   }
 }
 
+TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn) {
+  // Along i, peaks and troughs between two points of one value, and rises that do not turn.
+  std::vector<float> values;
+  for (const float value : {0, 100, 100, 0, 0, 100, 100, 0}) values.insert(values.end(), 2, value);
+  const PzBiCubicParser parser({{8, 2}, values}, {}, kBox, {16, 0}, kAlongI);
+  const float cell = kBox.Size().x / 7;
+  const struct {
+    float cell_pixels, pixels_per_height;
+    size_t quads;
+  } kCases[] = {
+      {100, 1, 7 * 16}, {20, 0, 7 * 16}, {0.5f, 1, 10}, {0.5f, 0.001f, 7}, {3.5f, 0, 7 * 4}};
+  const std::vector<PzSurfaceQuad> every = Quads(parser);
+  const auto top = [](const std::vector<PzSurfaceQuad>& quads) {
+    return std::ranges::max(quads, {}, [](const PzSurfaceQuad& quad) { return quad.corners[0].y; })
+        .corners[0]
+        .y;
+  };
+  for (const auto& [cell_pixels, pixels_per_height, quads] : kCases) {
+    const PzCellSteps steps = parser.FollowPixels([&](PzFPoint3 point) {
+      return PzFPoint{point.x * cell_pixels / cell, point.y * pixels_per_height};
+    });
+    std::vector<PzSurfaceQuad> kept;
+    parser.ForEachQuad([&](const PzSurfaceQuad& quad) { kept.push_back(quad); }, steps);
+    EXPECT_EQ(kept.size(), quads) << cell_pixels << " " << pixels_per_height;
+    if (pixels_per_height < 1) continue;
+    EXPECT_NEAR(top(kept), 95.83f, 0.01f) << "the overshoot between the two points of 100 stays";
+    EXPECT_EQ(top(kept), top(every));
+    for (const PzSurfaceQuad& quad : kept) {
+      EXPECT_TRUE(std::ranges::any_of(every, [&](const PzSurfaceQuad& other) {
+        return other.corners[0] == quad.corners[0];
+      })) << "each kept corner is a corner of the steps asked for";
+    }
+  }
+}
+
 TEST(SurfaceData, StartsAtTheFarthestCorner) {
   const struct {
     float rotation;

@@ -180,6 +180,26 @@ TEST(SurfacePlot, OnlyAPedestalHidesTheSlopesThatAreTurnedAway) {
   EXPECT_EQ(chart.Facets().size(), 8u);
 }
 
+TEST(SurfacePlot, CellsUnderAPixelHandOverFewFacetsAndAMetafileGetsEveryStep) {
+  std::vector<TableSource::Point> waves(60);
+  for (int p = 0; p < std::ssize(waves); ++p) {
+    for (int s = 0; s < 3; ++s) waves[p].push_back(50 + 40 * std::sin(0.7 * p + s));
+  }
+  const size_t every_step = 59 * 4 * 2 * 4 * 2;
+  for (const std::optional<float> pixels_per_unit : {std::optional<float>(), {1.f / 1500}}) {
+    SurfaceChart chart(waves, ChartType::kSurface);
+    chart.Settings().elevation = {.point_smoothing = 4, .series_smoothing = 4};
+    chart.Settings().options = {.base = SurfaceBase::kPlain, .style = SurfaceStyle::kSolid};
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    if (pixels_per_unit) {
+      EXPECT_LT(chart.Facets().size(), every_step / 4);
+    } else {
+      EXPECT_EQ(chart.Facets().size(), every_step);
+    }
+  }
+}
+
 TEST(SurfacePlot, TheMeshOptionsChooseTheLinesAtPointsAndAtSeries) {
   using enum SurfaceMesh;
   // Three cells of two steps along the points, and two cells of five along the series.
