@@ -369,7 +369,7 @@ bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen
   return drawn;
 }
 
-std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
+std::optional<PzIPoint> PzDsGdi2::DevicePixelOf(PzFPoint point) const {
   if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
   const PzIPoint unit = ToDevice(point);
   POINT pixel{unit.x, unit.y};
@@ -426,8 +426,8 @@ void PzDsGdi2::FindRepaintedEdges(std::span<const PzWall> walls) {
     if (!wall.pen.IsSolid()) continue;
     for (uint8_t i = 0; i < wall.corners.size(); ++i) {
       if (!(wall.edges >> i & 1)) continue;
-      const auto from = LinePixel(wall.corners[i]);
-      const auto to = LinePixel(wall.corners[(i + 1) % wall.corners.size()]);
+      const auto from = DevicePixelOf(wall.corners[i]);
+      const auto to = DevicePixelOf(wall.corners[(i + 1) % wall.corners.size()]);
       if (from && to) edges_in_pixels_.push_back({*from, *to, k, i});
     }
   }

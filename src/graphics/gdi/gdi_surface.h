@@ -40,6 +40,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsRaster() const;
   // On screens, bitmaps and printers, however the device context maps its units.
   std::optional<float> DevicePixelsPerUnit() const override;
+  // On screens and bitmaps in the copy raster operation, through the device context's map.
+  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const override;
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;
@@ -124,9 +126,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // therefore covers every pixel whose centre lies 2 pixels inside its outline; only in the device
   // context's own units, for elsewhere GDI makes the pen from the context's units.
   bool IsWideRoundPen(const PzPen& pen) const;
-  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
-  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
-  std::optional<PzIPoint> LinePixel(PzFPoint point) const;
   // Fills `repainted_`: by wall, a bit by the corner at which each edge starts, for the edges that
   // a later wall draws again between the same pixels in the same pen.
   void FindRepaintedEdges(std::span<const PzWall> walls);

@@ -132,6 +132,9 @@ class PzDs3d : public PzDs3dBase {
   // Glyph outlines from the origin of the placement, in the font's design units.
   virtual bool Text3(std::string_view text);
 
+  // Whether the pen is too wide for the target to draw its dashes, joins and caps, so that lines
+  // in it are drawn as their outlines.
+  bool PenNeedsOutline(const PzPen& pen) const;
   // The pen as facets are outlined with it: darkened, or none when edges are off.
   PzPen GetEdgePen(const PzPen& pen) const;
 
@@ -164,8 +167,6 @@ class PzDs3d : public PzDs3dBase {
   // Whether everything along z falls on one point.
   bool HidesDepth() const;
   bool DrawsDirectly() const;
-  // Whether the pen is too wide for the target to draw its dashes, joins and caps.
-  bool PenNeedsOutline(const PzPen& pen) const;
   // The same for rectangles and ellipses, whose solid outlines the target draws well at any width.
   bool FigureNeedsOutline(const PzPen& pen) const;
 
