@@ -296,7 +296,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
     return false;
   }
-  if (pixels_ == Pixels::kMapped || pixels_ == Pixels::kTurned) {
+  if (pixels_ == Pixels::kMapped) {
     std::array<POINT, 4> points;
     if (corners.size() > points.size()) return false;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -750,25 +750,21 @@ bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen&
   return true;
 }
 
-// Where columns of units stay columns of pixels, the fill is cut into pieces in the device's
-// pixels, and else in the context's units, which GDI maps alike on both sides of each cut. Only a
-// solid outline of one pixel is thinned, in pixels; GDI makes other pens from the context's units,
-// and draws them whole there.
+// The fill is cut into pieces in the device's pixels, where GDI puts the corners of the whole
+// figure, and filled there. Only a solid outline of one pixel is thinned, in pixels; GDI makes
+// other pens from the context's units, and draws them whole there.
 bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
   const bool filled = closed && brush.IsVisible();
   if (filled) {
     if (!SelectTools(brush, PzDefaultPen)) return false;
-    Figure& cut = pixels_ == Pixels::kMapped ? in_pixels : figure_;
-    std::optional<PzGdiCanvas::DevicePixels> device;
-    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
+    const PzGdiCanvas::DevicePixels device(canvas_);
+    if (!device) return Checked(false);
     std::optional<std::vector<PzFillRings>> strips;
-    if (CanFillInStrips(cut, brush)) {
-      strips = pixels_ == Pixels::kMapped ? SplitIntoStrips(cut) : SplitIntoUprightStrips(cut);
-    }
+    if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
     if (strips) {
       FillPieces(*strips);
     } else {
-      DrawParts(cut, closed);
+      DrawParts(in_pixels, closed);
     }
   }
   if (!pen.IsVisible()) return true;
@@ -831,11 +827,7 @@ PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   if (GetGraphicsMode(dc) == GM_COMPATIBLE && GetMapMode(dc) == MM_TEXT && GetLayout(dc) == 0) {
     return Pixels::kOwnUnits;
   }
-  constexpr int kProbe = 4096;
-  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
-  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return Pixels::kWhole;
-  const bool keeps_columns = probe[1].y == probe[0].y && probe[2].x == probe[0].x;
-  return keeps_columns ? Pixels::kMapped : Pixels::kTurned;
+  return Pixels::kMapped;
 }
 
 // Strips cannot show a seam in the device's pixels.
@@ -874,40 +866,22 @@ std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& 
 void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   std::vector<POINT> corners;
   for (const PzFillRings& piece : pieces) {
+    // GDI fills a rectangle as a polygon of its corners, only faster.
+    if (piece.rectangles_apart) {
+      const PzIPoint* ring = piece.points.data();
+      for (const int count : piece.counts) {
+        const auto [left, right] = std::minmax({ring[0].x, ring[1].x, ring[2].x});
+        const auto [top, bottom] = std::minmax({ring[0].y, ring[1].y, ring[2].y});
+        PatBlt(GetHDC(), left, top, right - left, bottom - top, PATCOPY);
+        ring += count;
+      }
+      continue;
+    }
     corners.clear();
     for (const auto [x, y] : piece.points) corners.push_back({x, y});
     PolyPolygon(GetHDC(), corners.data(), piece.counts.data(),
                 static_cast<int>(piece.counts.size()));
   }
-}
-
-// Strips, and never covers, which hold only in pixels. Their edges are the figure's own, or cuts
-// along the units' columns through corners, which GDI maps alike in the strips on either side.
-// Columns widened beyond the corners keep the split from covers, and the cuts on whole units.
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoUprightStrips(
-    const Figure& figure) const {
-  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
-  const int64_t columns = int64_t{right.x} - left.x + 1;
-  int32_t widening = 1;
-  constexpr int32_t kMostWidening = 1 << 10;
-  while (columns * widening <= 2 * static_cast<int64_t>(figure.points.size()) &&
-         widening < kMostWidening) {
-    widening *= 2;
-  }
-  PzFillRings rings;
-  for (const POINT point : figure.points) {
-    rings.points.push_back({(point.x - left.x) * widening, point.y});
-  }
-  rings.counts.assign(figure.counts.begin(), figure.counts.end());
-  auto strips = PzSplitIntoStrips(rings, kEdgesPerStrip);
-  if (!strips) return strips;
-  for (PzFillRings& strip : *strips) {
-    for (PzIPoint& point : strip.points) {
-      if (point.x % widening != 0) return std::nullopt;
-      point.x = point.x / widening + left.x;
-    }
-  }
-  return strips;
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

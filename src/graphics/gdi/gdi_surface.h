@@ -110,8 +110,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   enum class Pixels {
     kWhole,     // A metafile, a printer or another raster operation: figures go to GDI whole.
     kOwnUnits,  // The graphics mode is compatible, the map mode MM_TEXT and the layout plain.
-    kMapped,    // A world transform, mapping or mirroring that keeps columns of units upright.
-    kTurned,    // One that turns or shears them.
+    kMapped,    // Any world transform, mapping or layout: GDI puts the corners on device pixels.
   };
   Pixels ReadPixels() const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -136,7 +135,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
-  std::optional<std::vector<PzFillRings>> SplitIntoUprightStrips(const Figure& figure) const;
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
   void ThinOutline(Figure& figure, const PzPen& pen);

@@ -593,9 +593,8 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       const double whole_time =
           static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
       int moved = 0;
-      // Where a cut slants across the pixels, the spikes it moves may be thinner than a pixel.
-      EXPECT_LE(DifferingBeyondAnEdge(ours, whole, kSize, moved), context.upright ? 0 : 20);
-      EXPECT_LT(moved, context.upright ? 300 : 600);
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
+      EXPECT_LT(moved, 300);
       EXPECT_GT(whole.Count(kRed) + whole.Count(kBlue), 1000);
       // GDI fills the whole figure in a time that grows with the square of its edges on a row.
       // A pen wider than a pixel is drawn whole.
