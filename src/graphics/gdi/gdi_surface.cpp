@@ -324,7 +324,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
     return false;
   }
-  if (pixels_ == Pixels::kMapped || pixels_ == Pixels::kTurned) {
+  if (pixels_ == Pixels::kMapped) {
     std::array<POINT, 4> points;
     if (corners.size() > points.size()) return false;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -399,7 +399,7 @@ bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen
   return drawn;
 }
 
-std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
+std::optional<PzIPoint> PzDsGdi2::DevicePixelOf(PzFPoint point) const {
   if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
   const PzIPoint unit = ToDevice(point);
   POINT pixel{unit.x, unit.y};
@@ -677,8 +677,8 @@ void PzDsGdi2::FindRepaintedEdges(std::span<const PzWall> walls) {
     if (!wall.pen.IsSolid()) continue;
     for (uint8_t i = 0; i < wall.corners.size(); ++i) {
       if (!(wall.edges >> i & 1)) continue;
-      const auto from = LinePixel(wall.corners[i]);
-      const auto to = LinePixel(wall.corners[(i + 1) % wall.corners.size()]);
+      const auto from = DevicePixelOf(wall.corners[i]);
+      const auto to = DevicePixelOf(wall.corners[(i + 1) % wall.corners.size()]);
       if (from && to) edges_in_pixels_.push_back({*from, *to, k, i});
     }
   }
@@ -834,8 +834,12 @@ int32_t FloorWithinReach(float value) {
 // floored and moved. Answers false, having added nothing, where one does not.
 bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRect& reach,
                         PzIPoint origin, std::vector<POINT>& converted) {
+  // Without a branch: not-a-number lies within no reach.
   bool within = true;
-  for (const PzFPoint corner : part) within &= reach.Contains(corner);
+  for (const PzFPoint corner : part) {
+    within &= (corner.x >= reach.min.x) & (corner.x <= reach.max.x) & (corner.y >= reach.min.y) &
+              (corner.y <= reach.max.y);
+  }
   if (!within) return false;
   const size_t first = converted.size();
   converted.resize(first + part.size() + closed);
@@ -845,11 +849,14 @@ bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRe
   };
   points[0] = convert(part.front());
   size_t kept = 1;
-  // Without a branch, for the corners to be converted side by side: a point is compared whole.
+  // Without a branch, for the corners to be converted side by side. A point is compared whole with
+  // the one before, which equals the last kept.
+  uint64_t previous = std::bit_cast<uint64_t>(points[0]);
   const auto add = [&](PzFPoint corner) {
     const POINT point = convert(corner);
     points[kept] = point;
-    kept += std::bit_cast<uint64_t>(point) != std::bit_cast<uint64_t>(points[kept - 1]);
+    kept += std::bit_cast<uint64_t>(point) != previous;
+    previous = std::bit_cast<uint64_t>(point);
   };
   for (const PzFPoint corner : part.subspan(1)) add(corner);
   if (closed) add(part.front());
@@ -1014,25 +1021,21 @@ bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen&
   return true;
 }
 
-// Where columns of units stay columns of pixels, the fill is cut into pieces in the device's
-// pixels, and else in the context's units, which GDI maps alike on both sides of each cut. Only a
-// solid outline of one pixel is thinned, in pixels; GDI makes other pens from the context's units,
-// and draws them whole there.
+// The fill is cut into pieces in the device's pixels, where GDI puts the corners of the whole
+// figure, and filled there. Only a solid outline of one pixel is thinned, in pixels; GDI makes
+// other pens from the context's units, and draws them whole there.
 bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
   const bool filled = closed && brush.IsVisible();
   if (filled) {
     if (!SelectTools(brush, PzDefaultPen)) return false;
-    Figure& cut = pixels_ == Pixels::kMapped ? in_pixels : figure_;
-    std::optional<PzGdiCanvas::DevicePixels> device;
-    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
+    const PzGdiCanvas::DevicePixels device(canvas_);
+    if (!device) return Checked(false);
     std::optional<std::vector<PzFillRings>> strips;
-    if (CanFillInStrips(cut, brush)) {
-      strips = pixels_ == Pixels::kMapped ? SplitIntoStrips(cut) : SplitIntoUprightStrips(cut);
-    }
+    if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
     if (strips) {
       FillPieces(*strips);
     } else {
-      DrawParts(cut, closed);
+      DrawParts(in_pixels, closed);
     }
   }
   if (!pen.IsVisible()) return true;
@@ -1095,11 +1098,7 @@ PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   if (GetGraphicsMode(dc) == GM_COMPATIBLE && GetMapMode(dc) == MM_TEXT && GetLayout(dc) == 0) {
     return Pixels::kOwnUnits;
   }
-  constexpr int kProbe = 4096;
-  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
-  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return Pixels::kWhole;
-  const bool keeps_columns = probe[1].y == probe[0].y && probe[2].x == probe[0].x;
-  return keeps_columns ? Pixels::kMapped : Pixels::kTurned;
+  return Pixels::kMapped;
 }
 
 bool PzDsGdi2::MapsUnitsOneToOne() const {
@@ -1146,40 +1145,22 @@ std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& 
 void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   std::vector<POINT> corners;
   for (const PzFillRings& piece : pieces) {
+    // GDI fills a rectangle as a polygon of its corners, only faster.
+    if (piece.rectangles_apart) {
+      const PzIPoint* ring = piece.points.data();
+      for (const int count : piece.counts) {
+        const auto [left, right] = std::minmax({ring[0].x, ring[1].x, ring[2].x});
+        const auto [top, bottom] = std::minmax({ring[0].y, ring[1].y, ring[2].y});
+        PatBlt(canvas_.Dc(), left, top, right - left, bottom - top, PATCOPY);
+        ring += count;
+      }
+      continue;
+    }
     corners.clear();
     for (const auto [x, y] : piece.points) corners.push_back({x, y});
     PolyPolygon(canvas_.Dc(), corners.data(), piece.counts.data(),
                 static_cast<int>(piece.counts.size()));
   }
-}
-
-// Strips, and never covers, which hold only in pixels. Their edges are the figure's own, or cuts
-// along the units' columns through corners, which GDI maps alike in the strips on either side.
-// Columns widened beyond the corners keep the split from covers, and the cuts on whole units.
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoUprightStrips(
-    const Figure& figure) const {
-  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
-  const int64_t columns = int64_t{right.x} - left.x + 1;
-  int32_t widening = 1;
-  constexpr int32_t kMostWidening = 1 << 10;
-  while (columns * widening <= 2 * static_cast<int64_t>(figure.points.size()) &&
-         widening < kMostWidening) {
-    widening *= 2;
-  }
-  PzFillRings rings;
-  for (const POINT point : figure.points) {
-    rings.points.push_back({(point.x - left.x) * widening, point.y});
-  }
-  rings.counts.assign(figure.counts.begin(), figure.counts.end());
-  auto strips = PzSplitIntoStrips(rings, kEdgesPerStrip);
-  if (!strips) return strips;
-  for (PzFillRings& strip : *strips) {
-    for (PzIPoint& point : strip.points) {
-      if (point.x % widening != 0) return std::nullopt;
-      point.x = point.x / widening + left.x;
-    }
-  }
-  return strips;
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

@@ -46,6 +46,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsRaster() const;
   // On screens, bitmaps and printers, however the device context maps its units.
   std::optional<float> DevicePixelsPerUnit() const override;
+  // On screens and bitmaps in the copy raster operation, through the device context's map.
+  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const override;
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;
@@ -117,8 +119,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   enum class Pixels {
     kWhole,     // A metafile, a printer or another raster operation: figures go to GDI whole.
     kOwnUnits,  // The graphics mode is compatible, the map mode MM_TEXT and the layout plain.
-    kMapped,    // A world transform, mapping or mirroring that keeps columns of units upright.
-    kTurned,    // One that turns or shears them.
+    kMapped,    // Any world transform, mapping or layout: GDI puts the corners on device pixels.
   };
   Pixels ReadPixels() const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -139,9 +140,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Whether the context maps its units to the device's pixels one to one, perhaps mirrored, so that
   // GDI makes a pen as wide in pixels as in units.
   bool MapsUnitsOneToOne() const;
-  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
-  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
-  std::optional<PzIPoint> LinePixel(PzFPoint point) const;
   // Fills `repainted_`: by wall, a bit by the corner at which each edge starts, for the edges that
   // a later wall draws again between the same pixels in the same pen.
   void FindRepaintedEdges(std::span<const PzWall> walls);
@@ -173,7 +171,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
-  std::optional<std::vector<PzFillRings>> SplitIntoUprightStrips(const Figure& figure) const;
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
   void ThinOutline(Figure& figure, const PzPen& pen);

@@ -1,5 +1,6 @@
 // Text on the 3D surface: the target's own where it stands upright, else filled glyph outlines.
 #include <array>
+#include <span>
 
 #include "foundation/locale/char_cursor.h"
 #include "foundation/locale/units.h"
@@ -120,30 +121,36 @@ bool PzDs3d::Text3(std::string_view text) {
   return true;
 }
 
-// Curves are flattened after their points are projected. The projection is copied, so that it
-// stays at hand while the points are written.
+// Curves are flattened after their points are projected. Each point is projected once, all of a
+// run together: a label on every point brings many glyphs.
 bool PzDs3d::DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x) {
-  const PzMatrix4 model_to_device = GetViewXform().model_to_device;
-  const auto project = [&](PzFPoint point) {
-    return model_to_device.TransformPoint3({pen_x + point.x, point.y, 0}).XY();
+  const PzMatrix4& model_to_device = GetViewXform().model_to_device;
+  const auto project = [&](std::span<const PzFPoint> points) -> std::span<const PzFPoint> {
+    // Copies that no point written can change.
+    const PzMatrix4 to_device = model_to_device;
+    const float along = pen_x;
+    if (glyph_points_.size() < points.size()) glyph_points_.resize(points.size());
+    PzFPoint* const projected = glyph_points_.data();
+    for (size_t i = 0; i < points.size(); ++i) {
+      projected[i] = to_device.TransformPoint3({along + points[i].x, points[i].y, 0}).XY();
+    }
+    return {projected, points.size()};
   };
   device_points_.Clear();
   for (const PzGlyphPolygon& contour : glyph.polygons) {
-    if (!contour.curves.empty()) device_points_.StartPart(project(contour.start));
+    if (!contour.curves.empty()) device_points_.StartPart(project({&contour.start, 1}).front());
     for (const auto& [type, points] : contour.curves) {
+      std::vector<PzFPoint>& part = device_points_.Current();
+      const std::span<const PzFPoint> projected = project(points);
       if (type == GlyphCurveType::kLines) {
-        for (const PzFPoint point : points) device_points_.Add(project(point));
+        part.insert(part.end(), projected.begin(), projected.end());
         continue;
       }
-      // Between two control points the spline passes through their middle. Each point is
-      // projected once: a label on every point brings many glyphs.
-      if (points.size() < 2) continue;
-      PzFPoint control = project(points.front());
-      for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const PzFPoint next = project(points[i + 1]);
-        AddQuadraticCurve(device_points_.Current(), control,
-                          i + 2 < points.size() ? (control + next) * 0.5 : next);
-        control = next;
+      // Between two control points the spline passes through their middle.
+      for (size_t i = 0; i + 1 < projected.size(); ++i) {
+        const PzFPoint control = projected[i];
+        const PzFPoint next = projected[i + 1];
+        AddQuadraticCurve(part, control, i + 2 < projected.size() ? (control + next) * 0.5 : next);
       }
     }
   }
