@@ -797,7 +797,8 @@ bool PzDsGdi2::IsRaster() const {
 
 std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   const HDC dc = GetHDC();
-  if (!dc || IsMetafile()) return std::nullopt;
+  // Under a raster operation other than copy, a figure drawn twice paints otherwise than once.
+  if (!dc || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
   const DWORD kind = GetObjectType(dc);
   const int technology = GetDeviceCaps(dc, TECHNOLOGY);
   const bool has_pixels =

@@ -320,6 +320,14 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
   EXPECT_FALSE(metafile.DevicePixelsPerUnit());
   DeleteEnhMetaFile(CloseEnhMetaFile(metafile.ReleaseHDC()));
   EXPECT_FALSE(PzDsGdi2().DevicePixelsPerUnit());
+  // Figures drawn twice cancel under these, so none may be left out.
+  for (const RasterMode mode : {RasterMode::kInvert, RasterMode::kNotXor}) {
+    Canvas canvas(16, 16);
+    ASSERT_TRUE(canvas.surface.SetDrawMode(mode));
+    EXPECT_FALSE(canvas.surface.DevicePixelsPerUnit());
+    ASSERT_TRUE(canvas.surface.SetDrawMode(RasterMode::kCopy));
+    EXPECT_TRUE(canvas.surface.DevicePixelsPerUnit());
+  }
 }
 
 // Lines that end on the same pixel meet there, so where a pixel shows one line of many only one
