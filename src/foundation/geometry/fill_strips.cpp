@@ -1,9 +1,9 @@
 #include "foundation/geometry/fill_strips.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -298,10 +298,67 @@ int64_t FloorDivide(int64_t dividend, int64_t divisor) {  // For a positive divi
   return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
 }
 
+// An edge that spans more rows than columns, which begins to be counted by the rows of one column
+// after another, from the left. Where a point counts an edge that crosses its row at or left of it,
+// those are a first part of the rows from the top when the edge leans right, and a last part when
+// it leans left; the part grows by about the same rows at each column, without a division.
+class SteepEdge {
+ public:
+  SteepEdge(PzIPoint top, int64_t rows, int64_t run, bool leans_right, int change)
+      : column_(leans_right ? top.x : top.x - run + 1),
+        last_(leans_right ? top.x + run : top.x),
+        top_row_(top.y),
+        change_(change),
+        sign_(leans_right ? 1 : -1),
+        rows_(rows),
+        run_(run),
+        step_(rows / run),
+        step_remainder_(rows % run) {
+    // Of (column - top.x) * rows / run, from the column before the first.
+    const int64_t across = (column_ - 1 - top.x) * rows;
+    quotient_ = FloorDivide(across, run);
+    remainder_ = across - quotient_ * run;
+    counted_ = Counted();
+  }
+
+  int32_t Column() const { return static_cast<int32_t>(column_); }
+  bool IsDone() const { return column_ > last_; }
+
+  // The rows that begin counting it at `Column()`, and on to the next column.
+  ColumnChange Next() {
+    remainder_ += step_remainder_;
+    const bool carries = remainder_ >= run_;
+    remainder_ -= carries ? run_ : 0;
+    quotient_ += step_ + carries;
+    const int64_t before = std::exchange(counted_, Counted());
+    return {static_cast<int32_t>(column_++),
+            static_cast<int32_t>(top_row_ + std::min(before, counted_)),
+            static_cast<int32_t>(top_row_ + std::max(before, counted_)), change_};
+  }
+
+ private:
+  // Of the rows from the top, at the current column: the end of those counted when the edge leans
+  // right, and else the first of them.
+  int64_t Counted() const {
+    return std::clamp(sign_ > 0 ? quotient_ + 1 : -quotient_, int64_t{0}, rows_);
+  }
+
+  int64_t column_, last_;  // Wider than a column, so that the last may be the grid's.
+  int32_t top_row_;
+  int change_;
+  int sign_;  // 1 where the edge leans right.
+  int64_t rows_, run_;
+  int64_t step_, step_remainder_;
+  int64_t quotient_, remainder_;  // (column - top.x) * rows = quotient * run + remainder.
+  int64_t counted_;
+};
+
 // Where a point counts an edge that crosses its row at or left of it, the rows that begin counting
-// it at each column that it crosses. Takes as many steps as the edge spans rows or columns,
-// whichever are fewer, as a fill's own work follows the rows.
-void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
+// it at each column that it crosses: at once for an edge across fewer rows than columns, and else
+// as the columns come. Takes as many steps as the edge spans rows or columns, whichever are fewer,
+// as a fill's own work follows the rows.
+void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes,
+                      std::vector<SteepEdge>& steep_edges) {
   if (edge.from.y == edge.to.y) return;
   const int change = edge.from.y < edge.to.y ? 1 : -1;
   const auto [top, bottom] =
@@ -316,43 +373,27 @@ void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes) {
     }
   };
   if (run == 0) return add(top.x, 0, rows);
-  if (rows <= run) {
-    // The column from which the row `row` from the top counts the edge.
-    const auto column_of = [&](int64_t row) {
-      return leans_right ? top.x - FloorDivide(-row * run, rows)
-                         : top.x - FloorDivide(row * run, rows);
-    };
-    // From left to right: from the top when the edge leans right, from the bottom when it leans
-    // left.
-    if (leans_right) {
-      for (int64_t first = 0, end = 0; first < rows; first = end) {
-        const int64_t column = column_of(first);
-        while (end < rows && column_of(end) == column) ++end;
-        add(column, first, end);
-      }
-    } else {
-      for (int64_t end = rows, first = rows; end > 0; end = first) {
-        const int64_t column = column_of(end - 1);
-        while (first > 0 && column_of(first - 1) == column) --first;
-        add(column, first, end);
-      }
-    }
+  if (rows > run) {
+    steep_edges.emplace_back(top, rows, run, leans_right, change);
     return;
   }
-  // Of the rows from the top, those whose crossing lies at or left of `column`: a first part when
-  // the edge leans right, a last part when it leans left.
-  const auto counted = [&](int64_t column) {
-    const int64_t across = column - top.x;
-    return leans_right ? std::clamp(FloorDivide(across * rows, run) + 1, int64_t{0}, rows)
-                       : std::clamp(-FloorDivide(across * rows, run), int64_t{0}, rows);
+  // The column from which the row `row` from the top counts the edge.
+  const auto column_of = [&](int64_t row) {
+    return leans_right ? top.x - FloorDivide(-row * run, rows)
+                       : top.x - FloorDivide(row * run, rows);
   };
+  // From left to right: from the top when the edge leans right, from the bottom when it leans left.
   if (leans_right) {
-    for (int64_t column = top.x; column <= bottom.x; ++column) {
-      add(column, column == top.x ? 0 : counted(column - 1), counted(column));
+    for (int64_t first = 0, end = 0; first < rows; first = end) {
+      const int64_t column = column_of(first);
+      while (end < rows && column_of(end) == column) ++end;
+      add(column, first, end);
     }
   } else {
-    for (int64_t column = bottom.x + 1; column <= top.x; ++column) {
-      add(column, counted(column), counted(column - 1));
+    for (int64_t end = rows, first = rows; end > 0; end = first) {
+      const int64_t column = column_of(end - 1);
+      while (first > 0 && column_of(first - 1) == column) --first;
+      add(column, first, end);
     }
   }
 }
@@ -373,23 +414,25 @@ void SortByColumn(std::vector<ColumnChange>& changes) {
 }
 
 // Closes the rectangles of the previous column whose rows the column at `column` does not repeat,
-// and opens those of its own. Each rectangle is a piece of its own: GDI fills one faster than it
-// fills even two side by side.
+// and opens those of its own. GDI fills one rectangle faster than even two side by side, so each is
+// filled on its own; those that end at one column lie on rows apart and share a piece, so that a
+// figure of many thousands makes pieces by the column.
 class RectangleBuilder {
  public:
   void SetRows(int32_t column, const std::vector<std::pair<int32_t, int32_t>>& rows) {
-    std::vector<Open> kept;
+    kept_.clear();
     size_t next = 0;
     for (const auto& span : rows) {
       while (next < open_.size() && open_[next].rows < span) Close(open_[next++], column);
       if (next < open_.size() && open_[next].rows == span) {
-        kept.push_back(open_[next++]);
+        kept_.push_back(open_[next++]);
       } else {
-        kept.push_back({column, span});
+        kept_.push_back({column, span});
       }
     }
     while (next < open_.size()) Close(open_[next++], column);
-    open_ = std::move(kept);
+    open_.swap(kept_);
+    if (!closed_.counts.empty()) pieces_.push_back(std::exchange(closed_, {}));
   }
 
   std::vector<PzFillRings> Finish() { return std::move(pieces_); }
@@ -402,43 +445,137 @@ class RectangleBuilder {
 
   void Close(const Open& open, int32_t right) {
     const auto [top, bottom] = open.rows;
-    pieces_.push_back(
-        {{{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}}, {4}});
+    closed_.points.insert(closed_.points.end(),
+                          {{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}});
+    closed_.counts.push_back(4);
+    closed_.rectangles_apart = true;
   }
 
-  std::vector<Open> open_;  // From the top.
+  std::vector<Open> open_, kept_;  // From the top.
+  PzFillRings closed_;             // Those that end at the column.
   std::vector<PzFillRings> pieces_;
 };
+
+// How the winding changes down a column from the row before, at each row where it may, with a bit
+// for each row where it may do so: a column with few changes is read in few steps. Every row of the
+// rings' height has a slot, or where they are too tall for that, each of the rows where changes
+// begin or end.
+class WindingSteps {
+ public:
+  static constexpr int64_t kMostRows = 1 << 20;
+
+  // `rows` are from the top, and left empty for the whole height.
+  WindingSteps(int32_t top, int32_t bottom, std::vector<int32_t> rows)
+      : top_(top),
+        rows_(std::move(rows)),
+        steps_(rows_.empty() ? static_cast<size_t>(int64_t{bottom} - top + 1) : rows_.size()),
+        changing_((steps_.size() + 63) / 64) {}
+
+  void Add(const ColumnChange& change) {
+    if (change.top == change.bottom) return;
+    Step(change.top, change.change);
+    Step(change.bottom, -change.change);
+  }
+
+  // The rows where the winding is not 0, from the top, as spans [top, bottom).
+  void Covered(std::vector<std::pair<int32_t, int32_t>>& covered) {
+    covered.clear();
+    int winding = 0;
+    for (size_t word = 0; word < changing_.size(); ++word) {
+      for (uint64_t bits = changing_[word]; bits != 0; bits &= bits - 1) {
+        const auto bit = std::countr_zero(bits);
+        const size_t slot = 64 * word + static_cast<size_t>(bit);
+        if (steps_[slot] == 0) {
+          changing_[word] &= ~(uint64_t{1} << bit);
+          continue;
+        }
+        const bool was_inside = winding != 0;
+        winding += steps_[slot];
+        const int32_t row = RowOf(slot);
+        if (!was_inside && winding != 0) covered.push_back({row, row});
+        if (was_inside && winding == 0) covered.back().second = row;
+      }
+    }
+  }
+
+ private:
+  size_t SlotOf(int32_t row) const {
+    if (rows_.empty()) return static_cast<size_t>(int64_t{row} - top_);
+    return static_cast<size_t>(std::ranges::lower_bound(rows_, row) - rows_.begin());
+  }
+  int32_t RowOf(size_t slot) const {
+    return rows_.empty() ? static_cast<int32_t>(top_ + static_cast<int64_t>(slot)) : rows_[slot];
+  }
+
+  // Marks the slot, which the next reading unmarks if its step came back to 0.
+  void Step(int32_t row, int change) {
+    const size_t slot = SlotOf(row);
+    steps_[slot] += change;
+    changing_[slot / 64] |= uint64_t{1} << (slot % 64);
+  }
+
+  int32_t top_;
+  std::vector<int32_t> rows_;
+  std::vector<int> steps_;
+  std::vector<uint64_t> changing_;
+};
+
+// The rows where the changes begin or end, from the top.
+std::vector<int32_t> RowsOfChanges(const std::vector<ColumnChange>& changes,
+                                   const std::vector<SteepEdge>& steep_edges) {
+  std::vector<int32_t> rows;
+  const auto add = [&](const ColumnChange& change) {
+    rows.push_back(change.top);
+    rows.push_back(change.bottom);
+  };
+  std::ranges::for_each(changes, add);
+  for (SteepEdge edge : steep_edges) {
+    while (!edge.IsDone()) add(edge.Next());
+  }
+  std::ranges::sort(rows);
+  const auto [repeats, end] = std::ranges::unique(rows);
+  rows.erase(repeats, end);
+  return rows;
+}
 
 // Column by column, the rows where the winding is not 0 are those that the rings cover there; a
 // rectangle holds them until a column changes them.
 std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings) {
   std::vector<ColumnChange> changes;
+  std::vector<SteepEdge> steep_edges;
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
-    ForEachEdge(ring, [&](const Edge& edge) { AddColumnChanges(edge, changes); });
+    ForEachEdge(ring, [&](const Edge& edge) { AddColumnChanges(edge, changes, steep_edges); });
   });
   SortByColumn(changes);
-  std::map<int32_t, int> down_the_column;  // How the winding changes, from the top.
-  const auto change_at = [&](int32_t row, int change) {
-    const auto [at, added] = down_the_column.try_emplace(row, change);
-    if (!added && (at->second += change) == 0) down_the_column.erase(at);
-  };
+  std::ranges::sort(steep_edges, {}, &SteepEdge::Column);
+  const auto [top, bottom] = std::ranges::minmax(rings.points, {}, &PzIPoint::y);
+  WindingSteps steps(top.y, bottom.y,
+                     int64_t{bottom.y} - top.y < WindingSteps::kMostRows
+                         ? std::vector<int32_t>()
+                         : RowsOfChanges(changes, steep_edges));
   RectangleBuilder builder;
   std::vector<std::pair<int32_t, int32_t>> covered;
-  for (auto change = changes.begin(); change != changes.end();) {
-    const int32_t column = change->column;
-    for (; change != changes.end() && change->column == column; ++change) {
-      change_at(change->top, change->change);
-      change_at(change->bottom, -change->change);
+  std::vector<SteepEdge> crossing;  // The steep edges that reach the column, all at it.
+  auto change = changes.begin();
+  auto steep_edge = steep_edges.begin();
+  while (change != changes.end() || steep_edge != steep_edges.end() || !crossing.empty()) {
+    int32_t column = crossing.empty() ? INT32_MAX : crossing.front().Column();
+    if (change != changes.end()) column = std::min(column, change->column);
+    if (steep_edge != steep_edges.end()) column = std::min(column, steep_edge->Column());
+    for (; steep_edge != steep_edges.end() && steep_edge->Column() == column; ++steep_edge) {
+      crossing.push_back(*steep_edge);
     }
-    covered.clear();
-    int winding = 0;
-    for (const auto& [row, step] : down_the_column) {
-      const bool was_inside = winding != 0;
-      winding += step;
-      if (!was_inside && winding != 0) covered.push_back({row, row});
-      if (was_inside && winding == 0) covered.back().second = row;
+    for (; change != changes.end() && change->column == column; ++change) steps.Add(*change);
+    for (size_t i = 0; i < crossing.size();) {
+      steps.Add(crossing[i].Next());
+      if (crossing[i].IsDone()) {
+        crossing[i] = crossing.back();
+        crossing.pop_back();
+      } else {
+        ++i;
+      }
     }
+    steps.Covered(covered);
     builder.SetRows(column, covered);
   }
   return builder.Finish();

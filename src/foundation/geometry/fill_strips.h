@@ -12,6 +12,8 @@ namespace pz {
 struct PzFillRings {
   std::vector<PzIPoint> points;
   std::vector<int> counts;  // Of each ring's points, in order.
+  // Each ring an upright rectangle that overlaps no other, so that each may be filled on its own.
+  bool rectangles_apart = false;
 };
 
 // Cuts the area of `rings` into pieces, so that filling each piece on its own by the non-zero
@@ -20,14 +22,15 @@ struct PzFillRings {
 // sees the same winding at every point of a piece. No pieces when the rings cover no point; nothing
 // when no cut is possible.
 //
-// Rings with more corners than the columns they span become rectangles, one to a piece, that cover
-// exactly their points, a few to a column however many edges cross it: a column that repeats the
-// rows of the one before it widens their rectangles. Other rings are cut into strips side by side,
-// along upright lines through corners, of about `edges_per_strip` edges each. A fill whose work
-// grows with the square of the edges on a row then grows with their number. A cut crosses no
-// slanted edge where it can, and else at most a few; each crossed edge gets a corner on the grid
-// point nearest to where it meets the cut. That moves the edge by at most half a pixel, and may
-// change the points next to it; all others stay as they are.
+// Rings with more corners than the columns they span become rectangles that cover exactly their
+// points, a few to a column however many edges cross it: a column that repeats the rows of the one
+// before it widens their rectangles. Those that end at one column make a piece, of rectangles
+// apart. Other rings are cut into strips side by side, along upright lines through corners, of
+// about `edges_per_strip` edges each. A fill whose work grows with the square of the edges on a row
+// then grows with their number. A cut crosses no slanted edge where it can, and else at most a few;
+// each crossed edge gets a corner on the grid point nearest to where it meets the cut. That moves
+// the edge by at most half a pixel, and may change the points next to it; all others stay as they
+// are.
 std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
                                                           size_t edges_per_strip);
 

@@ -184,15 +184,12 @@ HDC PzDsGdi2::ReleaseHDC() {
   return dc;
 }
 
-PzIRect PzDsGdi2::Reach() const {
-  const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
-  return PzIRect{{-most, -most}, {most, most}}.Moved(PzDs::GetOrigin() * -1);
-}
+PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
-PzIPoint PzDsGdi2::ToDevice(PzFPoint point) const {
-  const auto [min, max] = Reach();
-  return PzDs::GetOrigin() + PzIPoint{std::max(min.x, std::min(FloorToInt(point.x), max.x)),
-                                      std::max(min.y, std::min(FloorToInt(point.y), max.y))};
+PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
+  const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
+  const PzIPoint origin = PzDs::GetOrigin();
+  return {PzIRect{{-most, -most}, {most, most}}.Moved(origin * -1), origin};
 }
 
 COLORREF PzDsGdi2::ToColorRef(PzColor color) const {
@@ -299,7 +296,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
     return false;
   }
-  if (pixels_ == Pixels::kMapped || pixels_ == Pixels::kTurned) {
+  if (pixels_ == Pixels::kMapped) {
     std::array<POINT, 4> points;
     if (corners.size() > points.size()) return false;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -326,15 +323,16 @@ bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen
   };
   std::vector<Run> columns, rows;
   std::vector<std::pair<PzIPoint, PzIPoint>> others;
-  const PzFRect reach = ToFRect(Reach());
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
   bool drawn = true;
   for (const PzFRect& segment : segments) {
     if (!reach.Contains(segment.min) || !reach.Contains(segment.max)) {
       drawn &= Line(segment.min, segment.max, pen);
       continue;
     }
-    const PzIPoint a = ToDevice(segment.min);
-    const PzIPoint b = ToDevice(segment.max);
+    const PzIPoint a = to_device(segment.min);
+    const PzIPoint b = to_device(segment.max);
     if (a.x == b.x) {
       columns.push_back({a.x, std::min(a.y, b.y), std::max(a.y, b.y)});
     } else if (a.y == b.y) {
@@ -371,7 +369,7 @@ bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen
   return drawn;
 }
 
-std::optional<PzIPoint> PzDsGdi2::LinePixel(PzFPoint point) const {
+std::optional<PzIPoint> PzDsGdi2::DevicePixelOf(PzFPoint point) const {
   if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
   const PzIPoint unit = ToDevice(point);
   POINT pixel{unit.x, unit.y};
@@ -428,8 +426,8 @@ void PzDsGdi2::FindRepaintedEdges(std::span<const PzWall> walls) {
     if (!wall.pen.IsSolid()) continue;
     for (uint8_t i = 0; i < wall.corners.size(); ++i) {
       if (!(wall.edges >> i & 1)) continue;
-      const auto from = LinePixel(wall.corners[i]);
-      const auto to = LinePixel(wall.corners[(i + 1) % wall.corners.size()]);
+      const auto from = DevicePixelOf(wall.corners[i]);
+      const auto to = DevicePixelOf(wall.corners[(i + 1) % wall.corners.size()]);
       if (from && to) edges_in_pixels_.push_back({*from, *to, k, i});
     }
   }
@@ -565,30 +563,81 @@ void CollapseRuns(std::vector<POINT>& points, size_t first, LONG POINT::*along,
   points.resize(kept);
 }
 
+static_assert(sizeof(POINT) == sizeof(uint64_t));
+
+// Below this, an integer and its float are equal.
+constexpr int32_t kExactInFloat = 1 << 23;
+
+// As FloorToInt, for a coordinate that lies within reach of an origin nearer than kExactInFloat.
+int32_t FloorWithinReach(float value) {
+  const auto whole = static_cast<int32_t>(value);
+  return whole - (static_cast<float>(whole) > value);
+}
+
+// Converts a part as ConvertParts does, where every corner lies within reach: each is then only
+// floored and moved. Answers false, having added nothing, where one does not.
+bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRect& reach,
+                        PzIPoint origin, std::vector<POINT>& converted) {
+  // Without a branch: not-a-number lies within no reach.
+  bool within = true;
+  for (const PzFPoint corner : part) {
+    within &= (corner.x >= reach.min.x) & (corner.x <= reach.max.x) & (corner.y >= reach.min.y) &
+              (corner.y <= reach.max.y);
+  }
+  if (!within) return false;
+  const size_t first = converted.size();
+  converted.resize(first + part.size() + closed);
+  POINT* const points = converted.data() + first;
+  const auto convert = [&](PzFPoint corner) {
+    return POINT{origin.x + FloorWithinReach(corner.x), origin.y + FloorWithinReach(corner.y)};
+  };
+  points[0] = convert(part.front());
+  size_t kept = 1;
+  // Without a branch, for the corners to be converted side by side. A point is compared whole with
+  // the one before, which equals the last kept.
+  uint64_t previous = std::bit_cast<uint64_t>(points[0]);
+  const auto add = [&](PzFPoint corner) {
+    const POINT point = convert(corner);
+    points[kept] = point;
+    kept += std::bit_cast<uint64_t>(point) != previous;
+    previous = std::bit_cast<uint64_t>(point);
+  };
+  for (const PzFPoint corner : part.subspan(1)) add(corner);
+  if (closed) add(part.front());
+  converted.resize(first + kept);
+  return true;
+}
+
 }  // namespace
 
 void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
   std::vector<POINT>& converted = figure_.points;
   converted.clear();
   figure_.counts.clear();
-  const PzFRect reach = ToFRect(Reach());
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
+  const bool near_origin =
+      std::abs(to_device.origin.x) < kExactInFloat && std::abs(to_device.origin.y) < kExactInFloat;
   for (const auto& part : points) {
     const size_t first = converted.size();
-    const auto add = [&](PzFPoint point) {
-      const auto [x, y] = ToDevice(point);
-      if (converted.size() == first || converted.back().x != x || converted.back().y != y) {
-        converted.push_back({x, y});
-      }
-    };
     if (part.empty()) continue;
-    add(part.front());
-    for (size_t i = 1; i < part.size() + closed; ++i) {
-      const PzFPoint from = part[i - 1];
-      const PzFPoint to = i < part.size() ? part[i] : part.front();
-      if (!reach.Contains(from) || !reach.Contains(to)) {
-        std::ranges::for_each(Crossings(from, to, reach), add);
+    if (!near_origin || !AddPartWithinReach(part, closed, reach, to_device.origin, converted)) {
+      const PzIPoint start = to_device(part.front());
+      converted.push_back({start.x, start.y});
+      const auto add = [&](PzFPoint point) {
+        const auto [x, y] = to_device(point);
+        if (converted.back().x != x || converted.back().y != y) converted.push_back({x, y});
+      };
+      bool from_within = reach.Contains(part.front());
+      for (size_t i = 1; i < part.size() + closed; ++i) {
+        const PzFPoint to = i < part.size() ? part[i] : part.front();
+        const bool to_within = reach.Contains(to);
+        if (!from_within || !to_within) {
+          std::ranges::for_each(Crossings(part[i - 1], to, reach), add);
+        }
+        add(to);
+        from_within = to_within;
       }
-      add(to);
     }
     if (converted.size() > first + 1) {
       figure_.counts.push_back(static_cast<INT>(converted.size() - first));
@@ -701,14 +750,15 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const bool thin =
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  const PzFRect reach = ToFRect(Reach());
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
   if (pixels_ == Pixels::kWhole || !thin ||
       !std::ranges::all_of(ends, [&](PzFPoint end) { return reach.Contains(end); })) {
     return PzDsTx::DrawLines(ends, pen);
   }
   line_ends_.clear();
   for (const PzFPoint end : ends.first(ends.size() / 2 * 2)) {
-    const auto [x, y] = ToDevice(end);
+    const auto [x, y] = to_device(end);
     line_ends_.push_back({x, y});
   }
   if (line_ends_.empty()) return true;
@@ -766,25 +816,21 @@ bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen&
   return true;
 }
 
-// Where columns of units stay columns of pixels, the fill is cut into pieces in the device's
-// pixels, and else in the context's units, which GDI maps alike on both sides of each cut. Only a
-// solid outline of one pixel is thinned, in pixels; GDI makes other pens from the context's units,
-// and draws them whole there.
+// The fill is cut into pieces in the device's pixels, where GDI puts the corners of the whole
+// figure, and filled there. Only a solid outline of one pixel is thinned, in pixels; GDI makes
+// other pens from the context's units, and draws them whole there.
 bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
   const bool filled = closed && brush.IsVisible();
   if (filled) {
     if (!SelectTools(brush, PzDefaultPen)) return false;
-    Figure& cut = pixels_ == Pixels::kMapped ? in_pixels : figure_;
-    std::optional<PzGdiCanvas::DevicePixels> device;
-    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
+    const PzGdiCanvas::DevicePixels device(canvas_);
+    if (!device) return Checked(false);
     std::optional<std::vector<PzFillRings>> strips;
-    if (CanFillInStrips(cut, brush)) {
-      strips = pixels_ == Pixels::kMapped ? SplitIntoStrips(cut) : SplitIntoUprightStrips(cut);
-    }
+    if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
     if (strips) {
       FillPieces(*strips);
     } else {
-      DrawParts(cut, closed);
+      DrawParts(in_pixels, closed);
     }
   }
   if (!pen.IsVisible()) return true;
@@ -847,11 +893,7 @@ PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   if (GetGraphicsMode(dc) == GM_COMPATIBLE && GetMapMode(dc) == MM_TEXT && GetLayout(dc) == 0) {
     return Pixels::kOwnUnits;
   }
-  constexpr int kProbe = 4096;
-  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
-  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return Pixels::kWhole;
-  const bool keeps_columns = probe[1].y == probe[0].y && probe[2].x == probe[0].x;
-  return keeps_columns ? Pixels::kMapped : Pixels::kTurned;
+  return Pixels::kMapped;
 }
 
 // Strips cannot show a seam in the device's pixels.
@@ -890,40 +932,22 @@ std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& 
 void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
   std::vector<POINT> corners;
   for (const PzFillRings& piece : pieces) {
+    // GDI fills a rectangle as a polygon of its corners, only faster.
+    if (piece.rectangles_apart) {
+      const PzIPoint* ring = piece.points.data();
+      for (const int count : piece.counts) {
+        const auto [left, right] = std::minmax({ring[0].x, ring[1].x, ring[2].x});
+        const auto [top, bottom] = std::minmax({ring[0].y, ring[1].y, ring[2].y});
+        PatBlt(GetHDC(), left, top, right - left, bottom - top, PATCOPY);
+        ring += count;
+      }
+      continue;
+    }
     corners.clear();
     for (const auto [x, y] : piece.points) corners.push_back({x, y});
     PolyPolygon(GetHDC(), corners.data(), piece.counts.data(),
                 static_cast<int>(piece.counts.size()));
   }
-}
-
-// Strips, and never covers, which hold only in pixels. Their edges are the figure's own, or cuts
-// along the units' columns through corners, which GDI maps alike in the strips on either side.
-// Columns widened beyond the corners keep the split from covers, and the cuts on whole units.
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoUprightStrips(
-    const Figure& figure) const {
-  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
-  const int64_t columns = int64_t{right.x} - left.x + 1;
-  int32_t widening = 1;
-  constexpr int32_t kMostWidening = 1 << 10;
-  while (columns * widening <= 2 * static_cast<int64_t>(figure.points.size()) &&
-         widening < kMostWidening) {
-    widening *= 2;
-  }
-  PzFillRings rings;
-  for (const POINT point : figure.points) {
-    rings.points.push_back({(point.x - left.x) * widening, point.y});
-  }
-  rings.counts.assign(figure.counts.begin(), figure.counts.end());
-  auto strips = PzSplitIntoStrips(rings, kEdgesPerStrip);
-  if (!strips) return strips;
-  for (PzFillRings& strip : *strips) {
-    for (PzIPoint& point : strip.points) {
-      if (point.x % widening != 0) return std::nullopt;
-      point.x = point.x / widening + left.x;
-    }
-  }
-  return strips;
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "foundation/geometry/fill_strips.h"
+#include "foundation/geometry/rounding.h"
 #include "graphics/gdi/gdi_canvas.h"
 #include "graphics/style/font.h"
 
@@ -39,6 +41,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsRaster() const;
   // On screens, bitmaps and printers, however the device context maps its units.
   std::optional<float> DevicePixelsPerUnit() const override;
+  // On screens and bitmaps in the copy raster operation, through the device context's map.
+  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const override;
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;
@@ -73,7 +77,17 @@ class PzDsGdi2 final : public PzDsInteractive {
  private:
   // The coordinates that the device can take. `ToDevice` presses all others into these.
   PzIRect Reach() const;
-  PzIPoint ToDevice(PzFPoint point) const;
+  // How `ToDevice` maps a point, read once for the many corners of a figure.
+  struct DeviceMap {
+    PzIRect reach;
+    PzIPoint origin;
+    PzIPoint operator()(PzFPoint point) const {
+      return origin + PzIPoint{std::max(reach.min.x, std::min(FloorToInt(point.x), reach.max.x)),
+                               std::max(reach.min.y, std::min(FloorToInt(point.y), reach.max.y))};
+    }
+  };
+  DeviceMap GetDeviceMap() const;
+  PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
   PzIRect ToDevice(const PzFRect& rect) const { return {ToDevice(rect.min), ToDevice(rect.max)}; }
   COLORREF ToColorRef(PzColor color) const;
 
@@ -101,8 +115,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   enum class Pixels {
     kWhole,     // A metafile, a printer or another raster operation: figures go to GDI whole.
     kOwnUnits,  // The graphics mode is compatible, the map mode MM_TEXT and the layout plain.
-    kMapped,    // A world transform, mapping or mirroring that keeps columns of units upright.
-    kTurned,    // One that turns or shears them.
+    kMapped,    // Any world transform, mapping or layout: GDI puts the corners on device pixels.
   };
   Pixels ReadPixels() const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -118,9 +131,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // therefore covers every pixel whose centre lies 2 pixels inside its outline; only in the device
   // context's own units, for elsewhere GDI makes the pen from the context's units.
   bool IsWideRoundPen(const PzPen& pen) const;
-  // The pixel at which a line drawn by `Line` ends, where two lines between the same pixels in the
-  // same solid pen paint the same pixels in the same way; nothing where that cannot be told.
-  std::optional<PzIPoint> LinePixel(PzFPoint point) const;
   // Fills `repainted_`: by wall, a bit by the corner at which each edge starts, for the edges that
   // a later wall draws again between the same pixels in the same pen.
   void FindRepaintedEdges(std::span<const PzWall> walls);
@@ -133,7 +143,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // `line_stamp_` last changed; if not, it is taken as drawn.
   bool WasLineDrawn(POINT from, POINT to);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
-  std::optional<std::vector<PzFillRings>> SplitIntoUprightStrips(const Figure& figure) const;
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
   void ThinOutline(Figure& figure, const PzPen& pen);

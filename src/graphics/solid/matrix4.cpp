@@ -8,8 +8,6 @@
 namespace pz {
 namespace {
 
-enum Coordinate { kX, kY, kZ, kW };
-
 PzMatrix4 FaceRotation(Face face) {
   switch (face) {
     case Face::kLeft: return RotationY(kQuarterTurn);
@@ -107,15 +105,6 @@ PzMatrix4 PzMatrix4::operator*(const PzMatrix4& right) const {
     }
   }
   return product;
-}
-
-PzFPoint3 PzMatrix4::TransformPoint3(const PzFPoint3& point) const {
-  const auto row = [&](int r) {
-    return At(r, kX) * point.x + At(r, kY) * point.y + At(r, kZ) * point.z + At(r, kW);
-  };
-  const float weight = row(kW);
-  const float divisor = weight > 0 ? weight : 1;
-  return {row(kX) / divisor, row(kY) / divisor, row(kZ) / divisor};
 }
 
 }  // namespace pz

@@ -24,6 +24,8 @@ enum class Dimension : int32_t { kX, kY, kZ };
 // Maps column vectors, so `a * b` applies b first. Angles are degrees. Each setter overwrites the
 // whole matrix.
 class PzMatrix4 {
+  enum Coordinate : int { kX, kY, kZ, kW };
+
  public:
   float& At(int row, int column) { return m_[4 * row + column]; }
   float At(int row, int column) const { return m_[4 * row + column]; }
@@ -55,8 +57,16 @@ class PzMatrix4 {
   PzMatrix4& Multiply(const PzMatrix4& right) { return *this = *this * right; }
   PzMatrix4 operator*(const PzMatrix4& right) const;
 
-  // A weight that is not positive, as behind the eye, counts as 1.
-  PzFPoint3 TransformPoint3(const PzFPoint3& point) const;
+  // A weight that is not positive, as behind the eye, counts as 1. Inline, for it maps every
+  // corner that is drawn.
+  PzFPoint3 TransformPoint3(const PzFPoint3& point) const {
+    const auto row = [&](int r) {
+      return At(r, kX) * point.x + At(r, kY) * point.y + At(r, kZ) * point.z + At(r, kW);
+    };
+    const float weight = row(kW);
+    if (weight == 1 || !(weight > 0)) return {row(kX), row(kY), row(kZ)};
+    return {row(kX) / weight, row(kY) / weight, row(kZ) / weight};
+  }
   PzFPoint3 TransformPoint2(PzFPoint point) const {
     return TransformPoint3(PzFPoint3::FromFPoint(point));
   }

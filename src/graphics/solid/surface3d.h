@@ -133,6 +133,9 @@ class PzDs3d : public PzDs3dBase {
   // Glyph outlines from the origin of the placement, in the font's design units.
   virtual bool Text3(std::string_view text);
 
+  // Whether the pen is too wide for the target to draw its dashes, joins and caps, so that lines
+  // in it are drawn as their outlines.
+  bool PenNeedsOutline(const PzPen& pen) const;
   // The pen as facets are outlined with it: darkened, or none when edges are off.
   PzPen GetEdgePen(const PzPen& pen) const;
 
@@ -165,8 +168,6 @@ class PzDs3d : public PzDs3dBase {
   // Whether everything along z falls on one point.
   bool HidesDepth() const;
   bool DrawsDirectly() const;
-  // Whether the pen is too wide for the target to draw its dashes, joins and caps.
-  bool PenNeedsOutline(const PzPen& pen) const;
   // The same for rectangles and ellipses, whose solid outlines the target draws well at any width.
   bool FigureNeedsOutline(const PzPen& pen) const;
 
@@ -207,6 +208,7 @@ class PzDs3d : public PzDs3dBase {
   // Kept between calls, so that drawing stops allocating once they have grown.
   PzPointList figure_;
   PzPointList device_points_;
+  std::vector<PzFPoint> glyph_points_;  // Of one run of a glyph's outline, projected.
   std::vector<PzFPoint> line_ends_;
   std::array<std::vector<PzFPoint3>, 2> rings_;
   std::array<PzPointList, 2> rims_;

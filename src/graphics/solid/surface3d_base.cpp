@@ -82,10 +82,6 @@ PzFPoint PzDs3dBase::MapPoint2(PzFPoint point) const {
   return view_->plane_to_device.TransformPoint2(point).XY();
 }
 
-PzFPoint PzDs3dBase::ProjectPoint(const PzFPoint3& point) const {
-  return view_->model_to_device.TransformPoint3(point).XY();
-}
-
 PzFPoint PzDs3dBase::ProjectPointView(const PzFPoint3& point) const {
   return Is3dMode() ? ProjectPoint(point) : MapPoint2(point.XY());
 }

@@ -52,7 +52,9 @@ class PzDs3dBase : public PzDsTx {
   // The device point of a point of the chart plane,
   PzFPoint MapPoint2(PzFPoint point) const;
   // of a point in space,
-  PzFPoint ProjectPoint(const PzFPoint3& point) const;
+  PzFPoint ProjectPoint(const PzFPoint3& point) const {
+    return view_->model_to_device.TransformPoint3(point).XY();
+  }
   // and of whichever of the two the mode says.
   PzFPoint ProjectPointView(const PzFPoint3& point) const;
   // Where in the chart plane a point in space is seen.

@@ -1,4 +1,7 @@
 // Text on the 3D surface: the target's own where it stands upright, else filled glyph outlines.
+#include <array>
+#include <span>
+
 #include "foundation/locale/char_cursor.h"
 #include "foundation/locale/units.h"
 #include "graphics/solid/surface3d.h"
@@ -7,13 +10,25 @@
 namespace pz {
 namespace {
 
+// The weights of a curve's start, control point and end at each point that it is drawn through.
+struct CurveWeights {
+  float start, control, end;
+};
+constexpr int kCurveSegments = 3;
+constexpr std::array<CurveWeights, kCurveSegments> kCurveWeights = [] {
+  std::array<CurveWeights, kCurveSegments> weights{};
+  for (int i = 1; i <= kCurveSegments; ++i) {
+    const float t = static_cast<float>(i) / kCurveSegments;
+    weights[i - 1] = {(1 - t) * (1 - t), 2 * t * (1 - t), t * t};
+  }
+  return weights;
+}();
+
 // Goes on from the list's last point.
-void AddQuadraticCurve(PzPointList& points, PzFPoint control, PzFPoint end) {
-  constexpr int kSegments = 3;
-  const PzFPoint start = points.Current().back();
-  for (int i = 1; i <= kSegments; ++i) {
-    const float t = static_cast<float>(i) / kSegments;
-    points.Add(start * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + end * (t * t));
+void AddQuadraticCurve(std::vector<PzFPoint>& points, PzFPoint control, PzFPoint end) {
+  const PzFPoint start = points.back();
+  for (const auto& [at_start, at_control, at_end] : kCurveWeights) {
+    points.push_back(start * at_start + control * at_control + end * at_end);
   }
 }
 
@@ -106,26 +121,36 @@ bool PzDs3d::Text3(std::string_view text) {
   return true;
 }
 
-// Curves are flattened after their points are projected.
+// Curves are flattened after their points are projected. Each point is projected once, all of a
+// run together: a label on every point brings many glyphs.
 bool PzDs3d::DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x) {
-  const auto project = [&](PzFPoint point) { return ProjectPoint({pen_x + point.x, point.y, 0}); };
+  const PzMatrix4& model_to_device = GetViewXform().model_to_device;
+  const auto project = [&](std::span<const PzFPoint> points) -> std::span<const PzFPoint> {
+    // Copies that no point written can change.
+    const PzMatrix4 to_device = model_to_device;
+    const float along = pen_x;
+    if (glyph_points_.size() < points.size()) glyph_points_.resize(points.size());
+    PzFPoint* const projected = glyph_points_.data();
+    for (size_t i = 0; i < points.size(); ++i) {
+      projected[i] = to_device.TransformPoint3({along + points[i].x, points[i].y, 0}).XY();
+    }
+    return {projected, points.size()};
+  };
   device_points_.Clear();
   for (const PzGlyphPolygon& contour : glyph.polygons) {
-    if (!contour.curves.empty()) device_points_.StartPart(project(contour.start));
+    if (!contour.curves.empty()) device_points_.StartPart(project({&contour.start, 1}).front());
     for (const auto& [type, points] : contour.curves) {
+      std::vector<PzFPoint>& part = device_points_.Current();
+      const std::span<const PzFPoint> projected = project(points);
       if (type == GlyphCurveType::kLines) {
-        for (const PzFPoint point : points) device_points_.Add(project(point));
+        part.insert(part.end(), projected.begin(), projected.end());
         continue;
       }
-      // Between two control points the spline passes through their middle. Each point is
-      // projected once: a label on every point brings many glyphs.
-      if (points.size() < 2) continue;
-      PzFPoint control = project(points.front());
-      for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const PzFPoint next = project(points[i + 1]);
-        AddQuadraticCurve(device_points_, control,
-                          i + 2 < points.size() ? (control + next) * 0.5 : next);
-        control = next;
+      // Between two control points the spline passes through their middle.
+      for (size_t i = 0; i + 1 < projected.size(); ++i) {
+        const PzFPoint control = projected[i];
+        const PzFPoint next = projected[i + 1];
+        AddQuadraticCurve(part, control, i + 2 < projected.size() ? (control + next) * 0.5 : next);
       }
     }
   }

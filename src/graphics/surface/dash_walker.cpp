@@ -121,23 +121,24 @@ int ArcStepFor(const PzPen& pen, std::optional<float> pixels_per_unit) {
 }  // namespace
 
 void PzDashMemory::Use(const PzPen& pen, float pixels_per_unit) {
-  // Ends in one cell lie within a pixel of each other, in any direction.
-  const double cells_per_unit = double{pixels_per_unit} * std::numbers::sqrt2;
-  if (pen_ == pen && cells_per_unit_ == cells_per_unit) return;
+  if (pen_ == pen && pixels_per_unit_ == pixels_per_unit) return;
   Forget();
   pen_ = pen;
-  cells_per_unit_ = cells_per_unit;
+  pixels_per_unit_ = pixels_per_unit;
 }
 
 void PzDashMemory::Forget() {
   pen_.reset();
   slots_.clear();
+  line_count_ = 0;
 }
 
 bool PzDashMemory::Repeats(PzFPoint from, PzFPoint to) {
   // Room for the dashes of some dozens of lines across a page.
   constexpr size_t kSlots = size_t{1} << 14;
-  const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit_); };
+  // Ends in one cell lie within a pixel of each other, in any direction.
+  const double cells_per_unit = pixels_per_unit_ * std::numbers::sqrt2;
+  const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit); };
   const Cells cells{cell(from.x), cell(from.y), cell(to.x), cell(to.y)};
   // Far off the page, cells run together.
   for (const int32_t value : {cells.from_x, cells.from_y, cells.to_x, cells.to_y}) {
@@ -152,6 +153,19 @@ bool PzDashMemory::Repeats(PzFPoint from, PzFPoint to) {
   if (slot == cells) return true;
   slot = cells;
   return false;
+}
+
+bool PzDashMemory::RepeatsLine(PzFPoint from, PzFPoint to) const {
+  // With the same course, a line's dashes are those of the other, moved as its start is.
+  const PzFPoint along = to - from;
+  return std::ranges::any_of(
+      std::span(lines_).first(std::min(line_count_, lines_.size())), [&](const Line& line) {
+        return line.along == along && Distance(line.from, from) * pixels_per_unit_ < 1;
+      });
+}
+
+void PzDashMemory::RememberLine(PzFPoint from, PzFPoint to) {
+  lines_[line_count_++ % lines_.size()] = {from, to - from};
 }
 
 PzDashWalker::PzDashWalker(const PzPen& pen) : pen_(pen) {
@@ -223,32 +237,43 @@ void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stro
   for (const PzPolygon& given : lines) {
     KeepFinite(given, line);
     if (line.size() < 2) continue;
+    const bool straight = memory && line.size() == 2 && !closed;
+    if (dashed && straight && memory->RepeatsLine(line[0], line[1])) continue;
     if (dashed) {
-      WalkDashes(line, closed, stroker, dot, memory);
+      if (WalkDashes(line, closed, stroker, dot, memory) && straight) {
+        memory->RememberLine(line[0], line[1]);
+      }
     } else {
       stroker.Stroke(line, closed);
     }
   }
 }
 
-void PzDashWalker::WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker,
+bool PzDashWalker::WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker,
                               const DotSink& dot, PzDashMemory* memory) const {
   const std::span<const int> pattern = PatternOf(pen_);
   LineCursor cursor(line, closed);
   PzPolygon dash;
+  bool whole = true;
   for (size_t i = 0; !cursor.AtEnd(); i = (i + 1) % pattern.size()) {
     if (pattern[i] == kDot) {
-      const PzFPoint center = cursor.Point();
-      if (!memory || !memory->Repeats(center, center)) dot(center);
+      // GDI paints a dot of a few pixels as its corners round, and may paint one nothing where the
+      // next shows: every dot is drawn, and its line is none to repeat.
+      dot(cursor.Point());
+      whole = false;
       continue;
     }
     dash.clear();
     cursor.Advance(pattern[i] == kOneUnit ? 1 : pattern[i] * double{pen_.width} / 2, dash);
     if (i % 2 != 0) continue;
     // A dash round a corner has a shape of its own.
-    if (memory && dash.size() == 2 && memory->Repeats(dash[0], dash[1])) continue;
-    stroker.Stroke(dash, /*closed=*/false);
+    if (memory && dash.size() == 2 && memory->Repeats(dash[0], dash[1])) {
+      whole = false;
+    } else {
+      stroker.Stroke(dash, /*closed=*/false);
+    }
   }
+  return whole;
 }
 
 }  // namespace pz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,30 +14,39 @@ namespace pz {
 class PzDsTx;
 class PzStroker;
 
-// The dashes and dots that lines of one pen, drawn one after another with nothing between them,
-// have put on a device of pixels. A dash whose ends both land within a pixel of those of one of
-// them adds nothing that shows but pixels one over, and is left out: parallel grid and guide lines
-// that share device pixels then cost what those pixels do. It keeps the latest dashes, in fixed
-// room.
+// The dashes that lines of one pen, drawn one after another with nothing between them, have put
+// on a device of pixels. A dash whose ends both land within a pixel of those of one of them adds
+// nothing that shows but pixels one over, and is left out, and so is a line whose every dash does:
+// parallel grid and guide lines that share device pixels then cost what those pixels do. It keeps
+// the latest dashes and lines, in fixed room.
 class PzDashMemory {
  public:
   // Forgets every dash unless it holds those of `pen`, in units of which the device's pixels span
   // at most `pixels_per_unit` in any direction.
   void Use(const PzPen& pen, float pixels_per_unit);
   void Forget();
-  // Whether a dash from `from` to `to`, a dot where they are one, repeats one remembered; else
-  // remembers it.
+  // Whether a dash from `from` to `to` repeats one remembered; else remembers it.
   bool Repeats(PzFPoint from, PzFPoint to);
+  // Whether the straight line from `from` to `to` is one that was drawn with all its dashes, moved
+  // by less than a pixel: its own dashes then all are.
+  bool RepeatsLine(PzFPoint from, PzFPoint to) const;
+  void RememberLine(PzFPoint from, PzFPoint to);
 
  private:
+  struct Line {
+    PzFPoint from, along;
+  };
+
   struct Cells {
     int32_t from_x, from_y, to_x, to_y;
     bool operator==(const Cells&) const = default;
   };
 
   std::optional<PzPen> pen_;
-  double cells_per_unit_ = 0;
+  double pixels_per_unit_ = 0;
   std::vector<std::optional<Cells>> slots_;
+  std::array<Line, 8> lines_;
+  size_t line_count_ = 0;
 };
 
 // Turns lines into the shapes that a pen would ink, dashes included, for a surface that cannot hand
@@ -59,7 +69,8 @@ class PzDashWalker {
 
   void Walk(const PzPolygonList& lines, bool closed, PzStroker& stroker, const DotSink& dot,
             PzDashMemory* memory) const;
-  void WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker, const DotSink& dot,
+  // False when `memory` left out a dash.
+  bool WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker, const DotSink& dot,
                   PzDashMemory* memory) const;
 
   PzPen pen_;

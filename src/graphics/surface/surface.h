@@ -78,6 +78,10 @@ class PzDs : public PzDriver {
   // pixels: what no pixel can show need not be computed finer than 1 / this. Nothing on a metafile,
   // which a reader may enlarge and so keeps every segment, side and level, or where it is unknown.
   virtual std::optional<float> DevicePixelsPerUnit() const { return std::nullopt; }
+  // The device pixel at which a line drawn from or to this point of the surface's units ends, where
+  // two lines between the same pixels in the same pen paint the same pixels in the same way: the
+  // map's offset counts as well as its scale. Nothing on a metafile, or where it cannot be told.
+  virtual std::optional<PzIPoint> DevicePixelOf(PzFPoint) const { return std::nullopt; }
 
   // Added to every coordinate that goes to the device.
   virtual PzIPoint GetOrigin() const { return origin_; }

@@ -48,17 +48,36 @@ void PzAxisCanvas::DrawSegment(PzFPoint from, PzFPoint to) {
   scene_->AddAxisLine(axis_, frame_.TransformBox(ends), depth);
 }
 
+PzAxisCanvas::RepeatedMarksLeftOut::RepeatedMarksLeftOut(PzAxisCanvas& canvas) : canvas_(canvas) {
+  const PzPen& pen = canvas.axis_.Settings().axis_pen;
+  if (!canvas.scene_ && !(pen.IsSolid() && canvas.surface_.PenNeedsOutline(pen))) {
+    canvas.repeated_marks_.emplace(canvas.surface_.GetTargetSurface());
+  }
+}
+
 void PzAxisCanvas::DrawAxisLine() {
+  if (repeated_marks_) repeated_marks_->Forget();
   const PzAxisGeometry& geometry = axis_.Geometry();
   DrawSegment({}, geometry.InFrame(geometry.SignedLength(), 0.f));
 }
 
 void PzAxisCanvas::DrawMark(float position, float from, float to) {
-  DrawSegment(axis_.Geometry().InFrame(position, from), axis_.Geometry().InFrame(position, to));
+  DrawMarkLine(axis_.Geometry().InFrame(position, from), axis_.Geometry().InFrame(position, to));
+}
+
+void PzAxisCanvas::DrawMarkLine(PzFPoint from, PzFPoint to) {
+  const auto on_target = [&](PzFPoint point) {
+    return surface_.ProjectPointView(PzFPoint3::FromFPoint(point));
+  };
+  if (repeated_marks_ &&
+      !repeated_marks_->Passes(axis_.Settings().axis_pen, {on_target(from), on_target(to)})) {
+    return;
+  }
+  DrawSegment(from, to);
 }
 
 void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
-  if (const auto ends = TickMarkEnds(tick, style)) DrawSegment(ends->first, ends->second);
+  if (const auto ends = TickMarkEnds(tick, style)) DrawMarkLine(ends->first, ends->second);
 }
 
 void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style) {
@@ -134,6 +153,7 @@ PzTextPose PzAxisCanvas::GetPose(const PzAxisScaleBlock& block, const PzIRect& r
 }
 
 void PzAxisCanvas::DrawBlock(int level) {
+  if (repeated_marks_) repeated_marks_->Forget();
   const PzScopedHitTarget target(surface_, axis_.GetSelections().labels.Get(),
                                  {StartPage::kFont, level});
   IgnoreError(axis_.FindLabelLevel(level)->Draw(surface_));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis.h"
 
 namespace pz {
@@ -36,8 +37,24 @@ class PzAxisCanvas {
   // Draws the level's block as and where it is.
   void DrawBlock(int level);
 
+  // For as long as this lives, a mark that a device of pixels paints as the mark just before it,
+  // with nothing drawn between them, is left out. Only where the canvas draws straight, for a scene
+  // sorts its lines, and not where a solid pen is drawn as an outline, whose pixels follow the
+  // fractions of its ends.
+  class [[nodiscard]] RepeatedMarksLeftOut {
+   public:
+    explicit RepeatedMarksLeftOut(PzAxisCanvas& canvas);
+    RepeatedMarksLeftOut(const RepeatedMarksLeftOut&) = delete;
+    ~RepeatedMarksLeftOut() { canvas_.repeated_marks_.reset(); }
+
+   private:
+    PzAxisCanvas& canvas_;
+  };
+
  private:
   void DrawSegment(PzFPoint from, PzFPoint to);
+  // A mark, or nothing where the marks left out repeat the last.
+  void DrawMarkLine(PzFPoint from, PzFPoint to);
   // In the line's frame; nothing for a mark of no style.
   std::optional<std::pair<PzFPoint, PzFPoint>> TickMarkEnds(const PzTick& tick,
                                                             TickStyle style) const;
@@ -50,6 +67,7 @@ class PzAxisCanvas {
   PzAxisScene* scene_;
   // Kept for the next marks, with their storage.
   std::vector<PzFPoint> mark_ends_;
+  std::optional<PzPixelSieve> repeated_marks_;
 };
 
 }  // namespace pz

@@ -1,19 +1,23 @@
 #include "model/axes/axis_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "graphics/solid/surface3d.h"
+#include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis_canvas.h"
 
 namespace pz {
 namespace {
 
 // Dashes and widths are to look the same at every depth, so they are applied on the screen.
+bool IsDrawnOnScreen(const PzPen& pen) { return pen.style != PenStyle::kSolid && pen.width != 0; }
+
 void DrawGridSegment(PzDs3d& surface, const PzFPoint3& from, const PzFPoint3& to,
                      const PzPen& pen) {
-  if (pen.style == PenStyle::kSolid || pen.width == 0) {
+  if (!IsDrawnOnScreen(pen)) {
     surface.Line3(from, to, pen);
     return;
   }
@@ -21,6 +25,22 @@ void DrawGridSegment(PzDs3d& surface, const PzFPoint3& from, const PzFPoint3& to
   const PzFPoint end = surface.ProjectToPlane(to);
   const PzScopedPlaneMode plane(surface);
   surface.Line(start, end, pen);
+}
+
+// Where the target gets a point of a grid segment, as DrawGridSegment hands it over.
+PzFPoint GridPointOnTarget(const PzDs3d& surface, const PzFPoint3& point, const PzPen& pen) {
+  if (!IsDrawnOnScreen(pen)) return surface.ProjectPoint(point);
+  return surface.MapPoint2(surface.ProjectToPlane(point));
+}
+
+// The corners of a grid line in the grid's frame: from the axis to the wall, and along the wall.
+std::array<PzFPoint3, 3> GridLineCorners(const PzAxis& axis, const PzTick& tick) {
+  const PzAxisGeometry& geometry = axis.Geometry();
+  const float wall = -axis.Role().wall_offset;
+  const auto at = [&](float across, float z) {
+    return PzFPoint3::FromFPoint(geometry.InFrame(tick.position, across), z);
+  };
+  return {at(0, 0), at(0, wall), at(geometry.SignedAcrossExtent(), wall)};
 }
 
 // On a device of pixels, where straight lines stay evenly divided, the most device pixels that a
@@ -172,6 +192,7 @@ void PzAxisPainter::DrawLineAndMarks(PzAxisCanvas& canvas,
   if (pixels_apart) {
     ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, draw, *pixels_apart);
   } else {
+    const PzAxisCanvas::RepeatedMarksLeftOut left_out(canvas);
     ForEachTick(Ticks::kAll, draw);
   }
 }
@@ -182,7 +203,19 @@ void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const
 
 void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
   const PzScopedDashRun lines(surface);
-  ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
+  PzPixelSieve sieve(surface.GetTargetSurface());
+  ForEachTick(Ticks::kAll, [&](const PzTick& walked) {
+    const std::optional<PzTick> tick = GridTick(axis, walked);
+    if (!tick) return;
+    const PzPen& pen = GetGridPen(axis, *tick);
+    const auto on_target = [&](const PzFPoint3& corner) {
+      return GridPointOnTarget(surface, corner, pen);
+    };
+    const auto [axis_end, wall_start, wall_end] = GridLineCorners(axis, *tick);
+    if (sieve.Passes(pen, {on_target(axis_end), on_target(wall_start), on_target(wall_end)})) {
+      DrawGridLine(surface, axis, *tick);
+    }
+  });
 }
 
 std::optional<float> PzAxisPainter::FramePixels(const PzDs3d& surface, const PzAxis& axis) {
@@ -195,16 +228,12 @@ const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {
 }
 
 void PzAxisPainter::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {
-  const PzAxisGeometry& geometry = axis.Geometry();
   const PzPen& pen = GetGridPen(axis, tick);
-  const auto at = [&](float across, float z) {
-    return PzFPoint3::FromFPoint(geometry.InFrame(tick.position, across), z);
-  };
-  const float wall = -axis.Role().wall_offset;
-  if (wall != 0 && geometry.facing != Facing::kAway) {
-    DrawGridSegment(surface, at(0, 0), at(0, wall), pen);
+  const auto [axis_end, wall_start, wall_end] = GridLineCorners(axis, tick);
+  if (axis.Role().wall_offset != 0 && axis.Geometry().facing != Facing::kAway) {
+    DrawGridSegment(surface, axis_end, wall_start, pen);
   }
-  DrawGridSegment(surface, at(0, wall), at(geometry.SignedAcrossExtent(), wall), pen);
+  DrawGridSegment(surface, wall_start, wall_end, pen);
 }
 
 void PzAxisPainter::GetSelectionOutline(const PzDs3d& surface, const PzAxis& axis,

@@ -80,6 +80,8 @@ class PzAxisPainter : public PzCopyable<PzAxisPainter, PzObject> {
   // The line, and the marks of the ticks: all of them, or only those so many pixels apart.
   void DrawLineAndMarks(PzAxisCanvas& canvas, std::optional<float> pixels_apart) const;
   virtual void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const;
+  // The tick as its grid line is drawn, of its own kind; nothing where it has none.
+  virtual std::optional<PzTick> GridTick(const PzAxis&, const PzTick& tick) const { return tick; }
 
   static const PzPen& GetGridPen(const PzAxis& axis, const PzTick& tick);
   // On a device of pixels, where straight lines stay evenly divided, the most device pixels that a

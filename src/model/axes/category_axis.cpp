@@ -159,10 +159,9 @@ void PzCategoryAxis::FinishScale(PzAxis& axis) {
   ReadBackScale(axis);
 }
 
-void PzCategoryAxis::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {
-  if (tick.major_index % axis.Settings().scale.tick_spacing == 0) {
-    PzAxisPainter::DrawGridLine(surface, axis, tick);
-  }
+std::optional<PzTick> PzCategoryAxis::GridTick(const PzAxis& axis, const PzTick& tick) const {
+  if (tick.major_index % axis.Settings().scale.tick_spacing != 0) return std::nullopt;
+  return tick;
 }
 
 void PzCategoryAxis::DrawSeparators(PzAxisCanvas& canvas, size_t level, float reach) const {
@@ -172,6 +171,7 @@ void PzCategoryAxis::DrawSeparators(PzAxisCanvas& canvas, size_t level, float re
     return !axis.IsOnTicks() && level + 1 < levels_.size() &&
            std::ranges::binary_search(levels_[level + 1].groups, first, {}, &Group::first);
   };
+  const PzAxisCanvas::RepeatedMarksLeftOut left_out(canvas);
   for (const Group& group : levels_[level].groups) {
     if (group.first % axis.Settings().scale.tick_spacing == 0 && !left_to_next_level(group.first)) {
       canvas.DrawMark(GetInterval()->DivisionPosition(group.first), 0, reach);

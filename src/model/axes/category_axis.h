@@ -46,7 +46,7 @@ class PzCategoryAxis : public PzCopyable<PzCategoryAxis, PzAxisPainter> {
     int across = 0;             // How far the labels reach across the axis, as they are turned.
   };
 
-  void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const override;
+  std::optional<PzTick> GridTick(const PzAxis& axis, const PzTick& tick) const override;
 
   std::vector<Group> ReadGroups(const PzChartDataSource& source, int count, int level) const;
   static bool IsLabelled(const PzAxis& axis, int level, const Group& group);

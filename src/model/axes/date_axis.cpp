@@ -167,8 +167,8 @@ std::optional<PzTick> PzDateAxis::Classify(const PzAxis& axis, PzTick day) const
   return day;
 }
 
-void PzDateAxis::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& day) const {
-  if (const auto tick = Classify(axis, day)) PzAxisPainter::DrawGridLine(surface, axis, *tick);
+std::optional<PzTick> PzDateAxis::GridTick(const PzAxis& axis, const PzTick& day) const {
+  return Classify(axis, day);
 }
 
 // A major date is centred on its tick; the name of a month or a year starts just before it.

@@ -32,7 +32,7 @@ class PzDateAxis final : public PzCopyable<PzDateAxis, PzValueAxis> {
   };
 
   void DrawTickMark(PzAxisCanvas& canvas, const PzTick& day) const override;
-  void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& day) const override;
+  std::optional<PzTick> GridTick(const PzAxis& axis, const PzTick& day) const override;
 
   const PzDateInterval& Dates() const { return static_cast<PzDateInterval&>(*GetInterval()); }
   // The day as a major or a minor tick; nothing when it is neither.

@@ -86,6 +86,44 @@ PzFillRings TwiceRound(int corners) {
   return rings;
 }
 
+// Pieces as they are filled: one of rectangles apart as each of its rings on its own, which must be
+// upright rectangles.
+std::vector<PzFillRings> AsFilled(const std::vector<PzFillRings>& pieces) {
+  std::vector<PzFillRings> filled;
+  for (const PzFillRings& piece : pieces) {
+    if (!piece.rectangles_apart) {
+      filled.push_back(piece);
+      continue;
+    }
+    EXPECT_EQ(piece.points.size(), 4 * piece.counts.size());
+    for (size_t first = 0; first + 4 <= piece.points.size(); first += 4) {
+      const std::vector<PzIPoint> ring(piece.points.begin() + first,
+                                       piece.points.begin() + first + 4);
+      for (size_t i = 0; i < 4; ++i) {
+        const PzIPoint from = ring[i], to = ring[(i + 1) % 4];
+        EXPECT_TRUE((from.x == to.x) != (from.y == to.y)) << "not upright at " << from.x;
+      }
+      filled.push_back({ring, {4}});
+    }
+  }
+  return filled;
+}
+
+// Each point of `at` inside the rings is covered by one piece, and every other by none.
+void ExpectSameFillAt(const PzFillRings& rings, const std::vector<PzFillRings>& pieces,
+                      const std::vector<PzIPoint>& at) {
+  const std::vector<PzFillRings> filled = AsFilled(pieces);
+  int inside_count = 0;
+  for (const PzIPoint point : at) {
+    const bool inside = WindingAt(rings, point) != 0;
+    inside_count += inside;
+    const int covering = static_cast<int>(std::ranges::count_if(
+        filled, [&](const PzFillRings& piece) { return WindingAt(piece, point) != 0; }));
+    ASSERT_EQ(covering, inside ? 1 : 0) << "at " << point.x << ", " << point.y;
+  }
+  EXPECT_GT(inside_count, 0);
+}
+
 // Every point of the rings is covered by one strip, and every other point by none. Where edges are
 // `moved`, the rings are those with corners on the cuts.
 void ExpectSameFill(const PzFillRings& original, const std::vector<PzFillRings>& strips,
@@ -96,19 +134,11 @@ void ExpectSameFill(const PzFillRings& original, const std::vector<PzFillRings>&
     left = std::min(left, x), right = std::max(right, x);
     top = std::min(top, y), bottom = std::max(bottom, y);
   }
-  int filled = 0;
+  std::vector<PzIPoint> at;
   for (int32_t y = top - 1; y <= bottom + 1; ++y) {
-    for (int32_t x = left - 1; x <= right + 1; ++x) {
-      const bool inside = WindingAt(rings, {x, y}) != 0;
-      filled += inside;
-      const int covering =
-          static_cast<int>(std::ranges::count_if(strips, [&](const PzFillRings& strip) {
-            return WindingAt(strip, {x, y}) != 0;
-          }));
-      ASSERT_EQ(covering, inside ? 1 : 0) << "at " << x << ", " << y;
-    }
+    for (int32_t x = left - 1; x <= right + 1; ++x) at.push_back({x, y});
   }
-  EXPECT_GT(filled, 0);
+  ExpectSameFillAt(rings, strips, at);
 }
 
 size_t MostEdgesOnARow(const PzFillRings& strip) {
@@ -420,6 +450,28 @@ TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
     const std::vector<PzFillRings> pieces = Split(rings, 32);
     ASSERT_FALSE(pieces.empty());
     ExpectSameFill(rings, pieces);
+  }
+}
+
+// Far taller than wide, as a figure stretched by a transform: the rows where the winding may change
+// are found from the edges, and the fill is the same at and around each of them.
+TEST(FillStrips, CoverTallDenseRingsExactly) {
+  for (const int32_t lean : {0, 7, -30}) {
+    SCOPED_TRACE(lean);
+    PzFillRings rings = DenseArea(Shape::kNoise, 60, 10, true, lean);
+    for (PzIPoint& point : rings.points) point.y *= 1 << 22;
+    const std::vector<PzFillRings> pieces = Split(rings, 32);
+    ASSERT_FALSE(pieces.empty());
+    const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
+    std::vector<int32_t> rows;
+    for (const PzIPoint point : rings.points) {
+      for (const int32_t near : {-1, 0, 1 << 21}) rows.push_back(point.y + near);
+    }
+    std::vector<PzIPoint> at;
+    for (int32_t x = left.x - 1; x <= right.x + 1; ++x) {
+      for (const int32_t y : rows) at.push_back({x, y});
+    }
+    ExpectSameFillAt(rings, pieces, at);
   }
 }
 

@@ -322,6 +322,42 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
   EXPECT_FALSE(PzDsGdi2().DevicePixelsPerUnit());
 }
 
+// Lines that end on the same pixel meet there, so where a pixel shows one line of many only one
+// need be drawn: the pixel follows the context's map, its offset as well as its scale.
+TEST(GdiSurface, TellsThePixelAtWhichALineEnds) {
+  const XFORM kTransforms[] = {{1, 0, 0, 1, 0, 0},
+                               {0.5f, 0, 0, 0.5f, 0.25f, 0.75f},
+                               {0.3f, 0, 0, 0.7f, 0.6f, 0.2f},
+                               {2, 0, 0, 2, 5, 7},
+                               {-1, 0, 0, 1, 39, 0}};
+  const PzFPoint kPoints[] = {{3.2f, 4.9f}, {10.5f, 7}, {17.99f, 20.01f}, {-0.5f, 2}};
+  for (const XFORM& transform : kTransforms) {
+    for (const PzFPoint point : kPoints) {
+      Canvas canvas(64, 64);
+      const HDC dc = canvas.surface.ReleaseHDC();
+      SetGraphicsMode(dc, GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(dc, &transform));
+      ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
+      canvas.surface.OffsetOrigin({1, 2});
+      const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
+      ASSERT_TRUE(pixel) << transform.eM11 << ' ' << point;
+      canvas.surface.Line(point, point, PzPen(kBlack));
+      EXPECT_EQ(canvas.InkBounds(), (PzIRect{*pixel, *pixel})) << transform.eM11 << ' ' << point;
+    }
+  }
+  // Nothing where two lines between the same pixels need not paint as one.
+  Canvas inverted(8, 8);
+  ASSERT_TRUE(inverted.surface.SetDrawMode(RasterMode::kInvert));
+  EXPECT_FALSE(inverted.surface.DevicePixelOf({1, 1}));
+  PzDsGdi2 metafile;
+  ASSERT_EQ(metafile.SetHDC(CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr),
+                            OutputMode::kScreen, true),
+            kOk);
+  EXPECT_FALSE(metafile.DevicePixelOf({1, 1}));
+  DeleteEnhMetaFile(CloseEnhMetaFile(metafile.ReleaseHDC()));
+  EXPECT_FALSE(PzDsGdi2().DevicePixelOf({1, 1}));
+}
+
 // A fill whose corners lie in one column or row of the device's units paints nothing, on a bitmap
 // and in a metafile at any scale, so a surface plot need not shade it.
 TEST(GdiSurface, KnowsFiguresInOneColumnOrRowOnEveryDevice) {
@@ -557,9 +593,8 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       const double whole_time =
           static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
       int moved = 0;
-      // Where a cut slants across the pixels, the spikes it moves may be thinner than a pixel.
-      EXPECT_LE(DifferingBeyondAnEdge(ours, whole, kSize, moved), context.upright ? 0 : 20);
-      EXPECT_LT(moved, context.upright ? 300 : 600);
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
+      EXPECT_LT(moved, 300);
       EXPECT_GT(whole.Count(kRed) + whole.Count(kBlue), 1000);
       // GDI fills the whole figure in a time that grows with the square of its edges on a row.
       // A pen wider than a pixel is drawn whole.
@@ -789,6 +824,38 @@ TEST(GdiSurface, MakesEachToolOnce) {
 
 // The many faces of a finely cut surface that fall within a pixel are never handed to GDI, which
 // would fill nothing of them.
+// Each corner is floored, then moved by the origin: below zero and between pixels too.
+TEST(GdiSurface, FloorsEveryCornerAndMovesItByTheOrigin) {
+  const struct {
+    PzIPoint origin;
+    PzPointList figure;
+  } kCases[] = {
+      {{10, 10}, {{-0.5f, -9.9f}, {20.7f, -0.1f}, {5.99f, 12.01f}, {-0.0f, 3}}},
+      {{30, 4}, {{-29.2f, 0.5f}, {-29.8f, 0.9f}, {-12, 30.5f}, {1.5f, 2}, {1.2f, 2.7f}}},
+      {{0, 0}, {{2, 2}, {2.9f, 2.9f}, {35, 2}, {35.5f, 2.5f}, {35, 35}, {2.1f, 35.9f}}},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& [origin, figure] = kCases[i];
+    Canvas drawn(40, 40), expected(40, 40);
+    drawn.surface.OffsetOrigin(origin);
+    ASSERT_TRUE(drawn.surface.Polygon(figure, PzBrush(kBlue), PzPen(kRed)));
+    // GDI itself, with the corners as the rule makes them.
+    std::vector<POINT> corners;
+    for (const PzFPoint point : figure.First()) {
+      corners.push_back({FloorToInt(point.x) + origin.x, FloorToInt(point.y) + origin.y});
+    }
+    ASSERT_TRUE(expected.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, PzBrush(kBlue),
+                                         PzPen(kRed)));
+    ::Polygon(expected.Dc(), corners.data(), static_cast<int>(corners.size()));
+    int differing = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) differing += drawn.Pixel(x, y) != expected.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << i;
+    EXPECT_GT(drawn.Count(kBlue), 0) << i;
+  }
+}
+
 TEST(GdiSurface, FillsNoFigureThatLiesInOneColumnOrRow) {
   const struct {
     PzPointList figure;

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "foundation/values/date_time.h"
 #include "graphics/solid/surface3d.h"
@@ -487,6 +490,57 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_LT(shown_marks * 2, all_marks);
     EXPECT_GT(shown_marks, 0u);
+  }
+}
+
+// A line is left out where the last thing drawn is a line in its pen on the same device pixels,
+// however those pixels are offset from the surface's units; lines on other pixels are all drawn,
+// and a metafile gets every line.
+TEST_F(AxisLayout, LinesOnTheDevicePixelsOfTheLastLineAreDrawnOnce) {
+  SetCategories({TableSource::Level(2000, "a")});
+  Install<PzCategoryAxis>(x_, {});
+  ScaleManually(y_, {0, 100, 1000, 4});
+  Install<PzValueAxis>(y_, {});
+  LayOut();
+  x_.Settings().scale.tick_spacing = 3;
+  y_.Settings().minor_grid_pen = PzPen(PzColor{0, 0, 255});
+  const auto is_line = [](const Drawn& call) {
+    return call.shape == Shape::kLine || call.shape == Shape::kPolyline;
+  };
+  const auto pixels = [&](const Drawn& line) {
+    std::vector<PzIPoint> pixels;
+    for (const PzFPoint point : line.points) pixels.push_back(*target_.DevicePixelOf(point));
+    return pixels;
+  };
+  const auto ends = [](const std::vector<Drawn>& lines) {
+    std::vector<std::vector<PzFPoint>> ends;
+    for (const Drawn& line : lines) ends.push_back(line.points);
+    return ends;
+  };
+  const std::function<void()> kDrawings[] = {[&] { DrawGrid(x_); }, [&] { DrawGrid(y_); },
+                                             [&] { Draw(x_); }, [&] { Draw(y_); }};
+  for (const PzFPoint origin : {PzFPoint{0, 0}, PzFPoint{4, -11}, PzFPoint{-9.5f, 7.25f}}) {
+    for (size_t drawing = 0; drawing < std::size(kDrawings); ++drawing) {
+      SCOPED_TRACE(testing::Message() << origin << ", drawing " << drawing);
+      target_.pixel_origin = origin;
+      target_.pixels_per_unit.reset();
+      kDrawings[drawing]();
+      const std::vector<Drawn> all = target_.drawn;
+      target_.pixels_per_unit = 1 / 15.f;
+      kDrawings[drawing]();
+      std::vector<Drawn> kept, expected;
+      std::ranges::copy_if(target_.drawn, std::back_inserter(kept), is_line);
+      size_t lines = 0;
+      for (size_t i = 0; i < all.size(); ++i) {
+        if (!is_line(all[i])) continue;
+        ++lines;
+        const bool repeated = i > 0 && is_line(all[i - 1]) && all[i - 1].pen == all[i].pen &&
+                              pixels(all[i - 1]) == pixels(all[i]);
+        if (!repeated) expected.push_back(all[i]);
+      }
+      EXPECT_EQ(ends(kept), ends(expected));
+      EXPECT_LT(expected.size() * 4, lines * 3);
+    }
   }
 }
 

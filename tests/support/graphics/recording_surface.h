@@ -55,6 +55,11 @@ class RecordingSurface final : public PzDsInteractive {
   bool IsDevice() const override { return is_device_; }
   PzIPoint GetResolution() const override { return {resolution_, resolution_}; }
   std::optional<float> DevicePixelsPerUnit() const override { return pixels_per_unit; }
+  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const override {
+    if (!pixels_per_unit) return std::nullopt;
+    const PzFPoint pixel = (point - pixel_origin) * *pixels_per_unit;
+    return PzIPoint{FloorToInt(pixel.x), FloorToInt(pixel.y)};
+  }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
@@ -86,8 +91,10 @@ class RecordingSurface final : public PzDsInteractive {
   std::vector<Drawn> drawn;
   bool fail = false;  // Makes every primitive answer false, after recording it.
   float pixel = 0;
-  // As a device of pixels answers; nothing, as a metafile does, by default.
+  // As a device of pixels answers; nothing, as a metafile does, by default. Its pixel 0 begins at
+  // `pixel_origin`.
   std::optional<float> pixels_per_unit;
+  PzFPoint pixel_origin;
 
  private:
   bool Record(Drawn call);
