@@ -1,5 +1,8 @@
 #include "plot/surface/bicubic_parser.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "plot/surface/surface_data.h"
@@ -118,6 +121,37 @@ TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn)
         return other.corners[0] == quad.corners[0];
       })) << "each kept corner is a corner of the steps asked for";
     }
+  }
+}
+
+// A rise that does not turn, across a cell of a few pixels and hundreds of pixels high: the steps
+// left out lie within a pixel of the lines between those kept.
+TEST(BiCubicParser, OnPixelsTheStepsLeftOutOfARiseLieWithinAPixelOfItsLine) {
+  std::vector<float> values;
+  for (const float value : {0, 0, 100, 100, 0, 0, 100, 100}) values.insert(values.end(), 2, value);
+  const PzBiCubicParser parser({{8, 2}, values}, {}, kBox, {16, 0}, kAlongI);
+  const float cell = kBox.Size().x / 7;
+  for (const float cell_pixels : {2.f, 3.5f, 6.f}) {
+    constexpr float kPixelsPerHeight = 5;
+    const PzCellSteps steps = parser.FollowPixels([&](PzFPoint3 point) {
+      return PzFPoint{point.x * cell_pixels / cell, point.y * kPixelsPerHeight};
+    });
+    std::vector<PzSurfaceQuad> kept;
+    parser.ForEachQuad([&](const PzSurfaceQuad& quad) { kept.push_back(quad); }, steps);
+    float worst = 0;
+    for (const PzSurfaceQuad& quad : Quads(parser)) {
+      const PzFPoint3 point = quad.corners[0];
+      for (const PzSurfaceQuad& line : kept) {
+        const PzFPoint3 a = line.corners[0], b = line.corners[2];
+        if (a.z != point.z) continue;
+        const auto [from, to] = std::minmax(a.x, b.x);
+        if (point.x < from || point.x > to || from == to) continue;
+        const float share = (point.x - a.x) / (b.x - a.x);
+        const float y = a.y + share * (b.y - a.y);
+        worst = std::max(worst, std::abs(y - point.y) * kPixelsPerHeight);
+      }
+    }
+    EXPECT_LE(worst, 1.f) << cell_pixels << " pixels to a cell";
   }
 }
 
