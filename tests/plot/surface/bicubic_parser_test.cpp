@@ -1,9 +1,9 @@
 #include "plot/surface/bicubic_parser.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "plot/surface/surface_data.h"
 #include "support/foundation/printers.h"
@@ -99,7 +99,12 @@ TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn)
     float cell_pixels, pixels_per_height;
     size_t quads;
   } kCases[] = {
-      {100, 1, 7 * 16}, {20, 0, 7 * 16}, {0.5f, 1, 10}, {0.5f, 0.001f, 7}, {3.5f, 0, 7 * 4}};
+      {100, 1, 7 * 16},
+      {20, 0, 7 * 16},
+      // Half a pixel wide and a hundred high: four steps to each rise, eight to each turn.
+      {0.5f, 1, 4 * 4 + 3 * 8},
+      {0.5f, 0.001f, 7},
+      {3.5f, 0, 7 * 4}};
   const std::vector<PzSurfaceQuad> every = Quads(parser);
   const auto top = [](const std::vector<PzSurfaceQuad>& quads) {
     return std::ranges::max(quads, {}, [](const PzSurfaceQuad& quad) { return quad.corners[0].y; })
