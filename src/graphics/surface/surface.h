@@ -164,6 +164,9 @@ class PzDsTx : public PzDs {
   virtual bool Polygon(const PzPointList& points, const PzBrush& brush, const PzPen& pen) {
     return Poly(points, brush, pen, /*closed=*/true);
   }
+  // A line from each even point of `ends` to the next, each as Polyline draws it: a device of
+  // pixels may leave out a line that paints the same pixels as one before it.
+  virtual bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen);
 
   PzError PushClip(const PzIRect& rect) final { return PushClip(ToFRect(rect)); }
   bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) final {
