@@ -986,6 +986,73 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
+bool PzDsGdi2::WasLineDrawn(POINT from, POINT to) {
+  const std::array<LONG, 4> line{from.x, from.y, to.x, to.y};
+  uint64_t hash = 0;
+  for (const LONG coordinate : line) {
+    hash = (hash ^ static_cast<uint32_t>(coordinate)) * 0x9E3779B97F4A7C15u;
+  }
+  const size_t mask = lines_drawn_.size() - 1;
+  for (size_t at = (hash >> 32) & mask;; at = (at + 1) & mask) {
+    if (line_stamps_[at] != line_stamp_) {
+      line_stamps_[at] = line_stamp_;
+      lines_drawn_[at] = line;
+      return false;
+    }
+    if (lines_drawn_[at] == line) return true;
+  }
+}
+
+// Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
+// one pixel wide between the pixels its ends fall in, so a line between the same two pixels as an
+// earlier one, in the same direction, paints nothing new, and neither does a line that starts and
+// ends in one pixel. The others are drawn at once, in pixels: the pen paints each pixel alike.
+bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  ForgetPainted();
+  if (!HasWork(PzDefaultBrush, pen)) return true;
+  const bool thin =
+      pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
+  if (pixels_ == Pixels::kWhole || !thin ||
+      !std::ranges::all_of(ends, [&](PzFPoint end) { return reach.Contains(end); })) {
+    return PzDsTx::DrawLines(ends, pen);
+  }
+  line_ends_.clear();
+  for (const PzFPoint end : ends.first(ends.size() / 2 * 2)) {
+    const auto [x, y] = to_device(end);
+    line_ends_.push_back({x, y});
+  }
+  if (line_ends_.empty()) return true;
+  if (pixels_ != Pixels::kOwnUnits &&
+      !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
+    return PzDsTx::DrawLines(ends, pen);
+  }
+  // At most half full.
+  const size_t slots = std::bit_ceil(line_ends_.size());
+  if (lines_drawn_.size() != slots || ++line_stamp_ == 0) {
+    lines_drawn_.resize(slots);
+    line_stamps_.assign(slots, 0);
+    line_stamp_ = 1;
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < line_ends_.size(); i += 2) {
+    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+    if ((from.x == to.x && from.y == to.y) || WasLineDrawn(from, to)) continue;
+    line_ends_[kept++] = from;
+    line_ends_[kept++] = to;
+  }
+  if (kept == 0) return true;
+  line_counts_.assign(kept / 2, 2);
+  std::optional<PzGdiCanvas::DevicePixels> device;
+  if (pixels_ != Pixels::kOwnUnits && !device.emplace(canvas_)) return Checked(false);
+  // In pixels the pen is as wide as the context made it: one pixel, where it shrinks a wider one.
+  if (!SelectPen(pen, /*widest=*/1)) return false;
+  PolyPolyline(canvas_.Dc(), line_ends_.data(), line_counts_.data(),
+               static_cast<DWORD>(line_counts_.size()));
+  return true;
+}
+
 void PzDsGdi2::DrawParts(const Figure& figure, bool closed) {
   if (closed && figure.counts.size() > 1) {
     PolyPolygon(canvas_.Dc(), figure.points.data(), figure.counts.data(),
@@ -1068,7 +1135,8 @@ bool PzDsGdi2::IsRaster() const {
 
 std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   const HDC dc = canvas_.Dc();
-  if (!dc || IsMetafile()) return std::nullopt;
+  // Under a raster operation other than copy, a figure drawn twice paints otherwise than once.
+  if (!dc || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
   const DWORD kind = GetObjectType(dc);
   const int technology = GetDeviceCaps(dc, TECHNOLOGY);
   const bool has_pixels =

@@ -72,6 +72,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
             bool closed) override;
+  // On a screen or a bitmap in the copy raster operation, in a solid pen one pixel wide, leaves out
+  // each line of two points whose ends fall in the same device pixels as an earlier line's: it
+  // paints the same pixels.
+  bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
   bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) override;
   // Never fails. A metafile is not drawn into a metafile.
   bool DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) override;
@@ -170,6 +174,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
+  // Whether a line between these pixels, from the first to the second, was drawn since
+  // `line_stamp_` last changed; if not, it is taken as drawn.
+  bool WasLineDrawn(POINT from, POINT to);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -219,6 +226,13 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Kept between calls of `SimplifyOutline`.
   std::vector<POINT> chain_;
   std::vector<bool> kept_;
+  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a table of the lines
+  // drawn, open addressed, whose slots of the current stamp are taken.
+  std::vector<POINT> line_ends_;
+  std::vector<std::array<LONG, 4>> lines_drawn_;
+  std::vector<uint32_t> line_stamps_;
+  uint32_t line_stamp_ = 0;
+  std::vector<DWORD> line_counts_;
 };
 
 }  // namespace pz

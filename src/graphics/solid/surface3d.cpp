@@ -308,6 +308,22 @@ bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& 
   return target_.Poly(MapPlaneList(points), Shaded(brush, shade), shaded_pen, closed);
 }
 
+// In the plane, where the pen needs no outline, the target is handed the lines together, in the
+// pen that Poly would give it.
+bool PzDs3d::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  const Aspect aspect = GetAspect();
+  if (aspect == Aspect::kTurnedAway) return true;
+  if (PenNeedsOutline(pen)) return PzDsTx::DrawLines(ends, pen);
+  if (dash_run_) dash_run_->memory.Forget();
+  PzPen shaded_pen = pen;
+  if (aspect == Aspect::kSpatial && GetPlacement()) {
+    shaded_pen.SetShaded(pen, GetPlacement()->plane_shade);
+  }
+  line_ends_.clear();
+  for (const PzFPoint end : ends) line_ends_.push_back(MapPlanePoint(end));
+  return target_.DrawLines(line_ends_, shaded_pen);
+}
+
 bool PzDs3d::Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
   if (dash_run_) dash_run_->memory.Forget();
   return !pen.IsVisible() || target_.Line(ProjectPoint(from), ProjectPoint(to), pen);

@@ -65,6 +65,7 @@ class PzDs3d : public PzDs3dBase {
   // The operations of PzDsTx draw in the chart plane, or in the x-y plane of the placement.
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
@@ -208,6 +209,7 @@ class PzDs3d : public PzDs3dBase {
   PzPointList figure_;
   PzPointList device_points_;
   std::vector<PzFPoint> glyph_points_;  // Of one run of a glyph's outline, projected.
+  std::vector<PzFPoint> line_ends_;
   std::array<std::vector<PzFPoint3>, 2> rings_;
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;

@@ -25,6 +25,15 @@ bool PzDsTx::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return Poly({from, to}, PzDefaultBrush, pen, /*closed=*/false);
 }
 
+bool PzDsTx::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  PzPointList lines;
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    lines.StartPart(ends[i], 2);
+    lines.Add(ends[i + 1]);
+  }
+  return Polyline(lines, pen);
+}
+
 bool PzDsTx::FillWall(const PzWall& wall) {
   wall_corners_.Clear();
   for (const PzFPoint corner : wall.corners) wall_corners_.Add(corner);

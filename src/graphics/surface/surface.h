@@ -76,7 +76,8 @@ class PzDs : public PzDriver {
   virtual void SetTargetResolution(PzIPoint) {}
   // The most device pixels that one unit of this surface spans, in any direction, on a device of
   // pixels: what no pixel can show need not be computed finer than 1 / this. Nothing on a metafile,
-  // which a reader may enlarge and so keeps every segment, side and level, or where it is unknown.
+  // which a reader may enlarge and so keeps every segment, side and level, under a raster operation
+  // in which what is drawn twice does not paint as once, or where it is unknown.
   virtual std::optional<float> DevicePixelsPerUnit() const { return std::nullopt; }
   // The device pixel at which a line drawn from or to this point of the surface's units ends, where
   // two lines between the same pixels in the same pen paint the same pixels in the same way: the
@@ -164,6 +165,9 @@ class PzDsTx : public PzDs {
   virtual bool Polygon(const PzPointList& points, const PzBrush& brush, const PzPen& pen) {
     return Poly(points, brush, pen, /*closed=*/true);
   }
+  // A line from each even point of `ends` to the next, each as Polyline draws it: a device of
+  // pixels may leave out a line that paints the same pixels as one before it.
+  virtual bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen);
 
   PzError PushClip(const PzIRect& rect) final { return PushClip(ToFRect(rect)); }
   bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) final {

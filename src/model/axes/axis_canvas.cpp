@@ -1,7 +1,6 @@
 #include "model/axes/axis_canvas.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "graphics/solid/surface3d.h"
 #include "model/axes/axis_scene.h"
@@ -81,11 +80,7 @@ void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
   if (const auto ends = TickMarkEnds(tick, style)) DrawMarkLine(ends->first, ends->second);
 }
 
-void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
-                                 std::optional<float> pixels) {
-  // Straight marks at any slant, closer than this many device pixels, leave no pixel between them
-  // unpainted.
-  constexpr float kMarksInBand = 0.7f;
+void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style) {
   const PzPen& pen = axis_.Settings().axis_pen;
   if (DrawnTickStyle(style) == TickStyle::kNone || !pen.IsVisible()) return;
   // A dashed pen walks its pattern over a figure's lines together, where each mark starts its own.
@@ -93,49 +88,15 @@ void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
     for (const PzTick& tick : ticks) DrawTickMark(tick, style);
     return;
   }
-  // Along the axis.
-  const float pixel = pixels && *pixels > 0 ? 1 / *pixels : 0;
-  const float in_band = kMarksInBand * pixel;
   const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
                                  {StartPage::kValueScale});
-  marks_.Clear();
-  for (const bool major : {true, false}) {
-    // The first and the last tick of the run that is being gathered.
-    std::optional<std::pair<PzTick, PzTick>> run;
-    for (const PzTick& tick : ticks) {
-      if (tick.IsMajor() != major) continue;
-      if (run && std::abs(tick.position - run->second.position) < in_band) {
-        run->second = tick;
-        continue;
-      }
-      if (run) DrawBand(run->first, run->second, style, pixel);
-      run.emplace(tick, tick);
-    }
-    if (run) DrawBand(run->first, run->second, style, pixel);
+  mark_ends_.clear();
+  for (const PzTick& tick : ticks) {
+    const auto [from, to] = *TickMarkEnds(tick, style);
+    mark_ends_.push_back(from);
+    mark_ends_.push_back(to);
   }
-  if (!marks_.IsEmpty()) surface_.Polyline(marks_, pen);
-}
-
-// A line paints the pixel it starts from and not the one it ends at: so do the edges of the band,
-// which stops half a pixel short of where the marks end.
-void PzAxisCanvas::DrawBand(const PzTick& first, const PzTick& last, TickStyle style, float pixel) {
-  const auto [first_from, first_to] = *TickMarkEnds(first, style);
-  marks_.StartPart(first_from, 2);
-  marks_.Add(first_to);
-  if (first.position == last.position) return;
-  const auto [last_from, last_to] = *TickMarkEnds(last, style);
-  marks_.StartPart(first_from, 3);
-  marks_.Add(last_from);
-  marks_.Add(last_to);
-  const PzFPoint across = first_from - first_to;
-  const float length = std::hypot(across.x, across.y);
-  if (!(length > 0)) return;
-  const PzFPoint short_of = across * (std::min(pixel / 2, length / 2) / length);
-  band_.Reset(first_from, 4);
-  for (const PzFPoint corner : {last_from, last_to + short_of, first_to + short_of}) {
-    band_.Add(corner);
-  }
-  surface_.Polygon(band_, PzBrush(axis_.Settings().axis_pen.color), PzDefaultPen);
+  if (!mark_ends_.empty()) surface_.DrawLines(mark_ends_, pen);
 }
 
 std::optional<std::pair<PzFPoint, PzFPoint>> PzAxisCanvas::TickMarkEnds(const PzTick& tick,

@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
-#include "foundation/geometry/point_list.h"
 #include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis.h"
 
@@ -28,12 +28,9 @@ class PzAxisCanvas {
   // A line across the axis at `position`.
   void DrawMark(float position, float from, float to);
   void DrawTickMark(const PzTick& tick, TickStyle style);
-  // The same marks as DrawTickMark draws one by one, which reach a surface as one figure: thousands
-  // of them cost little more than the pixels they cover. With the device pixels that a unit of the
-  // frame spans, where the pen is one pixel wide, a run of marks of one kind each less than a pixel
-  // from the last along the axis is filled as the band that they paint.
-  void DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
-                     std::optional<float> pixels = std::nullopt);
+  // The same marks as DrawTickMark draws one by one, which reach a surface together: a device of
+  // pixels draws those that fall on the same pixels once.
+  void DrawTickMarks(std::span<const PzTick> ticks, TickStyle style);
   // Shows `value` in the level's block, at its own size and aligned inside `room`. `mirror`
   // exchanges top and bottom for level text.
   void PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror = false);
@@ -61,8 +58,6 @@ class PzAxisCanvas {
   // In the line's frame; nothing for a mark of no style.
   std::optional<std::pair<PzFPoint, PzFPoint>> TickMarkEnds(const PzTick& tick,
                                                             TickStyle style) const;
-  // The marks of a run of ticks, which `pixel` apart along the axis lie a device pixel apart.
-  void DrawBand(const PzTick& first, const PzTick& last, TickStyle style, float pixel);
   PzTextPose GetPose(const PzAxisScaleBlock& block, const PzIRect& room) const;
 
   PzDs3d& surface_;
@@ -71,8 +66,7 @@ class PzAxisCanvas {
   bool is_copy_;
   PzAxisScene* scene_;
   // Kept for the next marks, with their storage.
-  PzPointList marks_;
-  PzPointList band_;
+  std::vector<PzFPoint> mark_ends_;
   std::optional<PzPixelSieve> repeated_marks_;
 };
 

@@ -44,13 +44,6 @@ void PzValuePolarAxis::MeasureLabels(PzDs3d& surface, PzAxis& axis, const PzAxis
   PzValueAxis::MeasureLabels(surface, axis, context);
 }
 
-// On a device of pixels where the axis pen is one pixel wide or less.
-std::optional<float> PzValuePolarAxis::PixelsForBands(const PzAxisCanvas& canvas) const {
-  const std::optional<float> pixels = FramePixels(canvas.Surface(), canvas.Axis());
-  if (!pixels || !(canvas.Axis().Settings().axis_pen.width * *pixels <= 1)) return std::nullopt;
-  return pixels;
-}
-
 void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
   if (!angle_axis_ || canvas.Axis().Role().shares_linked_grid) return;
   // Every spoke has the same marks; a spoke has no outer side, so they are centred.
@@ -63,7 +56,6 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
         },
         kTicksApart);
   }
-  const std::optional<float> pixels = PixelsForBands(canvas);
   const int count = CountSectors(*angle_axis_);
   for (int spoke = 1; spoke <= count; ++spoke) {
     const float turn = kFullTurn / static_cast<float>(count) * static_cast<float>(spoke) -
@@ -71,7 +63,7 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
     const PzScopedTransform turned(canvas.Surface(), RotationZ(PzNormalizeAngle(turn)),
                                    canvas.Axis().Geometry().line_frame.face);
     canvas.DrawAxisLine();
-    canvas.DrawTickMarks(marked, TickStyle::kCentred, pixels);
+    canvas.DrawTickMarks(marked, TickStyle::kCentred);
   }
 }
 

@@ -1,8 +1,6 @@
 // The value axes that run from the centre of polar and radar plots outwards.
 #pragma once
 
-#include <optional>
-
 #include "model/axes/value_axis.h"
 
 namespace pz {
@@ -36,7 +34,6 @@ class PzValuePolarAxis : public PzCopyable<PzValuePolarAxis, PzValueAxis> {
 
  private:
   void DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const override;
-  std::optional<float> PixelsForBands(const PzAxisCanvas& canvas) const;
 
   const PzAxis* angle_axis_;
 };

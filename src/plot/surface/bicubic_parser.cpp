@@ -29,18 +29,16 @@ class SegmentWalk {
   PzCubicStepper stepper_;
 };
 
-// How far from the line that replaces them, in device pixels, the left out corners of a sub-cell's
-// edge may lie: a fill's edge that moves by less than half a pixel paints at most one pixel more or
-// less across it.
+// How far, in device pixels, a left out step of a sub-cell's edge may lie from where the line that
+// replaces it passes at its place along the cell. A fill's edge that moves by less than half a
+// pixel paints at most one pixel more or less across it, and measured at the same place along the
+// cell the height that a steep rise shows there stays within a pixel too.
 constexpr double kFillTolerance = 0.5;
 
-// Whether `point` lies within kFillTolerance of the segment between `from` and `to`.
-bool IsNear(PzFPoint point, PzFPoint from, PzFPoint to) {
-  const double along_x = double{to.x} - from.x, along_y = double{to.y} - from.y;
-  const double x = double{point.x} - from.x, y = double{point.y} - from.y;
-  const double square = along_x * along_x + along_y * along_y;
-  const double share = square > 0 ? std::clamp((x * along_x + y * along_y) / square, 0.0, 1.0) : 0;
-  return std::hypot(x - share * along_x, y - share * along_y) <= kFillTolerance;
+// How far `point` lies from the point a `share` of the way from `from` to `to`.
+double Distance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
+  return std::hypot(double{point.x} - (from.x + share * (double{to.x} - from.x)),
+                    double{point.y} - (from.y + share * (double{to.y} - from.y)));
 }
 
 // Visits every pair of indices below `counts`.
@@ -104,7 +102,7 @@ std::vector<std::vector<int>> PzBiCubicParser::EvenSteps(
   return kept;
 }
 
-void PzBiCubicParser::AddTurns(GridDirection direction, const std::vector<std::vector<int>>& across,
+void PzBiCubicParser::AddSteps(GridDirection direction, const std::vector<std::vector<int>>& across,
                                const std::function<PzFPoint(PzFPoint3)>& to_pixels,
                                std::vector<std::vector<int>>& steps) const {
   const GridDirection other = Across(direction);
@@ -137,27 +135,49 @@ void PzBiCubicParser::AddTurns(GridDirection direction, const std::vector<std::v
     add_line(CellCount(other), 0);
   }
 
+  const size_t lines = places.size();
+  const size_t stride = static_cast<size_t>(count) + 1;
+  std::vector<PzFPoint> pixels(lines * stride);
+  std::vector<std::pair<int, int>> runs;
   for (int cell = 0; cell < CellCount(direction); ++cell) {
     if (std::ssize(steps[cell]) > count) continue;
-    const std::vector<int> even = steps[cell];
-    for (size_t line = 0; line < places.size(); ++line) {
+    for (size_t line = 0; line < lines; ++line) {
       const auto control = [&](int k) {
         return values[line * points + std::clamp(cell + k, 0, points - 1)];
       };
       const PzCubicSegment curve(control(-1), control(0), control(1), control(2));
-      const auto pixel = [&](int step) {
+      for (int step = 0; step <= count; ++step) {
         const float along = Coordinate(direction, cell * count + step);
         const float t = static_cast<float>(step) / static_cast<float>(count);
         const float y = std::max(box_.min.y, std::min(curve.ValueAt(t), box_.max.y));
-        return to_pixels(direction == kAlongI ? PzFPoint3{along, y, places[line]}
-                                              : PzFPoint3{places[line], y, along});
-      };
-      curve.ForEachTurn([&](float t) {
-        const auto turn = static_cast<int>(std::lround(t * static_cast<float>(count)));
-        const auto after = std::ranges::lower_bound(even, turn);
-        if (after == even.end() || *after == turn) return;
-        if (!IsNear(pixel(turn), pixel(after[-1]), pixel(*after))) steps[cell].push_back(turn);
-      });
+        pixels[line * stride + step] =
+            to_pixels(direction == kAlongI ? PzFPoint3{along, y, places[line]}
+                                           : PzFPoint3{places[line], y, along});
+      }
+    }
+    // Splits each run between two kept steps at the step left out that lies farthest from the line
+    // between them, on any line across, until every step left out lies near enough. The steps of a
+    // cell lie evenly along it, so the line passes a step's place a share of the run on.
+    runs.clear();
+    for (size_t k = 1; k < steps[cell].size(); ++k)
+      runs.emplace_back(steps[cell][k - 1], steps[cell][k]);
+    while (!runs.empty()) {
+      const auto [from, to] = runs.back();
+      runs.pop_back();
+      double worst = kFillTolerance;
+      int farthest = -1;
+      for (size_t line = 0; line < lines; ++line) {
+        const PzFPoint* at = &pixels[line * stride];
+        for (int step = from + 1; step < to; ++step) {
+          const double share = static_cast<double>(step - from) / (to - from);
+          const double distance = Distance(at[step], at[from], at[to], share);
+          if (distance > worst) worst = distance, farthest = step;
+        }
+      }
+      if (farthest < 0) continue;
+      steps[cell].push_back(farthest);
+      runs.emplace_back(from, farthest);
+      runs.emplace_back(farthest, to);
     }
   }
 }
@@ -179,7 +199,7 @@ PzCellSteps PzBiCubicParser::FollowPixels(
     const PzByDirection<std::vector<std::vector<int>>> across = pass == 0 ? even : kept.kept;
     for (const GridDirection d : kGridDirections) {
       if (!thinned[d]) continue;
-      AddTurns(d, across[Across(d)], to_pixels, kept.kept[d]);
+      AddSteps(d, across[Across(d)], to_pixels, kept.kept[d]);
       for (std::vector<int>& steps : kept.kept[d]) {
         std::ranges::sort(steps);
         steps.erase(std::unique(steps.begin(), steps.end()), steps.end());

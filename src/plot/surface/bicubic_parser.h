@@ -95,10 +95,9 @@ class PzBiCubicParser {
   // The evenly spread steps of each cell that the pixels ask for.
   std::vector<std::vector<int>> EvenSteps(
       GridDirection direction, const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
-  // Adds to each cell's evenly spread steps those nearest to where the curves of the heights turn
-  // in it, along the lines through `across`, the steps kept in the other direction, where the
-  // pixels tell the turn from the line between the evenly spread steps on either side.
-  void AddTurns(GridDirection direction, const std::vector<std::vector<int>>& across,
+  // Adds to each cell's kept steps those that the pixels tell from the line between the kept steps
+  // on either side, along the lines through `across`, the steps kept in the other direction.
+  void AddSteps(GridDirection direction, const std::vector<std::vector<int>>& across,
                 const std::function<PzFPoint(PzFPoint3)>& to_pixels,
                 std::vector<std::vector<int>>& steps) const;
 

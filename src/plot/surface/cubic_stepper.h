@@ -14,24 +14,6 @@ struct PzCubicSegment {
 
   // For `t` from 0 to 1.
   constexpr float ValueAt(float t) const { return ((a3 * t + a2) * t + a1) * t + a0; }
-  // Visits each `t` strictly between 0 and 1 where the segment turns: its peaks and troughs, and a
-  // point where it stands still without turning.
-  void ForEachTurn(const auto& visit) const {
-    const auto inside = [&](double t) {
-      if (t > 0 && t < 1) visit(static_cast<float>(t));
-    };
-    // The roots of the slope a1 + 2 a2 t + 3 a3 t squared.
-    const double a = 3.0 * a3, b = 2.0 * a2, c = a1;
-    if (a == 0) {
-      if (b != 0) inside(-c / b);
-      return;
-    }
-    const double discriminant = b * b - 4 * a * c;
-    if (!(discriminant >= 0)) return;
-    const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
-    inside(q / a);
-    if (q != 0) inside(c / q);
-  }
 
   static constexpr float kSixth = 1.0f / 6;
   float a0, a1, a2, a3;  // Of 1, t, t squared and t cubed.

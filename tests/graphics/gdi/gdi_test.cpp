@@ -320,6 +320,14 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
   EXPECT_FALSE(metafile.DevicePixelsPerUnit());
   DeleteEnhMetaFile(CloseEnhMetaFile(metafile.ReleaseHDC()));
   EXPECT_FALSE(PzDsGdi2().DevicePixelsPerUnit());
+  // Figures drawn twice cancel under these, so none may be left out.
+  for (const RasterMode mode : {RasterMode::kInvert, RasterMode::kNotXor}) {
+    Canvas canvas(16, 16);
+    ASSERT_TRUE(canvas.surface.SetDrawMode(mode));
+    EXPECT_FALSE(canvas.surface.DevicePixelsPerUnit());
+    ASSERT_TRUE(canvas.surface.SetDrawMode(RasterMode::kCopy));
+    EXPECT_TRUE(canvas.surface.DevicePixelsPerUnit());
+  }
 }
 
 // Lines that end on the same pixel meet there, so where a pixel shows one line of many only one
@@ -666,6 +674,71 @@ TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
       EXPECT_GT(200 * 200 - alone.Count(kWhite), 1000);
     }
   }
+}
+
+// Marks across a slanted line, a fraction of a pixel apart, long and short by turns, as an axis
+// with thousands of divisions hands them over: most fall on the pixels of one before them.
+std::vector<PzFPoint> CrowdedMarks() {
+  std::vector<PzFPoint> ends;
+  const PzFPoint along{0.05f, 0.03f}, across{-0.5f, 0.85f};
+  for (int i = 0; i < 2000; ++i) {
+    const PzFPoint at = PzFPoint{30, 40} + along * static_cast<float>(i);
+    const float length = i % 2 ? 4.f : 8.f;
+    ends.push_back(at - across * length);
+    ends.push_back(at + across * length);
+  }
+  return ends;
+}
+
+// Lines handed over together paint what each drawn alone paints, in every context, pen and raster
+// operation; where a solid pen one pixel wide paints pixels, GDI gets each line between the same
+// two pixels once, and a metafile gets every line.
+TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndEachRepeatOnce) {
+  constexpr PzIPoint kSize{400, 300};
+  const std::vector<PzFPoint> ends = CrowdedMarks();
+  const auto draw_alone = [&](PzDsGdi2& surface, const PzPen& pen) {
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      ASSERT_TRUE(surface.Polyline({ends[i], ends[i + 1]}, pen));
+    }
+  };
+  const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
+  const PzPen kPens[] = {PzPen(kRed), {PenStyle::kSolid, kRed, 45}, {PenStyle::kDash, kRed, 0}};
+  std::vector<const HostContext*> contexts{&plain};
+  for (const HostContext& context : kHostContexts) contexts.push_back(&context);
+  for (const HostContext* context : contexts) {
+    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+      for (const PzPen& pen : kPens) {
+        SCOPED_TRACE(testing::Message()
+                     << context->name << ", mode " << static_cast<int>(mode) << ", pen "
+                     << pen.width << " " << static_cast<int>(pen.style));
+        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+        for (Canvas* canvas : {&together, &alone}) {
+          SetUpAsHost(*canvas, *context);
+          canvas->surface.SetDrawMode(mode);
+        }
+        ASSERT_TRUE(together.surface.DrawLines(ends, pen));
+        draw_alone(alone.surface, pen);
+        int differing = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+          for (int x = 0; x < kSize.x; ++x) {
+            differing += together.Pixel(x, y) != alone.Pixel(x, y);
+          }
+        }
+        EXPECT_EQ(differing, 0);
+        // Lines drawn again in the not-xor mode take back what they drew.
+        EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
+      }
+    }
+  }
+  Canvas canvas(kSize.x, kSize.y);
+  const PzPen pen(kRed);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLines(ends, pen); });
+  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface, pen); });
+  EXPECT_EQ(handed_alone, static_cast<int>(ends.size()));
+  EXPECT_LT(handed, handed_alone / 4);
+  EXPECT_GT(handed, 0);
+  EXPECT_EQ(CountRecords(META_POLYLINE, [&](PzDsGdi2& surface) { surface.DrawLines(ends, pen); }),
+            static_cast<int>(ends.size() / 2));
 }
 
 // A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.

@@ -456,7 +456,7 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
       }
       return radii;
     };
-    // Each line of a figure of marks, or each band that marks fill together.
+    // Each line of a figure of marks.
     const auto marks = [&] {
       size_t count = target_.All(Shape::kPolygon).size();
       for (const Drawn& call : target_.All(Shape::kPolyline)) count += call.points.size() / 2;
@@ -473,7 +473,6 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     const auto shown = radii();
     Draw(y_);
     const size_t shown_marks = marks();
-    EXPECT_FALSE(target_.All(Shape::kPolygon).empty());
 
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.at(kMajor.red).size(), 1001u);
@@ -545,7 +544,8 @@ TEST_F(AxisLayout, LinesOnTheDevicePixelsOfTheLastLineAreDrawnOnce) {
   }
 }
 
-TEST_F(AxisLayout, MarksOfASpokeLessThanAPixelApartFillTheBandTheyPaint) {
+// The device decides which of them paint the same pixels.
+TEST_F(AxisLayout, MarksOfASpokeHalfAPixelApartAllReachTheSurfaceAsLines) {
   left_.directions = {};
   left_.length = 2000;
   ScaleManually(y_, {0, 100, 4, 1});
@@ -553,22 +553,17 @@ TEST_F(AxisLayout, MarksOfASpokeLessThanAPixelApartFillTheBandTheyPaint) {
   Install<PzValuePolarAxis>(y_, {}, &x_);
   LayOut();
   // Marks 500 twips apart, from the first circle to the last.
-  const struct {
-    std::optional<float> pixels_per_unit;
-    size_t bands;
-  } kCases[] = {{1.f / 1000, 4}, {1.f / 100, 0}, {std::nullopt, 0}};
-  for (const auto& [pixels_per_unit, bands] : kCases) {
-    SCOPED_TRACE(pixels_per_unit.value_or(0));
+  const auto lines = [&](std::optional<float> pixels_per_unit) {
     target_.pixels_per_unit = pixels_per_unit;
     Draw(y_);
-    const std::vector<Drawn> filled = target_.All(Shape::kPolygon);
-    EXPECT_EQ(filled.size(), bands);
-    for (const Drawn& band : filled) {
-      EXPECT_EQ(band.brush, PzBrush(y_.Settings().axis_pen.color));
-      const PzFPoint size = band.Bounds().Size();
-      EXPECT_NEAR(std::max(size.x, size.y), 1500, 1);
-    }
-  }
+    EXPECT_TRUE(target_.All(Shape::kPolygon).empty());
+    size_t count = 0;
+    for (const Drawn& call : target_.All(Shape::kPolyline)) count += call.points.size() / 2;
+    return count;
+  };
+  const size_t every = lines(std::nullopt);
+  EXPECT_GE(every, 4u);
+  EXPECT_EQ(lines(1.f / 1000), every);
 }
 
 TEST_F(AxisLayout, NoAxisFailsWithoutDataOrRoom) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "plot/surface/surface_data.h"
 #include "support/foundation/printers.h"
 
@@ -96,7 +99,12 @@ TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn)
     float cell_pixels, pixels_per_height;
     size_t quads;
   } kCases[] = {
-      {100, 1, 7 * 16}, {20, 0, 7 * 16}, {0.5f, 1, 10}, {0.5f, 0.001f, 7}, {3.5f, 0, 7 * 4}};
+      {100, 1, 7 * 16},
+      {20, 0, 7 * 16},
+      // Half a pixel wide and a hundred high: four steps to each rise, eight to each turn.
+      {0.5f, 1, 4 * 4 + 3 * 8},
+      {0.5f, 0.001f, 7},
+      {3.5f, 0, 7 * 4}};
   const std::vector<PzSurfaceQuad> every = Quads(parser);
   const auto top = [](const std::vector<PzSurfaceQuad>& quads) {
     return std::ranges::max(quads, {}, [](const PzSurfaceQuad& quad) { return quad.corners[0].y; })
@@ -118,6 +126,37 @@ TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn)
         return other.corners[0] == quad.corners[0];
       })) << "each kept corner is a corner of the steps asked for";
     }
+  }
+}
+
+// A rise that does not turn, across a cell of a few pixels and hundreds of pixels high: the steps
+// left out lie within a pixel of the lines between those kept.
+TEST(BiCubicParser, OnPixelsTheStepsLeftOutOfARiseLieWithinAPixelOfItsLine) {
+  std::vector<float> values;
+  for (const float value : {0, 0, 100, 100, 0, 0, 100, 100}) values.insert(values.end(), 2, value);
+  const PzBiCubicParser parser({{8, 2}, values}, {}, kBox, {16, 0}, kAlongI);
+  const float cell = kBox.Size().x / 7;
+  for (const float cell_pixels : {2.f, 3.5f, 6.f}) {
+    constexpr float kPixelsPerHeight = 5;
+    const PzCellSteps steps = parser.FollowPixels([&](PzFPoint3 point) {
+      return PzFPoint{point.x * cell_pixels / cell, point.y * kPixelsPerHeight};
+    });
+    std::vector<PzSurfaceQuad> kept;
+    parser.ForEachQuad([&](const PzSurfaceQuad& quad) { kept.push_back(quad); }, steps);
+    float worst = 0;
+    for (const PzSurfaceQuad& quad : Quads(parser)) {
+      const PzFPoint3 point = quad.corners[0];
+      for (const PzSurfaceQuad& line : kept) {
+        const PzFPoint3 a = line.corners[0], b = line.corners[2];
+        if (a.z != point.z) continue;
+        const auto [from, to] = std::minmax(a.x, b.x);
+        if (point.x < from || point.x > to || from == to) continue;
+        const float share = (point.x - a.x) / (b.x - a.x);
+        const float y = a.y + share * (b.y - a.y);
+        worst = std::max(worst, std::abs(y - point.y) * kPixelsPerHeight);
+      }
+    }
+    EXPECT_LE(worst, 1.f) << cell_pixels << " pixels to a cell";
   }
 }
 
