@@ -1358,9 +1358,19 @@ class Pictures {
     const HWND window = PzChGetHWND(chart.Handle());
     RECT area = kWholePicture;
     if (in_window) GetClientRect(window, &area);
-    if (!in_window) PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
-    chart.Redraw(line.context, drawn.Dc());
-    if (in_window) drawn.CopyFrom(window);
+    if (in_window) {
+      // Through the window's own device context, as the whole figures are: its paint places the
+      // chart half a pixel away from where a host's draw does.
+      const HDC dc = GetDC(window);
+      PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
+      chart.Redraw(dc);
+      ReleaseDC(window, dc);
+      ValidateRect(window, nullptr);
+      drawn.CopyFrom(window);
+    } else {
+      PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
+      chart.Redraw(line.context, drawn.Dc());
+    }
     if (!again_) {
       const Recording calls(
           bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); }, area);
