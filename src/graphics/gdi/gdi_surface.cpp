@@ -12,6 +12,7 @@
 #include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_drawing.h"
+#include "graphics/gdi/thin_line_pixels.h"
 #include "graphics/style/enum_code.h"
 #include "win/system_text.h"
 
@@ -1034,27 +1035,44 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
-bool PzDsGdi2::WasLineDrawn(POINT from, POINT to) {
-  const std::array<LONG, 4> line{from.x, from.y, to.x, to.y};
-  uint64_t hash = 0;
-  for (const LONG coordinate : line) {
-    hash = (hash ^ static_cast<uint32_t>(coordinate)) * 0x9E3779B97F4A7C15u;
+// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box.
+size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
+  // Beyond this a line is drawn unless it starts and ends in one pixel.
+  constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
+  POINT low = line_ends_.front(), high = low;
+  for (const POINT end : line_ends_) {
+    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
   }
-  const size_t mask = lines_drawn_.size() - 1;
-  for (size_t at = (hash >> 32) & mask;; at = (at + 1) & mask) {
-    if (line_stamps_[at] != line_stamp_) {
-      line_stamps_[at] = line_stamp_;
-      lines_drawn_[at] = line;
-      return false;
+  const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
+  const bool known = width * height <= kMostPixelsKnown;
+  if (known) painted_by_lines_.assign(static_cast<size_t>((width * height + 63) / 64), 0);
+  size_t kept = 0;
+  for (size_t i = 0; i < line_ends_.size(); i += 2) {
+    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+    bool paints_new = false;
+    if (known) {
+      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, [&](PzIPoint pixel) {
+        const auto at = static_cast<size_t>((pixel.y - low.y) * width + (pixel.x - low.x));
+        uint64_t& word = painted_by_lines_[at / 64];
+        const uint64_t bit = uint64_t{1} << (at % 64);
+        paints_new |= !(word & bit);
+        word |= bit;
+      });
+    } else {
+      paints_new = from.x != to.x || from.y != to.y;
     }
-    if (lines_drawn_[at] == line) return true;
+    if (!paints_new) continue;
+    line_ends_[kept++] = from;
+    line_ends_[kept++] = to;
   }
+  return kept;
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
-// one pixel wide between the pixels its ends fall in, so a line between the same two pixels as an
-// earlier one, in the same direction, paints nothing new, and neither does a line that starts and
-// ends in one pixel. The others are drawn at once, in pixels: the pen paints each pixel alike.
+// one pixel wide between the pixels its ends fall in, so a line all of whose pixels an earlier one
+// paints paints nothing new, and neither does a line that starts and ends in one pixel. The others
+// are drawn at once, in pixels: the pen paints each pixel alike.
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
@@ -1066,30 +1084,17 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       !std::ranges::all_of(ends, [&](PzFPoint end) { return reach.Contains(end); })) {
     return PzDsTx::DrawLines(ends, pen);
   }
-  line_ends_.clear();
-  for (const PzFPoint end : ends.first(ends.size() / 2 * 2)) {
-    const auto [x, y] = to_device(end);
-    line_ends_.push_back({x, y});
+  line_ends_.resize(ends.size() / 2 * 2);
+  for (size_t i = 0; i < line_ends_.size(); ++i) {
+    const auto [x, y] = to_device(ends[i]);
+    line_ends_[i] = {x, y};
   }
   if (line_ends_.empty()) return true;
   if (pixels_ != Pixels::kOwnUnits &&
       !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
     return PzDsTx::DrawLines(ends, pen);
   }
-  // At most half full.
-  const size_t slots = std::bit_ceil(line_ends_.size());
-  if (lines_drawn_.size() != slots || ++line_stamp_ == 0) {
-    lines_drawn_.resize(slots);
-    line_stamps_.assign(slots, 0);
-    line_stamp_ = 1;
-  }
-  size_t kept = 0;
-  for (size_t i = 0; i < line_ends_.size(); i += 2) {
-    const POINT from = line_ends_[i], to = line_ends_[i + 1];
-    if ((from.x == to.x && from.y == to.y) || WasLineDrawn(from, to)) continue;
-    line_ends_[kept++] = from;
-    line_ends_[kept++] = to;
-  }
+  const size_t kept = KeepLinesPaintingNewPixels();
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;

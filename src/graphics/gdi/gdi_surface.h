@@ -191,9 +191,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Whether a line between these pixels, from the first to the second, was drawn since
-  // `line_stamp_` last changed; if not, it is taken as drawn.
-  bool WasLineDrawn(POINT from, POINT to);
+  // Keeps, in order, the lines of `line_ends_`, in device pixels, that paint in a solid pen one
+  // pixel wide a pixel that none before them paints, and answers how many ends are kept.
+  size_t KeepLinesPaintingNewPixels();
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -251,12 +251,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Kept between calls of `SimplifyOutline`.
   std::vector<POINT> chain_;
   std::vector<bool> kept_;
-  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a table of the lines
-  // drawn, open addressed, whose slots of the current stamp are taken.
+  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a bit for each pixel
+  // of their box that the lines kept paint.
   std::vector<POINT> line_ends_;
-  std::vector<std::array<LONG, 4>> lines_drawn_;
-  std::vector<uint32_t> line_stamps_;
-  uint32_t line_stamp_ = 0;
+  std::vector<uint64_t> painted_by_lines_;
   std::vector<DWORD> line_counts_;
 };
 

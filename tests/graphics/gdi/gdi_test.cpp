@@ -8,6 +8,7 @@
 #include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_exchange.h"
+#include "graphics/gdi/thin_line_pixels.h"
 #include "graphics/solid/surface3d.h"
 #include "graphics/text/text_block.h"
 #include "support/file_printer.h"
@@ -691,24 +692,51 @@ TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
   }
 }
 
-// Marks across a slanted line, a fraction of a pixel apart, long and short by turns, as an axis
-// with thousands of divisions hands them over: most fall on the pixels of one before them.
+// The surface leaves out lines whose pixels are painted already, so it must know them as GDI does:
+// every direction and slope, ties included, and the last pixel left out.
+TEST(GdiSurface, KnowsThePixelsOfAThinLineAsGdiPaintsThem) {
+  constexpr int kReach = 13;
+  constexpr PzIPoint kFrom{kReach + 1, kReach + 1};
+  Canvas canvas(2 * kReach + 3, 2 * kReach + 3);
+  const PzOwnedPen pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  const PzSelected selected(canvas.Dc(), pen.Get());
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+      PatBlt(canvas.Dc(), 0, 0, 2 * kReach + 3, 2 * kReach + 3, WHITENESS);
+      MoveToEx(canvas.Dc(), kFrom.x, kFrom.y, nullptr);
+      LineTo(canvas.Dc(), kFrom.x + dx, kFrom.y + dy);
+      int visited = 0;
+      ForEachThinLinePixel(kFrom, kFrom + PzIPoint{dx, dy}, [&](PzIPoint pixel) {
+        ++visited;
+        EXPECT_EQ(canvas.Pixel(pixel.x, pixel.y), kBlack) << pixel.x << ", " << pixel.y;
+      });
+      EXPECT_EQ(canvas.Count(kBlack), visited);
+      EXPECT_EQ(visited, std::max(std::abs(dx), std::abs(dy)));
+    }
+  }
+}
+
+// Marks across slanted lines that cross, a fraction of a pixel apart, long and short by turns, as
+// an axis with thousands of divisions hands them over: most fall on the pixels of others.
 std::vector<PzFPoint> CrowdedMarks() {
   std::vector<PzFPoint> ends;
-  const PzFPoint along{0.05f, 0.03f}, across{-0.5f, 0.85f};
-  for (int i = 0; i < 2000; ++i) {
-    const PzFPoint at = PzFPoint{30, 40} + along * static_cast<float>(i);
-    const float length = i % 2 ? 4.f : 8.f;
-    ends.push_back(at - across * length);
-    ends.push_back(at + across * length);
+  for (const auto& [along, across] : {std::pair<PzFPoint, PzFPoint>{{0.05f, 0.03f}, {-0.5f, 0.85f}},
+                                      {{0.04f, -0.045f}, {0.75f, 0.66f}}}) {
+    for (int i = 0; i < 2000; ++i) {
+      const PzFPoint at = PzFPoint{30, 90} + along * static_cast<float>(i);
+      const float length = i % 2 ? 4.f : 8.f;
+      ends.push_back(at - across * length);
+      ends.push_back(at + across * length);
+    }
   }
   return ends;
 }
 
 // Lines handed over together paint what each drawn alone paints, in every context, pen and raster
-// operation; where a solid pen one pixel wide paints pixels, GDI gets each line between the same
-// two pixels once, and a metafile gets every line.
-TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndEachRepeatOnce) {
+// operation; where a solid pen one pixel wide paints pixels, GDI gets no line all of whose pixels
+// lines before it paint, and a metafile gets every line.
+TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlready) {
   constexpr PzIPoint kSize{400, 300};
   const std::vector<PzFPoint> ends = CrowdedMarks();
   const auto draw_alone = [&](PzDsGdi2& surface, const PzPen& pen) {
@@ -754,6 +782,16 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndEachRepeatOnce) {
   EXPECT_GT(handed, 0);
   EXPECT_EQ(CountRecords(META_POLYLINE, [&](PzDsGdi2& surface) { surface.DrawLines(ends, pen); }),
             static_cast<int>(ends.size() / 2));
+  // Pieces of a line drawn before them, each between other pixels, paint nothing new.
+  std::vector<PzFPoint> pieces{{10.5f, 50.5f}, {90.5f, 50.5f}, {10.5f, 60.5f}, {90.5f, 140.5f}};
+  for (int i = 0; i < 70; ++i) {
+    for (const float slope : {0.f, 1.f}) {
+      const PzFPoint start{10.5f + i, (slope ? 60.5f : 50.5f) + slope * i};
+      pieces.push_back(start);
+      pieces.push_back(start + PzFPoint{3, 3 * slope});
+    }
+  }
+  EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(pieces, pen); }), 4);
 }
 
 // A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
