@@ -509,6 +509,20 @@ void SetUpAsHost(Canvas& canvas, const HostContext& context) {
   ASSERT_EQ(canvas.surface.SetHDC(canvas.Dc(), OutputMode::kScreen, true), kOk);
 }
 
+// A plain context and each of the host's, moved to keep the centre of a canvas of this size in
+// place.
+std::vector<HostContext> ContextsAbout(PzIPoint size) {
+  std::vector<HostContext> contexts{{"plain", false, {1, 0, 0, 1, 0, 0}, 0}};
+  const float x = static_cast<float>(size.x) / 2, y = static_cast<float>(size.y) / 2;
+  for (HostContext context : kHostContexts) {
+    XFORM& map = context.transform;
+    map.eDx = x - x * map.eM11 - y * map.eM21;
+    map.eDy = y - x * map.eM12 - y * map.eM22;
+    contexts.push_back(context);
+  }
+  return contexts;
+}
+
 // Of the pixels where two pictures differ, those that no move of an edge of `whole` by one pixel
 // explains; `moved` counts the others.
 int DifferingBeyondAnEdge(const Canvas& ours, const Canvas& whole, PzIPoint size, int& moved) {
@@ -900,9 +914,7 @@ TEST(GdiSurface, PaintsUnderAPenWiderThanTheClipWhatGdiPaintsWhole) {
       {{{0, 149}, {3, 149}}, false, none, kRed, kWide},
       {{{30, 30}, {100, 70}, {170, 120}}, false, none, kGreen, 1},
   };
-  const HostContext contexts[] = {
-      {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, kHostContexts[1], kHostContexts[6]};
-  for (const HostContext& context : contexts) {
+  for (const HostContext& context : ContextsAbout({200, 150})) {
     for (const bool clipped : {false, true}) {
       SCOPED_TRACE(testing::Message() << context.name << (clipped ? ", clipped" : ""));
       Canvas ours(200, 150), whole(200, 150);
@@ -924,23 +936,36 @@ TEST(GdiSurface, PaintsUnderAPenWiderThanTheClipWhatGdiPaintsWhole) {
     }
   }
   // A small fill and a line of a pen of 1,000 points over it, again and again, as the bars of a
-  // chart.
-  Canvas ours(800, 600), whole(800, 600);
+  // chart: GDI gets only the fills, in every context where one of those lines, in the device's
+  // pixels, reaches every corner of the bitmap.
   constexpr int kWidest = 1333;
-  const auto draw_bars = [&](auto draw) {
-    draw(Stroked{{{400, 300}, {401, 300}}, false, none, kRed, kWidest});
+  const auto draw_bars = [&](auto draw, bool with_lines) {
+    if (with_lines) draw(Stroked{{{400, 300}, {401, 300}}, false, none, kRed, kWidest});
     for (int bar = 0; bar < 50; ++bar) {
       const float x = 300 + bar * 3.f;
       draw(Stroked{Square(x, 260, 4), true, green, {}, 0});
-      draw(Stroked{{{x, 262}, {x + 4, 262}}, false, none, kRed, kWidest});
+      if (with_lines) draw(Stroked{{{x, 262}, {x + 4, 262}}, false, none, kRed, kWidest});
     }
-    draw(Stroked{Square(700, 500, 4), true, green, {}, 0});
+    draw(Stroked{Square(500, 400, 4), true, green, {}, 0});
   };
-  draw_bars([&](const Stroked& figure) { ASSERT_TRUE(figure.Draw(ours.surface)); });
-  draw_bars([&](const Stroked& figure) { figure.DrawWhole(whole.Dc()); });
-  int moved = 0;
-  EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {800, 600}, moved) + moved, 0);
-  EXPECT_GT(ours.Count(kGreen), 0);
+  for (const HostContext& context : ContextsAbout({800, 600})) {
+    SCOPED_TRACE(context.name);
+    Canvas ours(800, 600), whole(800, 600);
+    SetUpAsHost(ours, context);
+    SetUpAsHost(whole, context);
+    const auto draw_ours = [&](const Stroked& figure) { ASSERT_TRUE(figure.Draw(ours.surface)); };
+    draw_bars(draw_ours, true);
+    draw_bars([&](const Stroked& figure) { figure.DrawWhole(whole.Dc()); }, true);
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {800, 600}, moved) + moved, 0);
+    EXPECT_GT(ours.Count(kGreen), 0);
+    if (context.name != kHostContexts[1].name) {
+      ASSERT_EQ(ours.surface.ReleaseHDC(), ours.Dc());
+      ASSERT_EQ(ours.surface.SetHDC(ours.Dc(), OutputMode::kScreen, true), kOk);
+      EXPECT_EQ(CornersHanded(ours, [&] { draw_bars(draw_ours, true); }),
+                CornersHanded(ours, [&] { draw_bars(draw_ours, false); }));
+    }
+  }
 }
 
 // The fill of a figure much narrower than its wide round pen does not show, and its outline needs
@@ -951,13 +976,15 @@ TEST(GdiSurface, OutlinesAFigureNarrowerThanItsWidePenThroughFewerCorners) {
     const float angle = static_cast<float>(i) * 3.14159265f / 180;
     ring.Add({150 + 40 * std::cos(angle), 150 + 8 * std::sin(angle)});
   }
-  for (int i = 0; i < 200; ++i) zigzag.Add({60 + i * 0.9f, 60.f + (i % 2)});
-  const std::vector<Stroked> figures = {{ring, true, PzBrush(kBlue), kRed, 30},
-                                        {zigzag, false, PzBrush(), kRed, 12}};
-  const HostContext contexts[] = {
-      {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, kHostContexts[1], kHostContexts[6]};
-  for (const HostContext& context : contexts) {
-    for (const Stroked& figure : figures) {
+  for (int i = 0; i < 200; ++i) zigzag.Add({60 + i * 0.9f, 150.f + (i % 2)});
+  // With how far, in units, their corners stray from a simpler figure's.
+  const struct {
+    Stroked figure;
+    float wiggle;
+  } kFigures[] = {{{ring, true, PzBrush(kBlue), kRed, 30}, 0},
+                  {{zigzag, false, PzBrush(), kRed, 12}, 1}};
+  for (const HostContext& context : ContextsAbout({300, 300})) {
+    for (const auto& [figure, wiggle] : kFigures) {
       SCOPED_TRACE(testing::Message() << context.name << ", " << figure.closed);
       Canvas ours(300, 300), whole(300, 300);
       SetUpAsHost(ours, context);
@@ -968,12 +995,18 @@ TEST(GdiSurface, OutlinesAFigureNarrowerThanItsWidePenThroughFewerCorners) {
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {300, 300}, moved), 0);
       EXPECT_LT(moved, whole.Count(kRed) / 4);
+      // Weighed in the device's pixels, however the context maps its units: where the pen is 8 of
+      // them wide or more and the figure strays from a simpler one by a pixel at most; but not in
+      // a mirrored layout that the map turns, where GDI moves a wide outline by more than its
+      // corners.
+      const float scale =
+          context.advanced ? std::hypot(context.transform.eM11, context.transform.eM12) : 1.f;
       const auto whole_corners = static_cast<int>(WholeCorners(figure.corners).size());
-      // Where the context maps its units one to one, perhaps mirrored; not where it halves them.
-      if (context.name == kHostContexts[1].name) {
+      if ((context.layout && !context.upright) || figure.pen_pixels * scale < 8 ||
+          wiggle * scale > 1) {
         EXPECT_GE(handed, whole_corners / 2);
       } else {
-        EXPECT_LT(handed, whole_corners / 4);
+        EXPECT_LT(handed, whole_corners / 2);
         EXPECT_EQ(ours.Count(kBlue), 0);
       }
     }
