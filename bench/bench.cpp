@@ -900,6 +900,27 @@ double CommittedMebibytes() {
   return bytes / (1 << 20);
 }
 
+// Runs this program again with `arguments`, and waits for it to end: its exit code, or nothing
+// where it could not be started.
+std::optional<DWORD> RunAgain(const std::string& arguments) {
+  std::fflush(stdout);
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string command = '"' + std::string(path) + "\" " + arguments;
+  STARTUPINFOA startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process;
+  if (!CreateProcessA(path, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return std::nullopt;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code;
+}
+
 class Bench {
  public:
   // A bench that runs `alone` is that of a line in a process of its own.
@@ -1084,23 +1105,12 @@ class Bench {
   // and waits for it to end.
   bool TimedHere(const std::string& name) const {
     if (alone_) return true;
-    std::fflush(stdout);
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string command = '"' + std::string(path) + "\" alone \"" + name + '"';
-    STARTUPINFOA startup{.cb = sizeof startup};
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(path, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+    const std::optional<DWORD> code = RunAgain("alone \"" + name + '"');
+    if (!code) {
       ReportNotTimed(name, "no process could be started for it");
-      return false;
+    } else if (*code != 0) {
+      ReportNotTimed(name, "its process ended with code " + std::to_string(*code));
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    if (code != 0) ReportNotTimed(name, "its process ended with code " + std::to_string(code));
     return false;
   }
 
@@ -1229,8 +1239,9 @@ class Pictures {
  public:
   // Where `again`, draws only the charts in device contexts, and compares them with the pictures
   // of whole figures that an earlier run left in the folder: GDI may take minutes to paint those.
-  Pictures(std::string folder, Filter filter, bool again = false)
-      : folder_(std::move(folder)), filter_(std::move(filter)), again_(again) {}
+  // Pictures that run `alone` are those of one chart in a device context, in a process of its own.
+  Pictures(std::string folder, Filter filter, bool again = false, bool alone = false)
+      : folder_(std::move(folder)), filter_(std::move(filter)), again_(again), alone_(alone) {}
 
   void Draw() const {
     if (again_) {
@@ -1343,6 +1354,14 @@ class Pictures {
     const std::string name = ChartName(line.type, line.rows, line.columns, line.shape.first) + "-" +
                              InAName(line.context.name);
     if (!filter_.Wants(name + ".bmp")) return;
+    // In a process of its own: Wine places the text of a mirrored context otherwise once the
+    // process has drawn text in another.
+    if (!alone_) {
+      const std::string arguments = std::string(again_ ? "compare" : "pictures") + " alone \"" +
+                                    folder_ + "\" \"" + name + ".bmp\"";
+      if (RunAgain(arguments) != 0) std::fprintf(stderr, "%s could not be drawn\n", name.c_str());
+      return;
+    }
     const std::string whole_path = folder_ + "/" + name + "-whole-figures.bmp";
     const Bitmap drawn, whole;
     if (again_ && !whole.Load(whole_path)) {
@@ -1406,18 +1425,19 @@ class Pictures {
 
   std::string folder_;
   Filter filter_;
-  bool again_;
+  bool again_, alone_;
   Bitmap bitmap_;
 };
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  if (count >= 3 && std::string(arguments[1]) == "pictures")
-    return Pictures(arguments[2], Filter(arguments + 3, arguments + count)).Draw(), 0;
-  if (count >= 3 && std::string(arguments[1]) == "compare")
-    return Pictures(arguments[2], Filter(arguments + 3, arguments + count), /*again=*/true).Draw(),
-           0;
+  for (const bool again : {false, true}) {
+    if (count < 3 || std::string(arguments[1]) != (again ? "compare" : "pictures")) continue;
+    if (count == 5 && std::string(arguments[2]) == "alone")
+      return Pictures(arguments[3], Filter::Exactly(arguments[4]), again, /*alone=*/true).Draw(), 0;
+    return Pictures(arguments[2], Filter(arguments + 3, arguments + count), again).Draw(), 0;
+  }
   if (count == 3 && std::string(arguments[1]) == "alone")
     return Bench(Filter::Exactly(arguments[2]), /*alone=*/true).Run(), 0;
   Bench(Filter(arguments + 1, arguments + count)).Run();
