@@ -1080,12 +1080,10 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
   const DeviceMap to_device = GetDeviceMap();
   const PzFRect reach = ToFRect(to_device.reach);
-  if (pixels_ == Pixels::kWhole || !thin ||
-      !std::ranges::all_of(ends, [&](PzFPoint end) { return reach.Contains(end); })) {
-    return PzDsTx::DrawLines(ends, pen);
-  }
+  if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
   line_ends_.resize(ends.size() / 2 * 2);
   for (size_t i = 0; i < line_ends_.size(); ++i) {
+    if (!reach.Contains(ends[i])) return PzDsTx::DrawLines(ends, pen);
     const auto [x, y] = to_device(ends[i]);
     line_ends_[i] = {x, y};
   }

@@ -89,7 +89,7 @@ PzFPoint PzDs3dBase::ProjectPointView(const PzFPoint3& point) const {
 void PzDs3dBase::ProjectPointsView(std::span<const PzFPoint> points,
                                    std::span<PzFPoint> mapped) const {
   const PzMatrix4& map = Is3dMode() ? view_->model_to_device : view_->plane_to_device;
-  for (size_t i = 0; i < points.size(); ++i) mapped[i] = map.TransformPoint2(points[i]).XY();
+  map.TransformPoints2(points, mapped);
 }
 
 PzFPoint PzDs3dBase::ProjectToPlane(const PzFPoint3& point) const {

@@ -112,8 +112,11 @@ void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
     const double radians = turn * (std::numbers::pi / kHalfTurn);
     const auto cos = static_cast<float>(std::cos(radians)),
                sin = static_cast<float>(std::sin(radians));
-    for (const PzFPoint end : unturned_ends_) {
-      mark_ends_.push_back({cos * end.x + sin * end.y, cos * end.y - sin * end.x});
+    const size_t start = mark_ends_.size();
+    mark_ends_.resize(start + unturned_ends_.size());
+    for (size_t i = 0; i < unturned_ends_.size(); ++i) {
+      const PzFPoint end = unturned_ends_[i];
+      mark_ends_[start + i] = {cos * end.x + sin * end.y, cos * end.y - sin * end.x};
     }
     if (mark_ends_.size() >= kMostEndsAtOnce) {
       surface_.DrawLines(mark_ends_, pen);
