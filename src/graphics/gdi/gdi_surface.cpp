@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <numbers>
 #include <span>
+#include <tuple>
 
 #include "foundation/geometry/angles.h"
 #include "foundation/geometry/fill_strips.h"
@@ -14,6 +16,7 @@
 #include "graphics/gdi/picture_drawing.h"
 #include "graphics/gdi/thin_line_pixels.h"
 #include "graphics/style/enum_code.h"
+#include "graphics/surface/dash_walker.h"
 #include "win/system_text.h"
 
 namespace pz {
@@ -1102,6 +1105,292 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   PolyPolyline(canvas_.Dc(), line_ends_.data(), line_counts_.data(),
                static_cast<DWORD>(line_counts_.size()));
   return true;
+}
+
+namespace {
+
+// The lines of one batch that are translates of each other across a column or a row: their
+// dashes lie side by side.
+struct AlignedLine {
+  bool vertical;
+  float from, to;  // Along the line.
+  float across;
+  size_t index;  // Of its start among the ends handed over.
+
+  // Runs of lines from one start in one direction, side by side.
+  auto Key() const { return std::tuple(vertical, from, to > from, across); }
+  PzFPoint At(float along_line, float across_line) const {
+    return vertical ? PzFPoint{across_line, along_line} : PzFPoint{along_line, across_line};
+  }
+};
+
+// Of `points`, the outline of their convex hull, by Andrew's monotone chain.
+void ConvexHull(std::vector<PzFPoint>& points, PzPointList& hull) {
+  std::ranges::sort(points, {}, [](PzFPoint point) { return std::pair(point.x, point.y); });
+  const auto turn = [](PzFPoint a, PzFPoint b, PzFPoint c) {
+    return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+  };
+  std::vector<PzFPoint> chain;
+  for (const bool upper : {false, true}) {
+    const size_t start = chain.size();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const PzFPoint point = points[upper ? points.size() - 1 - i : i];
+      while (chain.size() >= start + 2 && turn(chain[chain.size() - 2], chain.back(), point) <= 0) {
+        chain.pop_back();
+      }
+      chain.push_back(point);
+    }
+    chain.pop_back();  // The first of the other half.
+  }
+  hull.First().assign(chain.begin(), chain.end());
+}
+
+// Keys of four coordinates, the latest in each of a fixed number of slots: one forgotten is only
+// drawn again.
+class RecentKeys {
+ public:
+  using Key = std::array<int32_t, 4>;
+
+  // Whether `key` is held; else holds it.
+  bool Repeats(const Key& key) {
+    uint64_t hash = 0;
+    for (const int32_t value : key)
+      hash = (hash ^ static_cast<uint32_t>(value)) * 0x9E3779B97F4A7C15u;
+    std::optional<Key>& slot = slots_[(hash >> 40) & (kSlots - 1)];
+    if (slot == key) return true;
+    slot = key;
+    return false;
+  }
+
+ private:
+  // Room for the dashes of some dozens of lines across a page.
+  static constexpr size_t kSlots = size_t{1} << 14;
+  std::vector<std::optional<Key>> slots_ = std::vector<std::optional<Key>>(kSlots);
+};
+
+}  // namespace
+
+// A line between the same two points of the context's units as one before it, in the same pen, is
+// the same call to GDI, whatever the context's map, and paints nothing new.
+bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (pixels_ == Pixels::kWhole || !HasWork(PzDefaultBrush, pen)) {
+    return PzDsTx::DrawSegments(ends, pen);
+  }
+  const std::span<const PzFPoint> pairs = ends.first(ends.size() / 2 * 2);
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
+  RecentKeys lines_drawn;
+  bool drawn = true;
+  for (size_t i = 0; i < pairs.size(); i += 2) {
+    const PzFPoint from = pairs[i], to = pairs[i + 1];
+    if (reach.Contains(from) && reach.Contains(to)) {
+      const auto [from_x, from_y] = to_device(from);
+      const auto [to_x, to_y] = to_device(to);
+      if (lines_drawn.Repeats({from_x, from_y, to_x, to_y})) continue;
+    }
+    drawn = Line(from, to, pen) && drawn;
+  }
+  return drawn;
+}
+
+// A wide pen in dots or dashes costs GDI a fill for each, and grid or guide lines side by side put
+// thousands of them on the same few pixels. In the context's own plain units, in the copy raster
+// operation, where painting a pixel again in the same colour changes nothing:
+// - lines that are translates of each other across a column or a row, near enough that the dip
+//   between the round ends of their dashes stays under half a pixel, have each dash and dot filled
+//   once over all of them, as a polygon that keeps within a pixel of what GDI paints of each;
+// - of the others, a dash is left out whose ends fall within a pixel of those of a dash painted
+//   before it, and a dot whose box is that of a dot painted before it. A dot of a few pixels has
+//   its own shape as its corners round, and one that paints nothing may lie beside one that shows:
+//   only the same box paints the same pixels.
+// Under any other map GDI rounds the corners of a figure once more, and every dash and dot is
+// drawn.
+bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  const std::optional<float> pixels_per_unit = DevicePixelsPerUnit();
+  const PzDashWalker walker = WalkerInUnits(pen);
+  if (pixels_ != Pixels::kOwnUnits || !pixels_per_unit || !pen.IsDashed()) {
+    return PzDsTx::StrokeLines(ends, pen);
+  }
+  const std::span<const PzFPoint> pairs = ends.first(ends.size() / 2 * 2);
+  const PzFRect reach = ToFRect(Reach());
+  const PzPen& inked = walker.Pen();
+  const PzBrush ink(inked.color);
+  const float radius = inked.width / 2;
+  bool drawn = true;
+  PzPointList outline;
+  std::vector<PzFPoint> corners;
+  PzFPoint shift;  // From the first line of a run to its last.
+  PzStroker stroker = walker.MakeStroker(
+      [&](const PzPolygon& piece, bool) {
+        if (shift == PzFPoint{}) {
+          outline.First().assign(piece.begin(), piece.end());
+        } else {
+          corners.clear();
+          for (const PzPolygonVertex& corner : piece) {
+            corners.push_back(corner);
+            corners.push_back(corner + shift);
+          }
+          ConvexHull(corners, outline);
+        }
+        drawn = drawn && Polygon(outline, ink, PzDefaultPen);
+      },
+      pixels_per_unit);
+  PzPolygon dash;
+  const auto stroke = [&](PzFPoint from, PzFPoint to) {
+    dash.clear();
+    dash.push_back(from);
+    dash.push_back(to);
+    stroker.Stroke(dash, /*closed=*/false);
+  };
+  const PzFPoint radii{radius, radius};
+  // GDI paints a dot of a few pixels in a shape of its own, which a polygon does not keep: dots
+  // side by side make a rectangle with the dot's own rounded corners.
+  const auto dot = [&](PzFPoint center) {
+    if (shift == PzFPoint{}) {
+      drawn = drawn && Ellipse({center, radii}, ink, PzDefaultPen);
+      return;
+    }
+    const PzIRect box = ToDevice(PzFRect{center, center}.Inflated(radii));
+    const PzIRect run = ToDevice(PzFRect{center, center + shift}.Inflated(radii));
+    ForgetPainted();
+    if (!SelectTools(ink, PzDefaultPen)) {
+      drawn = false;
+      return;
+    }
+    RoundRect(canvas_.Dc(), run.min.x, run.min.y, run.max.x, run.max.y, box.Width(), box.Height());
+  };
+
+  // Ends within a cell lie within a device pixel of each other.
+  const double cells_per_unit = double{*pixels_per_unit} * std::numbers::sqrt2;
+  const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit); };
+  RecentKeys dashes_drawn, dots_drawn;
+  const auto stroke_once = [&](PzFPoint from, PzFPoint to) {
+    if (!dashes_drawn.Repeats({cell(from.x), cell(from.y), cell(to.x), cell(to.y)})) {
+      stroke(from, to);
+    }
+  };
+  const auto dot_once = [&](PzFPoint center) {
+    const PzIRect box = ToDevice(PzFRect{center, center}.Inflated(radii));
+    if (!dots_drawn.Repeats({box.min.x, box.min.y, box.max.x, box.max.y})) dot(center);
+  };
+
+  // Translates side by side are merged where the dip between two round ends, or two dots, stays
+  // under half a pixel.
+  const double half_pixel = 0.5 / *pixels_per_unit;
+  const double widest_gap = radius <= half_pixel
+                                ? radius
+                                : std::sqrt(radius * radius - std::pow(radius - half_pixel, 2)) * 2;
+  // The lines walked alone, by the index of their start in `pairs`: in their order, so that those
+  // that share pixels come one after another.
+  std::vector<size_t> alone;
+  std::vector<AlignedLine> aligned;
+  for (size_t i = 0; i < pairs.size(); i += 2) {
+    const PzFPoint from = pairs[i], to = pairs[i + 1];
+    const double length = std::hypot(double{to.x} - from.x, double{to.y} - from.y);
+    if (!reach.Contains(from) || !reach.Contains(to) || !walker.DashesLinesOf(length)) {
+      drawn = PzDsTx::StrokeLines(pairs.subspan(i, 2), pen) && drawn;
+    } else if (from.x == to.x && from.y != to.y) {
+      aligned.push_back({true, from.y, to.y, from.x, i});
+    } else if (from.y == to.y && from.x != to.x) {
+      aligned.push_back({false, from.x, to.x, from.y, i});
+    } else {
+      alone.push_back(i);
+    }
+  }
+  std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  // The dashes and dots of the lines of a run, line after line, along them: a dot from = to.
+  struct Piece {
+    bool dot;
+    float from, to;
+  };
+  std::vector<Piece> pieces;
+  std::vector<std::pair<size_t, size_t>> line_pieces;  // Of each line of the run.
+  const auto same_piece = [](const Piece& a, const Piece& b) {
+    constexpr float kTolerance = 1e-3f;
+    return a.dot == b.dot && std::abs(a.from - b.from) <= kTolerance &&
+           std::abs(a.to - b.to) <= kTolerance;
+  };
+  for (size_t first = 0; first < aligned.size();) {
+    const AlignedLine& line = aligned[first];
+    size_t last = first;
+    while (last + 1 < aligned.size() && aligned[last + 1].vertical == line.vertical &&
+           aligned[last + 1].from == line.from &&
+           (aligned[last + 1].to > line.from) == (line.to > line.from) &&
+           aligned[last + 1].across - aligned[last].across <= widest_gap) {
+      ++last;
+    }
+    if (last == first) {
+      alone.push_back(line.index);
+      first = last + 1;
+      continue;
+    }
+    // Lines from the same start have the same dashes as far as the shorter reaches, but for its
+    // last, which its end cuts.
+    pieces.clear();
+    line_pieces.clear();
+    for (size_t i = first; i <= last; ++i) {
+      const AlignedLine& each = aligned[i];
+      if (i > first && each.to == aligned[i - 1].to) {
+        line_pieces.push_back(line_pieces.back());
+        continue;
+      }
+      const size_t start = pieces.size();
+      const auto along = [&](PzFPoint point) { return each.vertical ? point.y : point.x; };
+      walker.WalkStraightLine(
+          each.At(each.from, each.across), each.At(each.to, each.across),
+          [&](PzFPoint from, PzFPoint to) {
+            pieces.push_back({false, along(from), along(to)});
+          },
+          [&](PzFPoint center) {
+            pieces.push_back({true, along(center), along(center)});
+          });
+      line_pieces.emplace_back(start, pieces.size());
+    }
+    const auto count = [&](size_t i) { return line_pieces[i].second - line_pieces[i].first; };
+    size_t longest = 0;
+    for (size_t i = 1; i < line_pieces.size(); ++i) {
+      if (count(i) > count(longest)) longest = i;
+    }
+    const auto draw = [&](const Piece& piece, size_t from_line, size_t to_line) {
+      const AlignedLine& start = aligned[first + from_line];
+      const PzFPoint from = start.At(piece.from, start.across);
+      const PzFPoint to = start.At(piece.to, start.across);
+      if (from_line == to_line) {
+        piece.dot ? dot_once(from) : stroke_once(from, to);
+        return;
+      }
+      shift = start.At(0, aligned[first + to_line].across - start.across);
+      piece.dot ? dot(from) : stroke(from, to);
+      shift = {};
+    };
+    // Lines that end before a dash leave a gap in it only where those that share it lie too far
+    // apart.
+    for (size_t k = 0; k < count(longest); ++k) {
+      const Piece& shared = pieces[line_pieces[longest].first + k];
+      std::optional<size_t> segment, last_sharing;
+      for (size_t i = 0; i < line_pieces.size(); ++i) {
+        if (count(i) <= k) continue;
+        const Piece& piece = pieces[line_pieces[i].first + k];
+        if (!same_piece(piece, shared)) {
+          draw(piece, i, i);
+          continue;
+        }
+        if (segment &&
+            aligned[first + i].across - aligned[first + *last_sharing].across > widest_gap) {
+          draw(shared, *segment, *last_sharing);
+          segment.reset();
+        }
+        if (!segment) segment = i;
+        last_sharing = i;
+      }
+      if (segment) draw(shared, *segment, *last_sharing);
+    }
+    first = last + 1;
+  }
+  std::ranges::sort(alone);
+  for (const size_t i : alone)
+    walker.WalkStraightLine(pairs[i], pairs[i + 1], stroke_once, dot_once);
+  return drawn;
 }
 
 void PzDsGdi2::DrawParts(const Figure& figure, bool closed) {

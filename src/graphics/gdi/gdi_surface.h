@@ -47,8 +47,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsRaster() const;
   // On screens, bitmaps and printers, however the device context maps its units.
   std::optional<float> DevicePixelsPerUnit() const override;
-  // On screens and bitmaps in the copy raster operation, through the device context's map.
-  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const override;
+  // The device pixel at which a line drawn from or to this point of the surface's units ends, where
+  // two lines between the same pixels in the same pen paint the same pixels in the same way: on
+  // screens and bitmaps in the copy raster operation, through the device context's map.
+  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const;
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;
@@ -77,6 +79,13 @@ class PzDsGdi2 final : public PzDsInteractive {
   // each line of two points whose ends fall in the same device pixels as an earlier line's: it
   // paints the same pixels.
   bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation, leaves out each line between the same
+  // points of the context's units as one before it.
+  bool DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
+  // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
+  // before it painted.
+  bool StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
   bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) override;
   // Never fails. A metafile is not drawn into a metafile.
   bool DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) override;

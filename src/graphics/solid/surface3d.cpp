@@ -255,33 +255,24 @@ bool PzDs3d::DrawCurvedOutline(PzArc arc, std::optional<ArcKind> kind, const PzB
                  : DrawShadedFigure(brush, pen, closed, FigureShade(figure_.First()));
 }
 
-PzDashMemory* PzDs3d::DashRunMemory(DashRun& run, const PzPen& pen) const {
+bool PzDs3d::SeesPlaneEvenly() const {
   constexpr float kProbe = 4096;
-  const std::optional<float> per_target_unit = target_.DevicePixelsPerUnit();
-  if (!per_target_unit || !IsHeadOn()) return nullptr;
-  const std::array map = {MapPlanePoint({0, 0}), MapPlanePoint({kProbe, 0}),
-                          MapPlanePoint({0, kProbe})};
-  if (map != run.map) {
-    run.memory.Forget();
-    run.map = map;
-  }
-  // The most that the map stretches any direction: the larger singular value of its matrix.
-  const PzFPoint x_axis = (map[1] - map[0]) * (1 / kProbe);
-  const PzFPoint y_axis = (map[2] - map[0]) * (1 / kProbe);
-  const double a = x_axis.x, b = y_axis.x, c = x_axis.y, d = y_axis.y;
-  const double sum = a * a + b * b + c * c + d * d;
-  const double determinant = a * d - b * c;
-  const double stretch =
-      std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
-  // Only a map that keeps straight lines evenly divided moves all of a dash alike.
-  const PzFPoint far_corner = MapPlanePoint({kProbe, kProbe}) - (map[1] + map[2] - map[0]);
-  const double tolerance = 1e-4 * stretch * kProbe;
-  if (!(stretch > 0) || !std::isfinite(stretch) || std::abs(far_corner.x) > tolerance ||
-      std::abs(far_corner.y) > tolerance) {
-    return nullptr;
-  }
-  run.memory.Use(pen, static_cast<float>(stretch * *per_target_unit));
-  return &run.memory;
+  constexpr double kTolerance = 1e-4;
+  if (!IsHeadOn()) return false;
+  const PzFPoint origin = MapPlanePoint({0, 0});
+  const PzFPoint x_axis = (MapPlanePoint({kProbe, 0}) - origin) * (1 / kProbe);
+  const PzFPoint y_axis = (MapPlanePoint({0, kProbe}) - origin) * (1 / kProbe);
+  const PzFPoint far_corner = MapPlanePoint({kProbe, kProbe}) - origin;
+  const double scale = std::hypot(double{x_axis.x}, double{x_axis.y});
+  // Radii and widths go to the target in twips at its resolution, whatever the placement's scale.
+  const PzIPoint resolution = target_.GetTargetResolution();
+  const double twips_scale = static_cast<double>(resolution.x) / kTwipsPerInch;
+  const auto near = [&](double a, double b) { return std::abs(a - b) <= kTolerance * scale; };
+  return scale > 0 && std::isfinite(scale) && resolution.x == resolution.y &&
+         near(scale, twips_scale) && near(std::hypot(double{y_axis.x}, double{y_axis.y}), scale) &&
+         near(double{x_axis.x} * y_axis.x + double{x_axis.y} * y_axis.y, 0) &&
+         near(far_corner.x / kProbe, x_axis.x + y_axis.x) &&
+         near(far_corner.y / kProbe, x_axis.y + y_axis.y);
 }
 
 bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen, bool closed) {
@@ -289,16 +280,8 @@ bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& 
   if (aspect == Aspect::kTurnedAway) return true;
   if (PenNeedsOutline(pen)) {
     const bool filled = !brush.IsVisible() || Polygon(points, brush, PzDefaultPen);
-    // The line's own pieces leave the run as it is.
-    std::optional<DashRun> run = std::exchange(dash_run_, std::nullopt);
-    PzDashMemory* const memory = run && !closed ? DashRunMemory(*run, pen) : nullptr;
-    if (run && !memory) run->memory.Forget();
-    const bool drawn =
-        PzDashWalker(pen).Draw(PzPolygonList::FromPointList(points), closed, *this, memory);
-    dash_run_ = std::move(run);
-    return drawn && filled;
+    return PzDashWalker(pen).Draw(PzPolygonList::FromPointList(points), closed, *this) && filled;
   }
-  if (dash_run_) dash_run_->memory.Forget();
   if (aspect != Aspect::kSpatial || !GetPlacement()) {
     return target_.Poly(MapPlaneList(points), brush, pen, closed);
   }
@@ -308,13 +291,20 @@ bool PzDs3d::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& 
   return target_.Poly(MapPlaneList(points), Shaded(brush, shade), shaded_pen, closed);
 }
 
-// In the plane, where the pen needs no outline, the target is handed the lines together, in the
-// pen that Poly would give it.
+// In the plane, the target is handed the lines together, in the pen that Poly would give it. On a
+// device of pixels that sees the plane evenly, the dashes of a pen that needs an outline are made
+// there, where the pixels of each are known.
 bool PzDs3d::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   const Aspect aspect = GetAspect();
   if (aspect == Aspect::kTurnedAway) return true;
-  if (PenNeedsOutline(pen)) return PzDsTx::DrawLines(ends, pen);
-  if (dash_run_) dash_run_->memory.Forget();
+  if (PenNeedsOutline(pen)) {
+    if (!pen.IsDashed() || !SeesPlaneEvenly() || !target_.DevicePixelsPerUnit()) {
+      return PzDsTx::DrawSegments(ends, pen);
+    }
+    line_ends_.clear();
+    for (const PzFPoint end : ends) line_ends_.push_back(MapPlanePoint(end));
+    return target_.StrokeLines(line_ends_, pen);
+  }
   PzPen shaded_pen = pen;
   if (aspect == Aspect::kSpatial && GetPlacement()) {
     shaded_pen.SetShaded(pen, GetPlacement()->plane_shade);
@@ -325,8 +315,14 @@ bool PzDs3d::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
 }
 
 bool PzDs3d::Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
-  if (dash_run_) dash_run_->memory.Forget();
   return !pen.IsVisible() || target_.Line(ProjectPoint(from), ProjectPoint(to), pen);
+}
+
+bool PzDs3d::DrawSegments3(std::span<const PzFPoint3> ends, const PzPen& pen) {
+  if (!pen.IsVisible()) return true;
+  line_ends_.clear();
+  for (const PzFPoint3& end : ends) line_ends_.push_back(ProjectPoint(end));
+  return target_.DrawSegments(line_ends_, pen);
 }
 
 bool PzDs3d::Polyline3(const PzPoint3List& points, const PzPen& pen) {

@@ -91,6 +91,8 @@ class PzDs3d : public PzDs3dBase {
 
   // Lines in space, unshaded.
   bool Line3(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
+  // A line from each even point of `ends` to the next, each as Line3 draws it.
+  bool DrawSegments3(std::span<const PzFPoint3> ends, const PzPen& pen);
   bool Polyline3(const PzPoint3List& points, const PzPen& pen);
   // Strokes plane polylines with the pen's dashes, joins and caps. Where depth shows, and `depth`
   // is not 0, the strokes become ribbons along z with edges of `edge_pen`. With `kept`, the
@@ -146,12 +148,6 @@ class PzDs3d : public PzDs3dBase {
   std::optional<float> PixelRadius(const PzFPoint3& center, float radius,
                                    bool any_plane = false) const;
 
-  // Between these come lines, such as grid or guide lines, drawn one after another with nothing
-  // else between them but lines. In a plane seen head-on, on a device of pixels, a line drawn in
-  // dashes right after others of its pen leaves out the dashes that land within a pixel of theirs.
-  void BeginDashRun() { dash_run_.emplace(); }
-  void EndDashRun() { dash_run_.reset(); }
-
  private:
   // How the plane of the 2D operations is seen.
   enum class Aspect {
@@ -190,6 +186,9 @@ class PzDs3d : public PzDs3dBase {
   bool FillShaded(const PzPointList& device_points, const PzBrush& brush, const PzPen& pen,
                   int32_t shade);
   bool DrawLines3(std::span<const PzFPoint3> points, const PzPen& pen);
+  // Whether the plane is seen head-on, and its map to the target turns, mirrors and scales it alike
+  // in every direction, as the target's resolution scales twips.
+  bool SeesPlaneEvenly() const;
 
   bool DrawPlacedText(std::string_view text, PzFPoint point, PzTextAlign align, float angle);
   bool DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x);
@@ -216,27 +215,6 @@ class PzDs3d : public PzDs3dBase {
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;
-
-  struct DashRun {
-    PzDashMemory memory;
-    std::array<PzFPoint, 3> map{};  // Where the plane's origin and two axes land.
-  };
-  std::optional<DashRun> dash_run_;
-
-  // The dashes of `run`, for a line in `pen`, forgotten where the plane no longer maps as it did;
-  // nothing where the plane is not seen head-on or the device's pixels are unknown.
-  PzDashMemory* DashRunMemory(DashRun& run, const PzPen& pen) const;
-};
-
-class [[nodiscard]] PzScopedDashRun {
- public:
-  explicit PzScopedDashRun(PzDs3d& surface) : surface_(surface) { surface_.BeginDashRun(); }
-  PzScopedDashRun(const PzScopedDashRun&) = delete;
-  PzScopedDashRun& operator=(const PzScopedDashRun&) = delete;
-  ~PzScopedDashRun() { surface_.EndDashRun(); }
-
- private:
-  PzDs3d& surface_;
 };
 
 }  // namespace pz

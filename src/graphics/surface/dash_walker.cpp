@@ -20,7 +20,7 @@ namespace {
 // pieces is no less dense than a whole one, and each piece could pass for short.
 constexpr double kLongestDashedLines = 250000;
 
-// Dashes and gaps by turns, in half widths, apart from these two.
+// Dashes and gaps by turns, in half widths, apart from these two: a dot, and a dash of one unit.
 constexpr int kDot = 0;
 constexpr int kOneUnit = 1;
 
@@ -120,64 +120,16 @@ int ArcStepFor(const PzPen& pen, std::optional<float> pixels_per_unit) {
 
 }  // namespace
 
-void PzDashMemory::Use(const PzPen& pen, float pixels_per_unit) {
-  if (pen_ == pen && pixels_per_unit_ == pixels_per_unit) return;
-  Forget();
-  pen_ = pen;
-  pixels_per_unit_ = pixels_per_unit;
-}
-
-void PzDashMemory::Forget() {
-  pen_.reset();
-  slots_.clear();
-  line_count_ = 0;
-}
-
-bool PzDashMemory::Repeats(PzFPoint from, PzFPoint to) {
-  // Room for the dashes of some dozens of lines across a page.
-  constexpr size_t kSlots = size_t{1} << 14;
-  // Ends in one cell lie within a pixel of each other, in any direction.
-  const double cells_per_unit = pixels_per_unit_ * std::numbers::sqrt2;
-  const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit); };
-  const Cells cells{cell(from.x), cell(from.y), cell(to.x), cell(to.y)};
-  // Far off the page, cells run together.
-  for (const int32_t value : {cells.from_x, cells.from_y, cells.to_x, cells.to_y}) {
-    if (value == INT32_MIN || value == INT32_MAX) return false;
-  }
-  if (slots_.empty()) slots_.resize(kSlots);
-  const uint32_t hash = (static_cast<uint32_t>(cells.from_x) * 73856093u) ^
-                        (static_cast<uint32_t>(cells.from_y) * 19349663u) ^
-                        (static_cast<uint32_t>(cells.to_x) * 83492791u) ^
-                        (static_cast<uint32_t>(cells.to_y) * 2654435761u);
-  std::optional<Cells>& slot = slots_[(hash ^ (hash >> 15)) & (kSlots - 1)];
-  if (slot == cells) return true;
-  slot = cells;
-  return false;
-}
-
-bool PzDashMemory::RepeatsLine(PzFPoint from, PzFPoint to) const {
-  // With the same course, a line's dashes are those of the other, moved as its start is.
-  const PzFPoint along = to - from;
-  return std::ranges::any_of(
-      std::span(lines_).first(std::min(line_count_, lines_.size())), [&](const Line& line) {
-        return line.along == along && Distance(line.from, from) * pixels_per_unit_ < 1;
-      });
-}
-
-void PzDashMemory::RememberLine(PzFPoint from, PzFPoint to) {
-  lines_[line_count_++ % lines_.size()] = {from, to - from};
-}
-
-PzDashWalker::PzDashWalker(const PzPen& pen) : pen_(pen) {
+PzDashWalker::PzDashWalker(const PzPen& pen, float unit) : pen_(pen), unit_(unit) {
   constexpr float kHairlineMiterLimit = 100;
-  const bool usable = std::isfinite(pen.width) && (pen.IsDashed() ? pen.width >= 1 : pen.width > 0);
+  const bool usable =
+      std::isfinite(pen.width) && (pen.IsDashed() ? pen.width >= unit : pen.width > 0);
   if (usable || !pen.IsVisible()) return;
-  pen_ = PzPen(PenStyle::kSolid, pen.color, 1);
+  pen_ = PzPen(PenStyle::kSolid, pen.color, unit);
   pen_.limit = kHairlineMiterLimit;
 }
 
-bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface,
-                        PzDashMemory* memory) const {
+bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface) const {
   const PzBrush ink(pen_.color);
   const PzFPoint radii{pen_.width / 2, pen_.width / 2};
   bool drawn = true;
@@ -186,21 +138,33 @@ bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface
     points.First().assign(piece.begin(), piece.end());
     drawn = drawn && surface.Polygon(points, ink, PzDefaultPen);
   };
-  // On a device of pixels, the round ends of dashes need no finer arcs than its pixels show, and a
-  // straight dash goes to it as one polygon; a metafile keeps every corner and piece.
-  const std::optional<float> pixels_per_unit =
-      pen_.IsDashed() ? surface.DevicePixelsPerUnit() : std::nullopt;
-  PzStroker stroker(pen_, fill, ArcStepFor(pen_, pixels_per_unit),
-                    /*whole_dashes=*/pixels_per_unit.has_value());
-  if (memory && !pixels_per_unit) {
-    memory->Forget();  // A line drawn whole comes between dashes.
-    memory = nullptr;
-  }
+  PzStroker stroker =
+      MakeStroker(fill, pen_.IsDashed() ? surface.DevicePixelsPerUnit() : std::nullopt);
   const auto dot = [&](PzFPoint center) {
     drawn = drawn && surface.Ellipse({center, radii}, ink, PzDefaultPen);
   };
-  Walk(lines, closed, stroker, dot, memory);
+  Walk(lines, closed, stroker, dot);
   return drawn;
+}
+
+PzStroker PzDashWalker::MakeStroker(std::function<void(const PzPolygon&, bool)> sink,
+                                    std::optional<float> pixels_per_unit) const {
+  return PzStroker(pen_, std::move(sink), ArcStepFor(pen_, pixels_per_unit),
+                   /*whole_dashes=*/pixels_per_unit.has_value());
+}
+
+bool PzDashWalker::DashesLinesOf(double length) const {
+  return pen_.IsVisible() && pen_.IsDashed() && length <= kLongestDashedLines * pen_.width;
+}
+
+void PzDashWalker::WalkStraightLine(PzFPoint from, PzFPoint to, const DashSink& dash,
+                                    const DotSink& dot) const {
+  PzPolygon line;
+  line.push_back(from);
+  line.push_back(to);
+  WalkDashes(
+      line, /*closed=*/false,
+      [&](const PzPolygon& trail) { dash(trail[0], trail[trail.size() - 1]); }, dot);
 }
 
 PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) const {
@@ -231,8 +195,7 @@ PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) con
     edges.push_back(edge);
     if (pieces.size() == kBatch) merge_batch();
   });
-  Walk(
-      lines, closed, stroker, [&](PzFPoint center) { stroker.Dot(center); }, nullptr);
+  Walk(lines, closed, stroker, [&](PzFPoint center) { stroker.Dot(center); });
   merge_batch();
   PzPolygonList outlines;
   outlines.SetParts(std::move(merged));
@@ -240,51 +203,38 @@ PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) con
 }
 
 void PzDashWalker::Walk(const PzPolygonList& lines, bool closed, PzStroker& stroker,
-                        const DotSink& dot, PzDashMemory* memory) const {
+                        const DotSink& dot) const {
   if (!pen_.IsVisible()) return;
-  const bool dashed =
-      pen_.IsDashed() && LengthOf(lines, closed) <= kLongestDashedLines * pen_.width;
+  const bool dashed = DashesLinesOf(LengthOf(lines, closed));
   PzPolygon line;
   for (const PzPolygon& given : lines) {
     KeepFinite(given, line);
     if (line.size() < 2) continue;
-    const bool straight = memory && line.size() == 2 && !closed;
-    if (dashed && straight && memory->RepeatsLine(line[0], line[1])) continue;
     if (dashed) {
-      if (WalkDashes(line, closed, stroker, dot, memory) && straight) {
-        memory->RememberLine(line[0], line[1]);
-      }
+      WalkDashes(
+          line, closed, [&](const PzPolygon& dash) { stroker.Stroke(dash, /*closed=*/false); },
+          dot);
     } else {
       stroker.Stroke(line, closed);
     }
   }
 }
 
-bool PzDashWalker::WalkDashes(const PzPolygon& line, bool closed, PzStroker& stroker,
-                              const DotSink& dot, PzDashMemory* memory) const {
+void PzDashWalker::WalkDashes(const PzPolygon& line, bool closed,
+                              const std::function<void(const PzPolygon&)>& dash_sink,
+                              const DotSink& dot) const {
   const std::span<const int> pattern = PatternOf(pen_);
   LineCursor cursor(line, closed);
   PzPolygon dash;
-  bool whole = true;
   for (size_t i = 0; !cursor.AtEnd(); i = (i + 1) % pattern.size()) {
     if (pattern[i] == kDot) {
-      // GDI paints a dot of a few pixels as its corners round, and may paint one nothing where the
-      // next shows: every dot is drawn, and its line is none to repeat.
       dot(cursor.Point());
-      whole = false;
       continue;
     }
     dash.clear();
-    cursor.Advance(pattern[i] == kOneUnit ? 1 : pattern[i] * double{pen_.width} / 2, dash);
-    if (i % 2 != 0) continue;
-    // A dash round a corner has a shape of its own.
-    if (memory && dash.size() == 2 && memory->Repeats(dash[0], dash[1])) {
-      whole = false;
-    } else {
-      stroker.Stroke(dash, /*closed=*/false);
-    }
+    cursor.Advance(pattern[i] == kOneUnit ? unit_ : pattern[i] * double{pen_.width} / 2, dash);
+    if (i % 2 == 0) dash_sink(dash);
   }
-  return whole;
 }
 
 }  // namespace pz

@@ -4,6 +4,7 @@
 
 #include "foundation/geometry/point_list.h"
 #include "foundation/locale/units.h"
+#include "graphics/surface/dash_walker.h"
 
 namespace pz {
 
@@ -32,6 +33,32 @@ bool PzDsTx::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     lines.Add(ends[i + 1]);
   }
   return Polyline(lines, pen);
+}
+
+PzDashWalker PzDsTx::WalkerInUnits(const PzPen& pen) const {
+  const float twip = static_cast<float>(GetTargetResolution().x) / kTwipsPerInch;
+  PzPen in_units = pen;
+  in_units.width = pen.width * twip;
+  return PzDashWalker(in_units, twip);
+}
+
+bool PzDsTx::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
+  bool drawn = true;
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) drawn = Line(ends[i], ends[i + 1], pen) && drawn;
+  return drawn;
+}
+
+bool PzDsTx::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  const PzDashWalker walker = WalkerInUnits(pen);
+  bool drawn = true;
+  PzPolygonList line;
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    line.Clear();
+    line.StartPart(ends[i]);
+    line.Add(ends[i + 1]);
+    drawn = walker.Draw(line, /*closed=*/false, *this) && drawn;
+  }
+  return drawn;
 }
 
 bool PzDsTx::FillWall(const PzWall& wall) {

@@ -13,6 +13,7 @@
 
 namespace pz {
 
+class PzDashWalker;
 class PzPict;
 enum class PicturePlacement : int16_t;
 
@@ -79,10 +80,6 @@ class PzDs : public PzDriver {
   // which a reader may enlarge and so keeps every segment, side and level, under a raster operation
   // in which what is drawn twice does not paint as once, or where it is unknown.
   virtual std::optional<float> DevicePixelsPerUnit() const { return std::nullopt; }
-  // The device pixel at which a line drawn from or to this point of the surface's units ends, where
-  // two lines between the same pixels in the same pen paint the same pixels in the same way: the
-  // map's offset counts as well as its scale. Nothing on a metafile, or where it cannot be told.
-  virtual std::optional<PzIPoint> DevicePixelOf(PzFPoint) const { return std::nullopt; }
 
   // Added to every coordinate that goes to the device.
   virtual PzIPoint GetOrigin() const { return origin_; }
@@ -168,6 +165,15 @@ class PzDsTx : public PzDs {
   // A line from each even point of `ends` to the next, each as Polyline draws it: a device of
   // pixels may leave out a line that paints the same pixels as one before it.
   virtual bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen);
+  // A line from each even point of `ends` to the next, each as Line draws it: a device of pixels
+  // may leave out a line that paints the same pixels as one before it.
+  virtual bool DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen);
+  // Fills what `pen` inks along a line from each even point of `ends` to the next, dashes
+  // included, as PzDashWalker draws each line alone in this surface's units, at its target
+  // resolution, which is to be the same across and down. A device of pixels may leave out a dash or
+  // dot whose ends fall on the device pixels of one that the call painted already, and fill dashes
+  // that overlap as one shape whose edges move by under a pixel.
+  virtual bool StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen);
 
   PzError PushClip(const PzIRect& rect) final { return PushClip(ToFRect(rect)); }
   bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) final {
@@ -182,6 +188,8 @@ class PzDsTx : public PzDs {
 
  protected:
   bool FillWall(const PzWall& wall);
+  // Makes the shapes of `pen` in this surface's units, as StrokeLines does.
+  PzDashWalker WalkerInUnits(const PzPen& pen) const;
 
  private:
   PzTx& text_driver_;

@@ -51,15 +51,27 @@ void PzAxisCanvas::DrawSegment(PzFPoint from, PzFPoint to) {
   scene_->AddAxisLine(axis_, frame_.TransformBox(ends), depth);
 }
 
-PzAxisCanvas::RepeatedMarksLeftOut::RepeatedMarksLeftOut(PzAxisCanvas& canvas) : canvas_(canvas) {
-  const PzPen& pen = canvas.axis_.Settings().axis_pen;
-  if (!canvas.scene_ && !(pen.IsSolid() && canvas.surface_.PenNeedsOutline(pen))) {
-    canvas.repeated_marks_.emplace(canvas.surface_.GetTargetSurface());
+PzAxisCanvas::MarksTogether::MarksTogether(PzAxisCanvas& canvas) : canvas_(canvas) {
+  if (!canvas.scene_ && !canvas.axis_.Settings().axis_pen.IsDashed()) {
+    canvas.gathered_marks_.emplace();
   }
 }
 
+PzAxisCanvas::MarksTogether::~MarksTogether() {
+  canvas_.DrawGatheredMarks();
+  canvas_.gathered_marks_.reset();
+}
+
+void PzAxisCanvas::DrawGatheredMarks() {
+  if (!gathered_marks_ || gathered_marks_->empty()) return;
+  const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
+                                 {StartPage::kValueScale});
+  surface_.DrawLines(*gathered_marks_, axis_.Settings().axis_pen);
+  gathered_marks_->clear();
+}
+
 void PzAxisCanvas::DrawAxisLine() {
-  if (repeated_marks_) repeated_marks_->Forget();
+  DrawGatheredMarks();
   const PzAxisGeometry& geometry = axis_.Geometry();
   DrawSegment({}, geometry.InFrame(geometry.SignedLength(), 0.f));
 }
@@ -69,14 +81,9 @@ void PzAxisCanvas::DrawMark(float position, float from, float to) {
 }
 
 void PzAxisCanvas::DrawMarkLine(PzFPoint from, PzFPoint to) {
-  const auto on_target = [&](PzFPoint point) {
-    return surface_.ProjectPointView(PzFPoint3::FromFPoint(point));
-  };
-  if (repeated_marks_ &&
-      !repeated_marks_->Passes(axis_.Settings().axis_pen, {on_target(from), on_target(to)})) {
-    return;
-  }
-  DrawSegment(from, to);
+  if (!gathered_marks_) return DrawSegment(from, to);
+  gathered_marks_->push_back(from);
+  gathered_marks_->push_back(to);
 }
 
 void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
@@ -180,7 +187,7 @@ PzTextPose PzAxisCanvas::GetPose(const PzAxisScaleBlock& block, const PzIRect& r
 }
 
 void PzAxisCanvas::DrawBlock(int level) {
-  if (repeated_marks_) repeated_marks_->Forget();
+  DrawGatheredMarks();
   const PzScopedHitTarget target(surface_, axis_.GetSelections().labels.Get(),
                                  {StartPage::kFont, level});
   IgnoreError(axis_.FindLabelLevel(level)->Draw(surface_));

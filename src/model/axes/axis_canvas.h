@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis.h"
 
 namespace pz {
@@ -38,15 +37,15 @@ class PzAxisCanvas {
   // Draws the level's block as and where it is.
   void DrawBlock(int level);
 
-  // For as long as this lives, a mark that a device of pixels paints as the mark just before it,
-  // with nothing drawn between them, is left out. Only where the canvas draws straight, for a scene
-  // sorts its lines, and not where a solid pen is drawn as an outline, whose pixels follow the
-  // fractions of its ends.
-  class [[nodiscard]] RepeatedMarksLeftOut {
+  // For as long as this lives, marks reach the surface together, as lines between which nothing
+  // else is drawn: a device of pixels may leave out those that paint the same pixels. Only where
+  // the canvas draws straight, for a scene sorts its lines, and in a pen without dashes, whose
+  // pattern would run on over the lines together.
+  class [[nodiscard]] MarksTogether {
    public:
-    explicit RepeatedMarksLeftOut(PzAxisCanvas& canvas);
-    RepeatedMarksLeftOut(const RepeatedMarksLeftOut&) = delete;
-    ~RepeatedMarksLeftOut() { canvas_.repeated_marks_.reset(); }
+    explicit MarksTogether(PzAxisCanvas& canvas);
+    MarksTogether(const MarksTogether&) = delete;
+    ~MarksTogether();
 
    private:
     PzAxisCanvas& canvas_;
@@ -54,8 +53,10 @@ class PzAxisCanvas {
 
  private:
   void DrawSegment(PzFPoint from, PzFPoint to);
-  // A mark, or nothing where the marks left out repeat the last.
+  // A mark, drawn or gathered.
   void DrawMarkLine(PzFPoint from, PzFPoint to);
+  // Draws the marks gathered.
+  void DrawGatheredMarks();
   // In the line's frame; nothing for a mark of no style.
   std::optional<std::pair<PzFPoint, PzFPoint>> TickMarkEnds(const PzTick& tick,
                                                             TickStyle style) const;
@@ -68,7 +69,8 @@ class PzAxisCanvas {
   PzAxisScene* scene_;
   // Kept for the next marks, with their storage.
   std::vector<PzFPoint> mark_ends_, unturned_ends_;
-  std::optional<PzPixelSieve> repeated_marks_;
+  // The ends of the marks gathered, while marks are drawn together.
+  std::optional<std::vector<PzFPoint>> gathered_marks_;
 };
 
 }  // namespace pz

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "graphics/solid/surface3d.h"
-#include "graphics/surface/pixel_sieve.h"
 #include "model/axes/axis_canvas.h"
 
 namespace pz {
@@ -27,11 +28,43 @@ void DrawGridSegment(PzDs3d& surface, const PzFPoint3& from, const PzFPoint3& to
   surface.Line(start, end, pen);
 }
 
-// Where the target gets a point of a grid segment, as DrawGridSegment hands it over.
-PzFPoint GridPointOnTarget(const PzDs3d& surface, const PzFPoint3& point, const PzPen& pen) {
-  if (!IsDrawnOnScreen(pen)) return surface.ProjectPoint(point);
-  return surface.MapPoint2(surface.ProjectToPlane(point));
-}
+// Grid segments of one pen, gathered to reach the surface together as DrawGridSegment draws them
+// one by one.
+class GridSegments {
+ public:
+  explicit GridSegments(PzDs3d& surface) : surface_(surface) {}
+
+  // Draws those gathered first where the pen changes: lines keep the order of their ticks.
+  void Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
+    if (pen_ && !(*pen_ == pen)) Draw();
+    pen_ = pen;
+    if (IsDrawnOnScreen(pen)) {
+      on_screen_.push_back(surface_.ProjectToPlane(from));
+      on_screen_.push_back(surface_.ProjectToPlane(to));
+    } else {
+      in_space_.push_back(from);
+      in_space_.push_back(to);
+    }
+  }
+
+  void Draw() {
+    if (!pen_) return;
+    if (!on_screen_.empty()) {
+      const PzScopedPlaneMode plane(surface_);
+      surface_.DrawLines(on_screen_, *pen_);
+    }
+    if (!in_space_.empty()) surface_.DrawSegments3(in_space_, *pen_);
+    on_screen_.clear();
+    in_space_.clear();
+    pen_.reset();
+  }
+
+ private:
+  PzDs3d& surface_;
+  std::optional<PzPen> pen_;
+  std::vector<PzFPoint> on_screen_;
+  std::vector<PzFPoint3> in_space_;
+};
 
 // The corners of a grid line in the grid's frame: from the axis to the wall, and along the wall.
 std::array<PzFPoint3, 3> GridLineCorners(const PzAxis& axis, const PzTick& tick) {
@@ -41,6 +74,17 @@ std::array<PzFPoint3, 3> GridLineCorners(const PzAxis& axis, const PzTick& tick)
     return PzFPoint3::FromFPoint(geometry.InFrame(tick.position, across), z);
   };
   return {at(0, 0), at(0, wall), at(geometry.SignedAcrossExtent(), wall)};
+}
+
+// The straight segments of the tick's grid line, in the grid's frame: from the axis to the wall
+// where it shows, and along the wall.
+void ForEachGridSegment(const PzAxis& axis, const PzTick& tick,
+                        const std::function<void(const PzFPoint3&, const PzFPoint3&)>& visit) {
+  const auto [axis_end, wall_start, wall_end] = GridLineCorners(axis, tick);
+  if (axis.Role().wall_offset != 0 && axis.Geometry().facing != Facing::kAway) {
+    visit(axis_end, wall_start);
+  }
+  visit(wall_start, wall_end);
 }
 
 // On a device of pixels, where straight lines stay evenly divided, the most device pixels that a
@@ -192,7 +236,7 @@ void PzAxisPainter::DrawLineAndMarks(PzAxisCanvas& canvas,
   if (pixels_apart) {
     ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, draw, *pixels_apart);
   } else {
-    const PzAxisCanvas::RepeatedMarksLeftOut left_out(canvas);
+    const PzAxisCanvas::MarksTogether together(canvas);
     ForEachTick(Ticks::kAll, draw);
   }
 }
@@ -202,20 +246,15 @@ void PzAxisPainter::DrawTickMark(PzAxisCanvas& canvas, const PzTick& tick) const
 }
 
 void PzAxisPainter::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
-  const PzScopedDashRun lines(surface);
-  PzPixelSieve sieve(surface.GetTargetSurface());
+  GridSegments segments(surface);
   ForEachTick(Ticks::kAll, [&](const PzTick& walked) {
     const std::optional<PzTick> tick = GridTick(axis, walked);
     if (!tick) return;
-    const PzPen& pen = GetGridPen(axis, *tick);
-    const auto on_target = [&](const PzFPoint3& corner) {
-      return GridPointOnTarget(surface, corner, pen);
-    };
-    const auto [axis_end, wall_start, wall_end] = GridLineCorners(axis, *tick);
-    if (sieve.Passes(pen, {on_target(axis_end), on_target(wall_start), on_target(wall_end)})) {
-      DrawGridLine(surface, axis, *tick);
-    }
+    ForEachGridSegment(axis, *tick, [&](const PzFPoint3& from, const PzFPoint3& to) {
+      segments.Add(from, to, GetGridPen(axis, *tick));
+    });
   });
+  segments.Draw();
 }
 
 std::optional<float> PzAxisPainter::FramePixels(const PzDs3d& surface, const PzAxis& axis) {
@@ -228,12 +267,9 @@ const PzPen& PzAxisPainter::GetGridPen(const PzAxis& axis, const PzTick& tick) {
 }
 
 void PzAxisPainter::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {
-  const PzPen& pen = GetGridPen(axis, tick);
-  const auto [axis_end, wall_start, wall_end] = GridLineCorners(axis, tick);
-  if (axis.Role().wall_offset != 0 && axis.Geometry().facing != Facing::kAway) {
-    DrawGridSegment(surface, axis_end, wall_start, pen);
-  }
-  DrawGridSegment(surface, wall_start, wall_end, pen);
+  ForEachGridSegment(axis, tick, [&](const PzFPoint3& from, const PzFPoint3& to) {
+    DrawGridSegment(surface, from, to, GetGridPen(axis, tick));
+  });
 }
 
 void PzAxisPainter::GetSelectionOutline(const PzDs3d& surface, const PzAxis& axis,

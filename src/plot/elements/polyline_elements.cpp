@@ -145,10 +145,12 @@ void PzPolyline3dElement::DrawStacked(PzDs3d& surface) const {
 void PzPolyline3dElement::DrawGuideLines(PzDs3d& surface) const {
   const PzGuideLines& guides = GetSeries().Settings().guide_lines;
   if (!guides.x) return;
-  const PzScopedDashRun lines(surface);
+  std::vector<PzFPoint> ends;
   ForEachPoint([&](int index, const PzLinePoint&) {
-    surface.Line(*GetBasePoint(index), *GetValuePoint(index), guides.pen);
+    ends.push_back(*GetBasePoint(index));
+    ends.push_back(*GetValuePoint(index));
   });
+  surface.DrawLines(ends, guides.pen);
 }
 
 void PzPolyline3dElement::DrawLabels(PzDs3d& surface, const PzFRect& content) const {

@@ -1,5 +1,7 @@
 #include "plot/elements/xy_elements.h"
 
+#include <vector>
+
 #include "graphics/solid/surface3d.h"
 
 namespace pz {
@@ -14,14 +16,17 @@ void PzXY2dElement::DrawGuideLines(PzDs3d& surface) const {
   const PzSeries& series = GetSeries();
   const PzGuideLines& guides = series.Settings().guide_lines;
   if (!guides.x) return;
-  const PzScopedDashRun lines(surface);
+  std::vector<PzFPoint> ends;
   ForEachPoint([&](int index, const PzLinePoint& point) {
     const bool marked = series.GetPointMarker(index).shown ||
                         series.GetPointLabelPlacement(index) != LabelLocation::kNone;
     const PzFPoint end = marked ? point.marker : point.value;
-    surface.Line({end.x, shape_.baseline.y}, end, guides.pen);
-    surface.Line({shape_.baseline.x, end.y}, end, guides.pen);
+    for (const PzFPoint start : {PzFPoint{end.x, shape_.baseline.y}, {shape_.baseline.x, end.y}}) {
+      ends.push_back(start);
+      ends.push_back(end);
+    }
   });
+  surface.DrawLines(ends, guides.pen);
 }
 
 bool PzBubble2dElement::PrecedesData(const PzDataElement& other) const {

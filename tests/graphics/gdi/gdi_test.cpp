@@ -794,6 +794,78 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
   EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(pieces, pen); }), 4);
 }
 
+// Grid lines side by side in sub-pixel steps, guide lines of many lengths from one baseline, and
+// lines at a slant.
+std::vector<PzFPoint> CrowdedDashedLines() {
+  std::vector<PzFPoint> ends;
+  for (int i = 0; i < 300; ++i) {
+    const float y = 20 + i * 0.4f;
+    ends.insert(ends.end(), {PzFPoint{20, y}, PzFPoint{380, y}});
+  }
+  for (int i = 0; i < 600; ++i) {
+    const float x = 20 + i * 0.6f;
+    ends.insert(ends.end(), {PzFPoint{x, 290}, PzFPoint{x, 290 - static_cast<float>(i % 97)}});
+  }
+  for (int i = 0; i < 50; ++i) {
+    const float x = 30 + i * 0.3f;
+    ends.insert(ends.end(), {PzFPoint{x, 150}, PzFPoint{x + 100, 250}});
+  }
+  return ends;
+}
+
+// Dashed lines handed over together paint what each stroked alone paints, but for edges moved by a
+// pixel in a plain context; under a transform or a mirrored layout, where GDI rounds the corners
+// again, in a raster operation that does not paint twice as once, and into a metafile, every dash
+// and dot is drawn.
+TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
+  constexpr PzIPoint kSize{400, 300};
+  const std::vector<PzFPoint> ends = CrowdedDashedLines();
+  // Of 4, 5, 3 and 4 pixels.
+  const PzPen kPens[] = {{PenStyle::kDit, kRed, 60},
+                         {PenStyle::kDot, kRed, 75},
+                         {PenStyle::kDash, kRed, 45},
+                         {PenStyle::kDashDot, kRed, 60}};
+  const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
+  std::vector<const HostContext*> contexts{&plain};
+  for (const HostContext& context : kHostContexts) contexts.push_back(&context);
+  for (const PzPen& pen : kPens) {
+    for (const HostContext* context : contexts) {
+      for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+        SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode)
+                                        << ", pen " << static_cast<int>(pen.style));
+        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+        for (Canvas* canvas : {&together, &alone}) {
+          SetUpAsHost(*canvas, *context);
+          canvas->surface.SetDrawMode(mode);
+        }
+        ASSERT_TRUE(together.surface.StrokeLines(ends, pen));
+        ASSERT_TRUE(alone.surface.PzDsTx::StrokeLines(ends, pen));
+        int moved = 0;
+        const int differing = DifferingBeyondAnEdge(together, alone, kSize, moved);
+        if (context == &plain && mode == RasterMode::kCopy) {
+          // But where the corners of dots side by side, rounded as one dot's, meet a dash.
+          EXPECT_LE(differing, 2);
+          EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 3000);
+        } else {
+          EXPECT_EQ(differing, 0);
+          EXPECT_EQ(moved, 0);
+        }
+      }
+    }
+    Canvas canvas(kSize.x, kSize.y);
+    const int handed = CornersHanded(canvas, [&] { canvas.surface.StrokeLines(ends, pen); });
+    const int handed_alone =
+        CornersHanded(canvas, [&] { canvas.surface.PzDsTx::StrokeLines(ends, pen); });
+    EXPECT_LT(handed, handed_alone / 4) << static_cast<int>(pen.style);
+    EXPECT_GT(handed, 0);
+    for (const WORD record : {META_POLYGON, META_ELLIPSE}) {
+      EXPECT_EQ(
+          CountRecords(record, [&](PzDsGdi2& surface) { surface.StrokeLines(ends, pen); }),
+          CountRecords(record, [&](PzDsGdi2& surface) { surface.PzDsTx::StrokeLines(ends, pen); }));
+    }
+  }
+}
+
 // A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
 TEST(GdiSurface, FillsNoWallThatItsWideEdgesCover) {
   constexpr float kTwipsPerPixel = 15;

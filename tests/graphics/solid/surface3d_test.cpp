@@ -74,36 +74,36 @@ TEST(Surface3d, StrokesOnlyPensThatTheTargetWouldDrawBadly) {
   }
 }
 
-// Of lines drawn in a run on a device of pixels, a dash that lands within a pixel of one of the
-// same pen adds nothing; anything else between the lines, another pen or a metafile keeps them all.
-TEST(Surface3d, LeavesOutDashesThatLinesOfARunRepeatOnTheSamePixels) {
-  const PzPen dits(PenStyle::kDit, kBlack, 40);  // Of 2.7 pixels at 96 to the inch.
-  const PzPen other(PenStyle::kDit, PzColor{1, 1, 1}, 40);
-  const struct {
-    float shift;  // Of the second line, in twips; a pixel is 15.
-    std::optional<float> pixels_per_unit;
-    bool in_run;
-    const PzPen* second_pen;
-    bool line_between;
-    bool repeated;
-  } kCases[] = {
-      {3, 1, true, &dits, false, false}, {5, 1, true, &dits, false, false},
-      {24, 1, true, &dits, false, true}, {3, std::nullopt, true, &dits, false, true},
-      {3, 1, false, &dits, false, true}, {3, 1, true, &other, false, true},
-      {3, 1, true, &dits, true, true},
-  };
-  for (const auto& [shift, pixels_per_unit, in_run, second_pen, line_between, repeated] : kCases) {
-    Scene scene(96);
-    scene.target.pixels_per_unit = pixels_per_unit;
-    std::optional<PzScopedDashRun> run;
-    if (in_run) run.emplace(scene.surface);
-    scene.surface.Line(PzFPoint{300, 0}, PzFPoint{300, 3000}, dits);
-    const size_t first = scene.target.drawn.size();
-    ASSERT_GT(first, 20u);
-    if (line_between) scene.surface.Line3({0, 0, 0}, {3000, 0, 0}, PzPen(kBlack));
-    const size_t before = scene.target.drawn.size();
-    scene.surface.Line(PzFPoint{300 + shift, 0}, PzFPoint{300 + shift, 3000}, *second_pen);
-    EXPECT_EQ(scene.target.drawn.size() - before, repeated ? first : 0) << shift;
+// Lines in a pen too wide for the target's dashes, handed over together, ink what each drawn alone
+// inks: on a device of pixels the target makes the dashes itself, at the width the pen has there.
+TEST(Surface3d, DrawsDashedLinesTogetherAsEachAlone) {
+  const std::vector<PzFPoint> ends = {{300, 0},    {300, 3000}, {0, 450},
+                                      {2990, 450}, {15, 15},    {1500, 2000}};
+  for (const PenStyle style : {PenStyle::kDit, PenStyle::kDot, PenStyle::kDashDot}) {
+    for (const std::optional<float> pixels_per_unit :
+         {std::optional<float>(1), std::optional<float>()}) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(style) << " " << pixels_per_unit.has_value());
+      const PzPen pen(style, kBlack, 40);  // Of 2.7 pixels at 96 to the inch.
+      Scene together(96), alone(96);
+      for (Scene* scene : {&together, &alone}) scene->target.pixels_per_unit = pixels_per_unit;
+      ASSERT_TRUE(together.surface.DrawLines(ends, pen));
+      for (size_t i = 0; i < ends.size(); i += 2) {
+        ASSERT_TRUE(alone.surface.Line(ends[i], ends[i + 1], pen));
+      }
+      const std::vector<Drawn>& drawn = together.target.drawn;
+      ASSERT_EQ(drawn.size(), alone.target.drawn.size());
+      ASSERT_GT(drawn.size(), 50u);
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].shape, alone.target.drawn[i].shape);
+        const PzFRect bounds = drawn[i].Bounds(), expected = alone.target.drawn[i].Bounds();
+        for (const auto& [corner, expected_corner] :
+             {std::pair{bounds.min, expected.min}, {bounds.max, expected.max}}) {
+          EXPECT_NEAR(corner.x, expected_corner.x, 0.01f) << i;
+          EXPECT_NEAR(corner.y, expected_corner.y, 0.01f) << i;
+        }
+      }
+    }
   }
 }
 

@@ -125,43 +125,6 @@ TEST(DashWalker, DrawsRoundDashesAsFinelyAsTheDeviceShows) {
   }
 }
 
-// With a memory, a line leaves out the dashes that repeat those of lines drawn before it, but for
-// a dash round a corner and any dot, and a line drawn whole has it forget them.
-TEST(DashWalker, LeavesOutWhatEarlierLinesDrewOnTheSamePixels) {
-  const PzPen dits = PenOf(PenStyle::kDit, 40);  // Dashes of 40 and gaps of 40.
-  const PzPolygonList straight = LineOf({{0, 0}, {0, 2000}});
-  RecordingSurface surface;
-  surface.pixels_per_unit = 0.1f;
-  PzDashMemory memory;
-  const auto added = [&](const PzPen& pen, const PzPolygonList& lines) {
-    const size_t before = surface.drawn.size();
-    memory.Use(pen, *surface.pixels_per_unit);
-    EXPECT_TRUE(PzDashWalker(pen).Draw(lines, false, surface, &memory));
-    return surface.drawn.size() - before;
-  };
-  EXPECT_EQ(added(dits, straight), 2000 / 80u);
-  // A fifth of a pixel over, the line adds nothing.
-  EXPECT_EQ(added(dits, LineOf({{2, 0}, {2, 2000}})), 0u);
-  // A line whose dashes all repeat others is no line to repeat: each dash stays within a pixel of
-  // one drawn.
-  EXPECT_EQ(added(dits, LineOf({{7, 0}, {7, 1000}})), 0u);
-  EXPECT_EQ(added(dits, LineOf({{14, 0}, {14, 1000}})), 1000 / 80 + 1u);
-  EXPECT_EQ(added(dits, LineOf({{20, 0}, {20, 2000}})), 2000 / 80u);
-  // Drawn whole, a line comes between.
-  EXPECT_EQ(added(PenOf(PenStyle::kSolid, 40), straight), 1u);
-  EXPECT_EQ(added(dits, straight), 2000 / 80u);
-  // GDI may paint a dot of a few pixels as nothing where one beside it shows.
-  const PzPen dots = PenOf(PenStyle::kDot, 40);
-  EXPECT_EQ(added(dots, straight), 2000 / 80 + 1u);
-  EXPECT_EQ(added(dots, straight), 2000 / 80 + 1u);
-
-  const PzPolygonList bent = LineOf({{0, 0}, {0, 990}, {1000, 990}});
-  const size_t pieces = added(dits, bent);
-  // The dash round the corner comes again, a piece for each side of the mitred corner.
-  EXPECT_EQ(added(dits, bent), 2u);
-  EXPECT_GT(pieces, 20u);
-}
-
 TEST(DashWalker, EndsOnALineOfAnyLength) {
   RecordingSurface surface;
   const PzPolygonList line = LineOf({{0, 0}, {NAN, 0}, {1e30f, 0}, {INFINITY, 5}});

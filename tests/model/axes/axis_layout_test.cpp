@@ -523,10 +523,9 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
   }
 }
 
-// A line is left out where the last thing drawn is a line in its pen on the same device pixels,
-// however those pixels are offset from the surface's units; lines on other pixels are all drawn,
-// and a metafile gets every line.
-TEST_F(AxisLayout, LinesOnTheDevicePixelsOfTheLastLineAreDrawnOnce) {
+// Grid lines and marks all reach the surface, in their order, however many share the device's
+// pixels: the device decides which of them paint anything new.
+TEST_F(AxisLayout, GridLinesAndMarksAllReachTheSurface) {
   SetCategories({TableSource::Level(2000, "a")});
   Install<PzCategoryAxis>(x_, {});
   ScaleManually(y_, {0, 100, 1000, 4});
@@ -534,43 +533,27 @@ TEST_F(AxisLayout, LinesOnTheDevicePixelsOfTheLastLineAreDrawnOnce) {
   LayOut();
   x_.Settings().scale.tick_spacing = 3;
   y_.Settings().minor_grid_pen = PzPen(PzColor{0, 0, 255});
-  const auto is_line = [](const Drawn& call) {
-    return call.shape == Shape::kLine || call.shape == Shape::kPolyline;
-  };
-  const auto pixels = [&](const Drawn& line) {
-    std::vector<PzIPoint> pixels;
-    for (const PzFPoint point : line.points) pixels.push_back(*target_.DevicePixelOf(point));
-    return pixels;
-  };
-  const auto ends = [](const std::vector<Drawn>& lines) {
-    std::vector<std::vector<PzFPoint>> ends;
-    for (const Drawn& line : lines) ends.push_back(line.points);
-    return ends;
+  const auto lines = [&] {
+    std::vector<std::pair<PzPen, std::vector<PzFPoint>>> lines;
+    for (const Drawn& call : target_.drawn) {
+      if (call.shape == Shape::kLine || call.shape == Shape::kPolyline) {
+        lines.emplace_back(call.pen, call.points);
+      }
+    }
+    return lines;
   };
   const std::function<void()> kDrawings[] = {[&] { DrawGrid(x_); }, [&] { DrawGrid(y_); },
                                              [&] { Draw(x_); }, [&] { Draw(y_); }};
-  for (const PzFPoint origin : {PzFPoint{0, 0}, PzFPoint{4, -11}, PzFPoint{-9.5f, 7.25f}}) {
-    for (size_t drawing = 0; drawing < std::size(kDrawings); ++drawing) {
-      SCOPED_TRACE(testing::Message() << origin << ", drawing " << drawing);
-      target_.pixel_origin = origin;
-      target_.pixels_per_unit.reset();
-      kDrawings[drawing]();
-      const std::vector<Drawn> all = target_.drawn;
-      target_.pixels_per_unit = 1 / 15.f;
-      kDrawings[drawing]();
-      std::vector<Drawn> kept, expected;
-      std::ranges::copy_if(target_.drawn, std::back_inserter(kept), is_line);
-      size_t lines = 0;
-      for (size_t i = 0; i < all.size(); ++i) {
-        if (!is_line(all[i])) continue;
-        ++lines;
-        const bool repeated = i > 0 && is_line(all[i - 1]) && all[i - 1].pen == all[i].pen &&
-                              pixels(all[i - 1]) == pixels(all[i]);
-        if (!repeated) expected.push_back(all[i]);
-      }
-      EXPECT_EQ(ends(kept), ends(expected));
-      EXPECT_LT(expected.size() * 4, lines * 3);
-    }
+  for (size_t drawing = 0; drawing < std::size(kDrawings); ++drawing) {
+    target_.pixels_per_unit.reset();
+    kDrawings[drawing]();
+    const auto all = lines();
+    target_.pixels_per_unit = 1 / 15.f;
+    kDrawings[drawing]();
+    EXPECT_EQ(lines(), all) << drawing;
+    size_t points = 0;
+    for (const auto& [pen, ends] : all) points += ends.size();
+    EXPECT_GT(points, 1000u) << drawing;
   }
 }
 

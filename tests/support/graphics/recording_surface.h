@@ -55,16 +55,19 @@ class RecordingSurface final : public PzDsInteractive {
   bool IsDevice() const override { return is_device_; }
   PzIPoint GetResolution() const override { return {resolution_, resolution_}; }
   std::optional<float> DevicePixelsPerUnit() const override { return pixels_per_unit; }
-  std::optional<PzIPoint> DevicePixelOf(PzFPoint point) const override {
-    if (!pixels_per_unit) return std::nullopt;
-    const PzFPoint pixel = (point - pixel_origin) * *pixels_per_unit;
-    return PzIPoint{FloorToInt(pixel.x), FloorToInt(pixel.y)};
-  }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override;
   bool Line(PzFPoint from, PzFPoint to, const PzPen& pen) override;
+  // Each line a polyline of its own.
+  bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override {
+    bool drawn = true;
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+      drawn = Polyline({ends[i], ends[i + 1]}, pen) && drawn;
+    }
+    return drawn;
+  }
   // With `pixel`, as a device of pixels that many units wide.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override {
     if (pixel <= 0 || corners.empty()) return false;
@@ -91,10 +94,8 @@ class RecordingSurface final : public PzDsInteractive {
   std::vector<Drawn> drawn;
   bool fail = false;  // Makes every primitive answer false, after recording it.
   float pixel = 0;
-  // As a device of pixels answers; nothing, as a metafile does, by default. Its pixel 0 begins at
-  // `pixel_origin`.
+  // As a device of pixels answers; nothing, as a metafile does, by default.
   std::optional<float> pixels_per_unit;
-  PzFPoint pixel_origin;
 
  private:
   bool Record(Drawn call);
