@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "foundation/geometry/rect.h"
+
 namespace pz {
 namespace {
 
@@ -357,8 +359,10 @@ class SteepEdge {
 // it at each column that it crosses: at once for an edge across fewer rows than columns, and else
 // as the columns come. Takes as many steps as the edge spans rows or columns, whichever are fewer,
 // as a fill's own work follows the rows.
-void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes,
-                      std::vector<SteepEdge>& steep_edges) {
+// `add` takes each change made at once, and `add_steep` each edge whose changes come as the columns
+// do.
+template <class Add, class AddSteep>
+void AddColumnChanges(const Edge& edge, Add add_change, AddSteep add_steep) {
   if (edge.from.y == edge.to.y) return;
   const int change = edge.from.y < edge.to.y ? 1 : -1;
   const auto [top, bottom] =
@@ -368,15 +372,12 @@ void AddColumnChanges(const Edge& edge, std::vector<ColumnChange>& changes,
   const bool leans_right = bottom.x > top.x;
   const auto add = [&](int64_t column, int64_t first, int64_t end) {
     if (first < end) {
-      changes.push_back({static_cast<int32_t>(column), static_cast<int32_t>(top.y + first),
-                         static_cast<int32_t>(top.y + end), change});
+      add_change(ColumnChange{static_cast<int32_t>(column), static_cast<int32_t>(top.y + first),
+                              static_cast<int32_t>(top.y + end), change});
     }
   };
   if (run == 0) return add(top.x, 0, rows);
-  if (rows > run) {
-    steep_edges.emplace_back(top, rows, run, leans_right, change);
-    return;
-  }
+  if (rows > run) return add_steep(SteepEdge(top, rows, run, leans_right, change));
   // The column from which the row `row` from the top counts the edge.
   const auto column_of = [&](int64_t row) {
     return leans_right ? top.x - FloorDivide(-row * run, rows)
@@ -538,13 +539,117 @@ std::vector<int32_t> RowsOfChanges(const std::vector<ColumnChange>& changes,
   return rows;
 }
 
+// The changes of every column of a figure's span, by the row of its height where each begins or
+// ends: each edge is walked through all its columns at once, and the columns are read in turn
+// without sorting the changes.
+class ChangeGrid {
+ public:
+  // At most, of 4 bytes each.
+  static constexpr int64_t kMostCells = int64_t{1} << 21;
+
+  // Whether a grid for `rings` is small beside the changes that go into it, which the columns would
+  // otherwise take one by one. `work` is the number of changes.
+  static bool Suits(const PzIRect& span, int64_t work) {
+    const int64_t columns = int64_t{span.max.x} - span.min.x + 1;
+    const int64_t rows = int64_t{span.max.y} - span.min.y + 1;
+    if (columns > kMostCells || rows > kMostCells || columns * rows > kMostCells) return false;
+    // Each cell is read once, and costs less than a change does.
+    return columns * rows <= 8 * work;
+  }
+
+  explicit ChangeGrid(const PzIRect& span)
+      : left_(span.min.x),
+        top_(span.min.y),
+        columns_(static_cast<size_t>(int64_t{span.max.x} - span.min.x + 1)),
+        rows_(static_cast<size_t>(int64_t{span.max.y} - span.min.y + 1)),
+        cells_(columns_ * rows_) {}
+
+  void Add(const ColumnChange& change) {
+    if (change.top == change.bottom) return;
+    int* const column = &cells_[static_cast<size_t>(int64_t{change.column} - left_) * rows_];
+    column[static_cast<size_t>(int64_t{change.top} - top_)] += change.change;
+    column[static_cast<size_t>(int64_t{change.bottom} - top_)] -= change.change;
+  }
+
+  // Column by column from the left, the rows where the winding is not 0, from the top, as spans
+  // [top, bottom).
+  template <class Visit>
+  void ForEachColumn(Visit visit) const {
+    std::vector<int> steps(rows_);  // How the winding changes from the row before, so far.
+    std::vector<std::pair<int32_t, int32_t>> covered;
+    for (size_t column = 0; column < columns_; ++column) {
+      const int* const changes = &cells_[column * rows_];
+      covered.clear();
+      int winding = 0;
+      for (size_t slot = 0; slot < rows_; ++slot) {
+        steps[slot] += changes[slot];
+        const bool was_inside = winding != 0;
+        winding += steps[slot];
+        if (was_inside == (winding != 0)) continue;
+        const auto row = static_cast<int32_t>(top_ + static_cast<int64_t>(slot));
+        if (was_inside) {
+          covered.back().second = row;
+        } else {
+          covered.push_back({row, row});
+        }
+      }
+      visit(static_cast<int32_t>(left_ + static_cast<int64_t>(column)), covered);
+    }
+  }
+
+ private:
+  int32_t left_, top_;
+  size_t columns_, rows_;
+  std::vector<int> cells_;  // Column by column.
+};
+
+// The number of changes that the edges of `rings` make, each at its columns.
+int64_t CountColumnChanges(const PzFillRings& rings) {
+  int64_t changes = 0;
+  ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
+    ForEachEdge(ring, [&](const Edge& edge) {
+      const int64_t rows = std::abs(int64_t{edge.to.y} - edge.from.y);
+      if (rows > 0) changes += std::min(rows, int64_t{edge.Right()} - edge.Left() + 1);
+    });
+  });
+  return changes;
+}
+
+// Where the grid suits the rings, the covers as CoverInRectangles makes them; nothing otherwise.
+std::optional<std::vector<PzFillRings>> CoverOnAGrid(const PzFillRings& rings) {
+  const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
+  const auto [top, bottom] = std::ranges::minmax(rings.points, {}, &PzIPoint::y);
+  const PzIRect span{{left.x, top.y}, {right.x, bottom.y}};
+  if (!ChangeGrid::Suits(span, CountColumnChanges(rings))) return std::nullopt;
+  ChangeGrid grid(span);
+  ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
+    ForEachEdge(ring, [&](const Edge& edge) {
+      AddColumnChanges(
+          edge, [&](const ColumnChange& change) { grid.Add(change); },
+          [&](SteepEdge steep) {
+            while (!steep.IsDone()) grid.Add(steep.Next());
+          });
+    });
+  });
+  RectangleBuilder builder;
+  grid.ForEachColumn([&](int32_t column, const std::vector<std::pair<int32_t, int32_t>>& covered) {
+    builder.SetRows(column, covered);
+  });
+  return builder.Finish();
+}
+
 // Column by column, the rows where the winding is not 0 are those that the rings cover there; a
 // rectangle holds them until a column changes them.
 std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings) {
+  if (auto pieces = CoverOnAGrid(rings)) return std::move(*pieces);
   std::vector<ColumnChange> changes;
   std::vector<SteepEdge> steep_edges;
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
-    ForEachEdge(ring, [&](const Edge& edge) { AddColumnChanges(edge, changes, steep_edges); });
+    ForEachEdge(ring, [&](const Edge& edge) {
+      AddColumnChanges(
+          edge, [&](const ColumnChange& change) { changes.push_back(change); },
+          [&](const SteepEdge& steep) { steep_edges.push_back(steep); });
+    });
   });
   SortByColumn(changes);
   std::ranges::sort(steep_edges, {}, &SteepEdge::Column);
