@@ -184,6 +184,12 @@ class PzDsGdi2 final : public PzDsInteractive {
   // With the tools selected.
   void DrawParts(const Figure& figure, bool closed);
   void FillPieces(const std::vector<PzFillRings>& pieces);
+  // Paints covers of many rectangles in a solid brush at once, where the device's bitmap holds an
+  // image of 32 bits a pixel unchanged: the pixels under them are read into `cover_image_`, the
+  // rectangles painted there in the colour that GDI paints the first of them in, and the whole put
+  // back. The pixels are those that filling each rectangle paints. Answers false, having painted
+  // nothing that the rectangles do not, where it cannot.
+  bool PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush);
   bool DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed);
   bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
   // The converted figure, and the same in pixels, where the context maps its units.
@@ -233,6 +239,21 @@ class PzDsGdi2 final : public PzDsInteractive {
   std::vector<uint32_t> line_stamps_;
   uint32_t line_stamp_ = 0;
   std::vector<DWORD> line_counts_;
+  // Kept while the device context is attached: GDI takes long to give a large image.
+  struct CoverImage {
+    PzOwnedBitmap bitmap;
+    PzOwnedDc dc;  // Holds the bitmap, and so goes first.
+    uint32_t* pixels = nullptr;
+    PzIPoint size;
+
+    void Release() {
+      dc.Reset();
+      bitmap.Reset();
+      pixels = nullptr;
+      size = {};
+    }
+  };
+  CoverImage cover_image_;
 };
 
 }  // namespace pz
