@@ -195,6 +195,7 @@ HDC PzDsGdi2::ReleaseHDC() {
   pixels_ = Pixels::kWhole;
   units_are_pixels_ = false;
   cover_image_.Release();
+  splitter_.Release();
   if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
   if (mode_ != OutputMode::kScreen) ResetDeviceObjects();
   return dc;
@@ -1204,11 +1205,12 @@ void PzDsGdi2::ThinOutline(Figure& figure, const PzPen& pen) {
   figure.counts.swap(thinned_.counts);
 }
 
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& figure) const {
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& figure) {
   PzFillRings rings;
+  rings.points.reserve(figure.points.size());
   for (const POINT point : figure.points) rings.points.push_back({point.x, point.y});
   rings.counts.assign(figure.counts.begin(), figure.counts.end());
-  return PzSplitIntoStrips(rings, kEdgesPerStrip);
+  return splitter_.Split(rings, kEdgesPerStrip);
 }
 
 void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
@@ -1254,8 +1256,8 @@ bool HoldsEightBitsAColour(HDC dc) {
 constexpr int64_t kPixelsLikeACall = 64;
 // At most, of 4 bytes each.
 constexpr int64_t kMostPixelsAtOnce = int64_t{1} << 22;
-// A rectangle whose first pixel the clip shows is looked for among so many.
-constexpr size_t kMostRectanglesTried = 64;
+// A rectangle whose first pixel the clip shows is looked for among about so many.
+constexpr int64_t kMostRectanglesTried = 64;
 
 }  // namespace
 
@@ -1290,16 +1292,18 @@ bool PzDsGdi2::PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const P
       }
     }
   };
-  // The colour comes from GDI, which paints a rectangle whose first pixel the clip shows.
+  // The colour comes from GDI, which paints a rectangle whose first pixel the clip shows: one of
+  // a few spread over them all.
   std::optional<POINT> sample;
-  size_t tried = 0;
+  const int64_t spread = std::max<int64_t>(rectangles / kMostRectanglesTried, 1);
+  int64_t seen = 0;
   for_each_rectangle([&](const RECT& rectangle) {
-    if (PtVisible(dc, rectangle.left, rectangle.top)) {
+    if (seen++ % spread == 0 && PtVisible(dc, rectangle.left, rectangle.top)) {
       PatBlt(dc, rectangle.left, rectangle.top, rectangle.right - rectangle.left,
              rectangle.bottom - rectangle.top, PATCOPY);
       sample = POINT{rectangle.left, rectangle.top};
     }
-    return !sample && ++tried < kMostRectanglesTried;
+    return !sample;
   });
   if (!sample) return false;
 

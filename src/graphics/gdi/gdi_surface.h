@@ -177,7 +177,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Whether a line between these pixels, from the first to the second, was drawn since
   // `line_stamp_` last changed; if not, it is taken as drawn.
   bool WasLineDrawn(POINT from, POINT to);
-  std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
+  std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
   void ThinOutline(Figure& figure, const PzPen& pen);
@@ -254,6 +254,7 @@ class PzDsGdi2 final : public PzDsInteractive {
     }
   };
   CoverImage cover_image_;
+  PzStripSplitter splitter_;  // The same.
 };
 
 }  // namespace pz
