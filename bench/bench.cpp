@@ -5,12 +5,15 @@
 // that two builds can be compared pixel by pixel: all of them, or those whose file names contain
 // any NAME. A chart drawn into a device context that is not a plain bitmap also gets, beside its
 // picture, what GDI paints in that same context of the chart's whole figures, played from an
-// enhanced metafile.
+// enhanced metafile, and a line of how the two differ. `bench compare FOLDER [NAME...]` draws only
+// the charts in device contexts again, and compares them with the whole figures that an earlier
+// run of `bench pictures` left in FOLDER.
 
 #include <pzchart.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -190,8 +193,6 @@ class Bitmap {
   // As 24 bits a pixel: GDI leaves the fourth byte of a 32-bit pixel undefined.
   void Save(const std::string& path) const {
     GdiFlush();
-    constexpr DWORD kPixelBytes = kWidth * kHeight * 3;
-    constexpr DWORD kHeaderBytes = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const BITMAPFILEHEADER file{0x4D42, kHeaderBytes + kPixelBytes, 0, 0, kHeaderBytes};
     BITMAPINFOHEADER info = kInfo.bmiHeader;
     info.biBitCount = 24;
@@ -209,13 +210,65 @@ class Bitmap {
     }
   }
 
+  // What Save wrote, or false.
+  bool Load(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(kHeaderBytes + kPixelBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != std::streamsize{kHeaderBytes + kPixelBytes}) return false;
+    GdiFlush();
+    auto* colours = static_cast<char*>(pixels_);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      std::copy_n(bytes.data() + kHeaderBytes + 3 * i, 3, colours + 4 * i);
+    }
+    return true;
+  }
+
+  // As 0xRRGGBB; rows from the bottom up.
+  uint32_t ColourAt(int x, int y) const {
+    return static_cast<const uint32_t*>(pixels_)[y * kWidth + x] & 0xFFFFFF;
+  }
+
  private:
   static constexpr BITMAPINFO kInfo{{sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 32}};
+  static constexpr DWORD kPixelBytes = kWidth * kHeight * 3;
+  static constexpr DWORD kHeaderBytes = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
 
   HDC dc_ = CreateCompatibleDC(nullptr);
   void* pixels_ = nullptr;
   HBITMAP bitmap_ = CreateDIBSection(dc_, &kInfo, DIB_RGB_COLORS, &pixels_, nullptr, 0);
 };
+
+// Of a picture against another of the same chart: the pixels that differ, and of those, by
+// picture, the pixels whose colour no pixel within one of them has in the other picture. An edge
+// moved by a pixel makes only the first.
+struct Differences {
+  int pixels = 0;
+  std::array<int, 2> farther{};
+};
+
+Differences Compare(const Bitmap& a, const Bitmap& b) {
+  GdiFlush();
+  const auto within_one = [](const Bitmap& picture, int x, int y, uint32_t colour) {
+    for (int v = std::max(0, y - 1); v <= std::min(kHeight - 1, y + 1); ++v) {
+      for (int u = std::max(0, x - 1); u <= std::min(kWidth - 1, x + 1); ++u) {
+        if (picture.ColourAt(u, v) == colour) return true;
+      }
+    }
+    return false;
+  };
+  Differences differences;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t in_a = a.ColourAt(x, y), in_b = b.ColourAt(x, y);
+      if (in_a == in_b) continue;
+      ++differences.pixels;
+      differences.farther[0] += !within_one(b, x, y, in_a);
+      differences.farther[1] += !within_one(a, x, y, in_b);
+    }
+  }
+  return differences;
+}
 
 // A window of a host for a right-to-left language: windows made inside it are mirrored too.
 class RightToLeftHost {
@@ -498,24 +551,43 @@ std::vector<View> ViewsToDraw() {
 constexpr RECT kWholePicture{0, 0, kWidth, kHeight};
 
 // The GDI calls that `draw` makes, recorded in an enhanced metafile, which keeps whole figures, for
-// playing into `dc` over `rect` of its pixels. The caller deletes it.
-HENHMETAFILE Recorded(HDC dc, const std::function<void(HDC)>& draw,
-                      const RECT& rect = kWholePicture) {
-  // In hundredths of a millimetre, so that playing does not scale.
-  const RECT frame{
-      0, 0, MulDiv(rect.right * 100, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
-      MulDiv(rect.bottom * 100, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
-  const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
-  draw(recorder);
-  return CloseEnhMetaFile(recorder);
-}
+// playing into a device context over `rect` of its pixels.
+class Recording {
+ public:
+  Recording(HDC dc, const std::function<void(HDC)>& draw, const RECT& rect = kWholePicture)
+      : area_(rect) {
+    // In hundredths of a millimetre. Playing maps the frame onto the area through the millimetres
+    // that a pixel of `dc` spans; the area grows until its frame is whole in those units, so that
+    // playing does not scale at all, neither the corners nor the fonts.
+    const auto whole_frame = [](LONG& pixels, int millimetres, int resolution) {
+      const LONG wanted = pixels;
+      while (int64_t{pixels} * 100 * millimetres % resolution != 0 &&
+             pixels < wanted + resolution) {
+        ++pixels;
+      }
+      return static_cast<LONG>(int64_t{pixels} * 100 * millimetres / resolution);
+    };
+    const RECT frame{
+        0, 0, whole_frame(area_.right, GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, HORZRES)),
+        whole_frame(area_.bottom, GetDeviceCaps(dc, VERTSIZE), GetDeviceCaps(dc, VERTRES))};
+    const HDC recorder = CreateEnhMetaFileA(dc, nullptr, &frame, nullptr);
+    draw(recorder);
+    calls_ = CloseEnhMetaFile(recorder);
+  }
+  Recording(const Recording&) = delete;
+  ~Recording() { DeleteEnhMetaFile(calls_); }
+
+  void Play(HDC dc) const { PlayEnhMetaFile(dc, calls_, &area_); }
+
+ private:
+  RECT area_;
+  HENHMETAFILE calls_;
+};
 
 // The time of nothing but the GDI calls that a redraw makes.
 double FloorTime(Chart& chart, HDC dc) {
-  const HENHMETAFILE calls = Recorded(dc, [&](HDC recorder) { chart.Redraw(recorder); });
-  const double time = FastestTime([&] { PlayEnhMetaFile(dc, calls, &kWholePicture); });
-  DeleteEnhMetaFile(calls);
-  return time;
+  const Recording calls(dc, [&](HDC recorder) { chart.Redraw(recorder); });
+  return FastestTime([&] { calls.Play(dc); });
 }
 
 // Stops the process, with a line that says that a call took too long, when one takes longer than
@@ -828,6 +900,27 @@ double CommittedMebibytes() {
   return bytes / (1 << 20);
 }
 
+// Runs this program again with `arguments`, and waits for it to end: its exit code, or nothing
+// where it could not be started.
+std::optional<DWORD> RunAgain(const std::string& arguments) {
+  std::fflush(stdout);
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string command = '"' + std::string(path) + "\" " + arguments;
+  STARTUPINFOA startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process;
+  if (!CreateProcessA(path, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return std::nullopt;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code;
+}
+
 class Bench {
  public:
   // A bench that runs `alone` is that of a line in a process of its own.
@@ -1012,23 +1105,12 @@ class Bench {
   // and waits for it to end.
   bool TimedHere(const std::string& name) const {
     if (alone_) return true;
-    std::fflush(stdout);
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string command = '"' + std::string(path) + "\" alone \"" + name + '"';
-    STARTUPINFOA startup{.cb = sizeof startup};
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(path, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+    const std::optional<DWORD> code = RunAgain("alone \"" + name + '"');
+    if (!code) {
       ReportNotTimed(name, "no process could be started for it");
-      return false;
+    } else if (*code != 0) {
+      ReportNotTimed(name, "its process ended with code " + std::to_string(*code));
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    if (code != 0) ReportNotTimed(name, "its process ended with code " + std::to_string(code));
     return false;
   }
 
@@ -1155,10 +1237,17 @@ class Bench {
 // whose names contain it.
 class Pictures {
  public:
-  Pictures(std::string folder, Filter filter)
-      : folder_(std::move(folder)), filter_(std::move(filter)) {}
+  // Where `again`, draws only the charts in device contexts, and compares them with the pictures
+  // of whole figures that an earlier run left in the folder: GDI may take minutes to paint those.
+  // Pictures that run `alone` are those of one chart in a device context, in a process of its own.
+  Pictures(std::string folder, Filter filter, bool again = false, bool alone = false)
+      : folder_(std::move(folder)), filter_(std::move(filter)), again_(again), alone_(alone) {}
 
   void Draw() const {
+    if (again_) {
+      for (const InAContext& chart : ChartsInContexts()) SaveInContext(chart);
+      return;
+    }
     for (int16_t type = 0; type < PZCH_TYPE_COUNT; ++type) {
       for (const int16_t rows : {125, 1000}) Save(type, rows, Data::kWave, "waves");
       for (const int16_t rows : {125, 1000, 8000}) Save(type, rows, Data::kNoise, "noise");
@@ -1259,12 +1348,26 @@ class Pictures {
   }
 
   // Also what GDI paints of the chart's whole figures in the same context, played from a metafile,
-  // as "...-whole-figures". The chart has not the focus, whose frame a metafile cannot show as the
-  // screen does.
+  // as "...-whole-figures", and a line of how the two differ. The chart has not the focus, whose
+  // frame a metafile cannot show as the screen does.
   void SaveInContext(const InAContext& line) const {
     const std::string name = ChartName(line.type, line.rows, line.columns, line.shape.first) + "-" +
                              InAName(line.context.name);
     if (!filter_.Wants(name + ".bmp")) return;
+    // In a process of its own: Wine places the text of a mirrored context otherwise once the
+    // process has drawn text in another.
+    if (!alone_) {
+      const std::string arguments = std::string(again_ ? "compare" : "pictures") + " alone \"" +
+                                    folder_ + "\" \"" + name + ".bmp\"";
+      if (RunAgain(arguments) != 0) std::fprintf(stderr, "%s could not be drawn\n", name.c_str());
+      return;
+    }
+    const std::string whole_path = folder_ + "/" + name + "-whole-figures.bmp";
+    const Bitmap drawn, whole;
+    if (again_ && !whole.Load(whole_path)) {
+      std::fprintf(stderr, "%s cannot be read\n", whole_path.c_str());
+      return;
+    }
     const bool in_window = line.context.kind == Context::Kind::kRightToLeftWindow;
     std::optional<RightToLeftHost> host;
     if (in_window) host.emplace();
@@ -1274,26 +1377,40 @@ class Pictures {
     const HWND window = PzChGetHWND(chart.Handle());
     RECT area = kWholePicture;
     if (in_window) GetClientRect(window, &area);
-    const Bitmap drawn, whole;
-    if (!in_window) PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
-    chart.Redraw(line.context, drawn.Dc());
-    const HENHMETAFILE calls = Recorded(
-        bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); }, area);
     if (in_window) {
-      drawn.CopyFrom(window);
+      // Through the window's own device context, as the whole figures are: its paint places the
+      // chart half a pixel away from where a host's draw does.
       const HDC dc = GetDC(window);
       PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
-      PlayEnhMetaFile(dc, calls, &area);
+      chart.Redraw(dc);
       ReleaseDC(window, dc);
-      whole.CopyFrom(window);
+      ValidateRect(window, nullptr);
+      drawn.CopyFrom(window);
     } else {
-      PatBlt(whole.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
-      line.context.SetUp(whole.Dc());
-      PlayEnhMetaFile(whole.Dc(), calls, &area);
+      PatBlt(drawn.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
+      chart.Redraw(line.context, drawn.Dc());
     }
-    DeleteEnhMetaFile(calls);
+    if (!again_) {
+      const Recording calls(
+          bitmap_.Dc(), [&](HDC recorder) { chart.Draw(recorder); }, area);
+      if (in_window) {
+        const HDC dc = GetDC(window);
+        PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
+        calls.Play(dc);
+        ReleaseDC(window, dc);
+        whole.CopyFrom(window);
+      } else {
+        PatBlt(whole.Dc(), 0, 0, kWidth, kHeight, WHITENESS);
+        line.context.SetUp(whole.Dc());
+        calls.Play(whole.Dc());
+      }
+      whole.Save(whole_path);
+    }
     drawn.Save(folder_ + "/" + name + ".bmp");
-    whole.Save(folder_ + "/" + name + "-whole-figures.bmp");
+    const Differences differences = Compare(drawn, whole);
+    std::printf("%-56s %7d differ; farther than a pixel %6d, of the whole figures %6d\n",
+                name.c_str(), differences.pixels, differences.farther[0], differences.farther[1]);
+    std::fflush(stdout);
   }
 
   void SaveSmoothed(int16_t type, int16_t rows, int16_t smoothing) const {
@@ -1308,14 +1425,19 @@ class Pictures {
 
   std::string folder_;
   Filter filter_;
+  bool again_, alone_;
   Bitmap bitmap_;
 };
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  if (count >= 3 && std::string(arguments[1]) == "pictures")
-    return Pictures(arguments[2], Filter(arguments + 3, arguments + count)).Draw(), 0;
+  for (const bool again : {false, true}) {
+    if (count < 3 || std::string(arguments[1]) != (again ? "compare" : "pictures")) continue;
+    if (count == 5 && std::string(arguments[2]) == "alone")
+      return Pictures(arguments[3], Filter::Exactly(arguments[4]), again, /*alone=*/true).Draw(), 0;
+    return Pictures(arguments[2], Filter(arguments + 3, arguments + count), again).Draw(), 0;
+  }
   if (count == 3 && std::string(arguments[1]) == "alone")
     return Bench(Filter::Exactly(arguments[2]), /*alone=*/true).Run(), 0;
   Bench(Filter(arguments + 1, arguments + count)).Run();

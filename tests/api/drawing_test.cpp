@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <vector>
 
 #include "support/hosted_chart.h"
 
@@ -363,6 +365,110 @@ TEST(Files, TheOldestSchemaLeavesThePermissionsAndResetsTheModes) {
   EXPECT_EQ(WordOf(PzChGetChartType, chart), PZCH_TYPE_GANTT_2D);
   EXPECT_EQ(WordOf(PzChGetAllowSelections, chart), 9);
   EXPECT_EQ(WordOf(PzChGetDrawMode, chart), PZCH_DRAW_DIRECT);
+}
+
+// The chart of seed 169032058 of the large fuzzing round, as the round made it: 7,520 round bars of
+// 360 sides, a hundred times as wide at the top as at the foot, framed by pens 1,000 points wide,
+// turned through three views and clicked between the draws. Stroking those pens over the whole
+// bitmap for every bar once took the last draw nearly a minute.
+TEST(Drawing, ThousandsOfWideConesFramedByPensWiderThanTheBitmapDrawInTime) {
+  constexpr int16_t kRows = 7520, kColumns = 4;
+  constexpr DWORD kMostMilliseconds = 20'000;
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_BAR_3D), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  // Noise from 0 to 100, each column a row on from the one before it.
+  std::vector<double> noise(kRows);
+  std::minstd_rand dice;
+  for (double& value : noise) value = 100.0 * dice() / dice.max();
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      PzChSetData(chart, row, column, noise[(row - 1 + column) % kRows], PZCH_FALSE);
+    }
+  }
+  const auto pen = [](int16_t style, int16_t join, int16_t cap, PzColorRec color, float width,
+                      float limit) { return PzPenRec{style, join, cap, color, 0, width, limit}; };
+  const PzBrushRec first_brush{PZCH_BRUSH_NONE, {235, 0, 128, 0}, {255, 224, 0, 0}, 3};
+  const PzPenRec first_border = pen(PZCH_PEN_SOLID, 0, 1, {11, 80, 151, 0}, 1000, 1000);
+  const PzMarkerRec first_marker{PZCH_TRUE, 10, pen(5, 0, 0, {78, 181, 177, 0}, 0.5f, 1000), 100};
+  const PzPenRec guide = pen(2, 1, 2, {72, 137, 83, 0}, 2.44600868f, 1000);
+  const PzColorRec green{0, 128, 0, 0};
+  const PzBrushRec third_brush{PZCH_BRUSH_HATCH, {63, 0, 128, 0}, {255, 89, 0, 0}, 1};
+  const PzPenRec third_border = pen(PZCH_PEN_SOLID, 0, 1, {241, 101, 222, 0}, 1000, 10);
+  const PzMarkerRec third_marker{PZCH_TRUE, 5, pen(1, 1, 2, {159, 142, 253, 0}, 3.2705667f, 1), 20};
+  const PzPenRec y_axis = pen(6, 2, 1, {86, 232, 19, 0}, 142.10553f, 1);
+  const PzPenRec z_axis = pen(3, 2, 2, {122, 184, 153, 0}, 458.806976f, 1);
+  ASSERT_EQ(PzChSetSeriesMarkersAndLines(chart, 1, PZCH_TRUE, PZCH_TRUE, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetPointAttributes(chart, 1, 0, &first_brush, &first_border, &first_marker),
+            PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLinePen(chart, 1, &guide), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLines(chart, 1, PZCH_AXIS_Y, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesStatLines(chart, 1, PZCH_STAT_MEAN), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesStatLinesAttributes(chart, 1, &green, 1000), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesBarAttributes(chart, 1, 360, 100), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesMarkersAndLines(chart, 2, PZCH_FALSE, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesSmoothing(chart, 3, PZCH_SMOOTHING_QUADRATIC, 16), PZCH_OK);
+  ASSERT_EQ(PzChSetPointAttributes(chart, 3, 0, &third_brush, &third_border, &third_marker),
+            PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesMarkersAndLines(chart, 4, PZCH_FALSE, PZCH_FALSE, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisPen(chart, PZCH_AXIS_Y, 0, &y_axis), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisPen(chart, PZCH_AXIS_Z, 0, &z_axis), PZCH_OK);
+  ASSERT_EQ(PzChSetSurfaceOptions(chart, 0, 0, 1, 0, 0), PZCH_OK);
+  ASSERT_EQ(PzChSetEdgeLight(chart, PZCH_TRUE, 1), PZCH_OK);
+
+  const struct {
+    int16_t projection;
+    float rotation, elevation;
+    PzFPoint3Rec eye;
+    float width, depth;
+    int16_t device;
+    PzIPointRec clicks[3];
+  } kViews[] = {
+      {PZCH_PROJECTION_OBLIQUE,
+       233.811722f,
+       10,
+       {1, 0.381550997f, 4.19465446f},
+       0.222050115f,
+       0.122287512f,
+       PZCH_DEVICE_SCREEN,
+       {{533, 31}, {4, 476}, {679, 403}}},
+      {PZCH_PROJECTION_OBLIQUE,
+       138.43512f,
+       35.5308304f,
+       {0, 1, 0.6f},
+       20,
+       0.397466898f,
+       PZCH_DEVICE_OTHER,
+       {{542, 347}, {758, 54}, {755, 106}}},
+      {PZCH_PROJECTION_PARALLEL,
+       45,
+       30.3651886f,
+       {0.5f, 1, 8.82709217f},
+       0.05f,
+       20,
+       PZCH_DEVICE_SCREEN,
+       {}},
+  };
+  const HostBitmap bitmap(800, 600);
+  const PzIRectRec rect{{0, 0}, {800, 600}};
+  DWORD took = 0;
+  for (const auto& view : kViews) {
+    ASSERT_EQ(PzChSetProjection(chart, view.projection), PZCH_OK);
+    ASSERT_EQ(PzChSet3DView(chart, view.rotation, view.elevation), PZCH_OK);
+    ASSERT_EQ(PzChSetPerspective(chart, &view.eye), PZCH_OK);
+    ASSERT_EQ(PzChSetPlotRatios(chart, view.width, view.depth), PZCH_OK);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), view.device, &rect, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
+    took = GetTickCount() - start;
+    int16_t kind, index1, index2, index3, index4;
+    for (const PzIPointRec& click : view.clicks) {
+      PzChPointToChartPart(chart, &click, &kind, &index1, &index2, &index3, &index4);
+    }
+  }
+  // The last view is the one that took minutes: parallel, 20 times as deep as high.
+  EXPECT_LT(took, kMostMilliseconds);
+  PzChDelete(chart);
 }
 
 }  // namespace

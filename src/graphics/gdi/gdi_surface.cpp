@@ -12,6 +12,7 @@
 #include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_drawing.h"
+#include "graphics/gdi/thin_line_pixels.h"
 #include "graphics/style/enum_code.h"
 #include "win/system_text.h"
 
@@ -153,6 +154,7 @@ void AddThinned(std::span<const POINT> part, std::vector<POINT>& corners) {
 
 PzError PzDsGdi2::SetHDC(HDC dc, OutputMode mode, bool no_palette) {
   ForgetPainted();
+  ForgetClip();
   if (canvas_.Dc()) {
     WriteDebugText("PzDsGdi2::SetHDC called when hdc != NULL");
     return PzError::kNotDone;
@@ -193,7 +195,8 @@ HDC PzDsGdi2::ReleaseHDC() {
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
-  units_are_pixels_ = false;
+  stretch_ = {1, 1};
+  ForgetClip();
   cover_image_.Release();
   splitter_.Release();
   if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
@@ -279,6 +282,7 @@ int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
 
 PzError PzDsGdi2::PushClip(const PzFRect& rect) {
   ForgetPainted();
+  ForgetClip();
   return DeviceResult(canvas_.Dc() &&
                       canvas_.PushClip(ToDevice(rect)) == PzGdiCanvas::ClipResult::kPushed);
 }
@@ -294,7 +298,7 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
     if (const auto painted = PaintUnderWidePen(line, pen, /*closed=*/false, /*only_pen=*/true)) {
       return *painted;
     }
-    NotePainted(line.points, pen, /*only_pen=*/true);
+    NotePainted(line, pen, /*only_pen=*/true);
     if (!SelectPen(pen)) return false;
     canvas_.Line(start, end);
   } else {
@@ -305,19 +309,69 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
-bool PzDsGdi2::HasWideRoundWidth(const PzPen& pen) const {
+PzDsGdi2::PenSpan PzDsGdi2::SpanInPixels(const PzPen& pen) const {
+  const LONG width = PenWidth(double{pen.width} * target_resolution_.x);
+  const auto made = static_cast<double>(DeviceWidth(width));
+  return {std::min(made, width * stretch_.least), std::max(made, width * stretch_.most)};
+}
+
+std::optional<PzDsGdi2::PenSpan> PzDsGdi2::WideRoundSpan(const PzPen& pen) const {
   // Narrower round ends are drawn too coarsely to be sure of.
   constexpr double kNarrowest = 8;
+  if (pixels_ == Pixels::kWhole || !pen.IsVisible() || !pen.IsSolid()) return std::nullopt;
   // GDI is handed no wider pen than the widest, which would cover less than its width promises.
-  return pen.IsVisible() && pen.IsSolid() &&
-         PenWidth(double{pen.width} * std::min(target_resolution_.x, target_resolution_.y)) >=
-             kNarrowest &&
-         PenWidth(double{pen.width} * std::max(target_resolution_.x, target_resolution_.y)) <
-             kWidestPen;
+  const auto [least, most] = std::minmax(target_resolution_.x, target_resolution_.y);
+  if (PenWidth(double{pen.width} * least) < kNarrowest ||
+      PenWidth(double{pen.width} * most) >= kWidestPen) {
+    return std::nullopt;
+  }
+  const PenSpan span = SpanInPixels(pen);
+  if (!(span.least >= kNarrowest)) return std::nullopt;
+  return span;
 }
 
 bool PzDsGdi2::IsWideRoundPen(const PzPen& pen) const {
-  return HasWideRoundWidth(pen) && pixels_ == Pixels::kOwnUnits;
+  return pixels_ == Pixels::kOwnUnits && WideRoundSpan(pen).has_value();
+}
+
+const PzDsGdi2::Figure* PzDsGdi2::InPenPixels(const Figure& figure) {
+  if (pixels_ == Pixels::kOwnUnits) return &figure;
+  if (pixels_ == Pixels::kWhole) return nullptr;
+  pen_pixels_.points = figure.points;
+  pen_pixels_.counts = figure.counts;
+  return LPtoDP(canvas_.Dc(), pen_pixels_.points.data(),
+                static_cast<int>(pen_pixels_.points.size()))
+             ? &pen_pixels_
+             : nullptr;
+}
+
+std::optional<RECT> PzDsGdi2::ClipBoxInPixels() {
+  if (clip_box_) return clip_box_;
+  std::optional<PzGdiCanvas::DevicePixels> device;
+  if (pixels_ == Pixels::kWhole || (pixels_ == Pixels::kMapped && !device.emplace(canvas_))) {
+    return std::nullopt;
+  }
+  RECT box;
+  const int clip = GetClipBox(canvas_.Dc(), &box);
+  if ((clip != SIMPLEREGION && clip != COMPLEXREGION) || box.left >= box.right ||
+      box.top >= box.bottom) {
+    return std::nullopt;
+  }
+  return clip_box_ = box;
+}
+
+bool PzDsGdi2::PaintAreas(std::span<const RECT> areas, COLORREF color) {
+  if (areas.empty()) return true;
+  const HDC dc = canvas_.Dc();
+  std::optional<PzGdiCanvas::DevicePixels> device;
+  bool painted = pixels_ != Pixels::kMapped || device.emplace(canvas_);
+  const COLORREF background = SetBkColor(dc, color);
+  for (const RECT& area : areas) {
+    painted = painted && ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &area, "", 0, nullptr);
+  }
+  SetBkColor(dc, background);
+  if (!painted) ForgetPainted();
+  return Checked(painted);
 }
 
 bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
@@ -449,41 +503,30 @@ bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
 // A pen far wider than the clip, as a border of 1,000 points on a small bitmap, paints over all
 // that the clip shows from any line near its middle, yet GDI pays for its whole width on every line
 // of the outline.
-std::optional<RECT> PzDsGdi2::ClipBoxUnderWidePen(const PzPen& pen) const {
-  if (!units_are_pixels_ || !HasWideRoundWidth(pen)) return std::nullopt;
-  RECT box;
-  const int clip = GetClipBox(canvas_.Dc(), &box);
-  if ((clip != SIMPLEREGION && clip != COMPLEXREGION) || box.left >= box.right ||
-      box.top >= box.bottom) {
-    return std::nullopt;
-  }
-  return box;
-}
-
-std::optional<std::array<POINT, 2>> PzDsGdi2::LineCoveringClip(const Figure& figure,
-                                                               const PzPen& pen, bool closed,
-                                                               const RECT& area) const {
+std::optional<std::array<size_t, 2>> PzDsGdi2::LineCoveringArea(const Figure& in_pixels,
+                                                                double reach, bool closed,
+                                                                const RECT& area) {
   const PzFPoint pixels[] = {
       {static_cast<float>(area.left), static_cast<float>(area.top)},
       {static_cast<float>(area.right - 1), static_cast<float>(area.top)},
       {static_cast<float>(area.left), static_cast<float>(area.bottom - 1)},
       {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
-  const double reach =
-      PenWidth(double{pen.width} * target_resolution_.x) / 2.0 - kSurelyPaintedDepth;
   // What a line covers is no wider across it than the pen.
   const LONG shorter_side = std::min(area.right - 1 - area.left, area.bottom - 1 - area.top);
   if (shorter_side > 2 * reach) return std::nullopt;
-  const POINT* part = figure.points.data();
-  for (const INT count : figure.counts) {
-    for (INT i = 0; i + 1 < count + closed; ++i) {
-      const POINT from = part[i], to = part[(i + 1) % count];
+  size_t part_start = 0;
+  for (const INT count : in_pixels.counts) {
+    const auto size = static_cast<size_t>(count);
+    for (size_t i = 0; i + 1 < size + closed; ++i) {
+      const size_t from = part_start + i, to = part_start + (i + 1) % size;
+      const POINT a = in_pixels.points[from], b = in_pixels.points[to];
       const auto covered = [&](PzFPoint pixel) {
-        return DistanceToSegment(pixel, ToFPoint(PzIPoint{from.x, from.y}),
-                                 ToFPoint(PzIPoint{to.x, to.y})) <= reach;
+        return DistanceToSegment(pixel, ToFPoint(PzIPoint{a.x, a.y}),
+                                 ToFPoint(PzIPoint{b.x, b.y})) <= reach;
       };
       if (std::ranges::all_of(pixels, covered)) return std::array{from, to};
     }
-    part += count;
+    part_start += size;
   }
   return std::nullopt;
 }
@@ -518,64 +561,59 @@ constexpr size_t kMostRectanglesDrawnOn = 32;
 
 std::optional<bool> PzDsGdi2::PaintUnderWidePen(const Figure& figure, const PzPen& pen, bool closed,
                                                 bool only_pen) {
-  const auto box = ClipBoxUnderWidePen(pen);
-  if (!box) return std::nullopt;
-  const HDC dc = canvas_.Dc();
+  const auto span = WideRoundSpan(pen);
+  if (!span) return std::nullopt;
+  const auto box = ClipBoxInPixels();
+  const Figure* const in_pixels = box ? InPenPixels(figure) : nullptr;
+  if (!in_pixels) return std::nullopt;
+  const double reach = span->least / 2 - kSurelyPaintedDepth;
   const COLORREF color = ToColorRef(pen.color);
-  const auto paint = [&](const RECT& area) {
-    const COLORREF background = SetBkColor(dc, color);
-    const bool painted = ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &area, "", 0, nullptr);
-    SetBkColor(dc, background);
-    if (!painted) ForgetPainted();
-    return Checked(painted);
-  };
   // Where the clip shows the pen's colour but for a few rectangles, a figure that paints nothing
   // else paints only those of them that its pen covers; unless it reaches into one in part.
   if (true_color_ && only_pen && painted_ && painted_->color == color &&
       EqualRect(&painted_->box, &*box)) {
     std::vector<RECT>& drawn_on = painted_->drawn_on;
-    const double far =
-        PenWidth(double{pen.width} * target_resolution_.x) / 2.0 + kSurelyPaintedDepth;
-    const auto covered = [&](const RECT& area) {
-      return LineCoveringClip(figure, pen, closed, area).has_value();
-    };
+    const double far = span->most / 2 + kSurelyPaintedDepth;
     const auto apart = [&](const RECT& area) {
-      return FarFrom(figure.points, figure.counts, closed, area, far);
+      return FarFrom(in_pixels->points, in_pixels->counts, closed, area, far);
+    };
+    const auto covered = [&](const RECT& area) {
+      return LineCoveringArea(*in_pixels, reach, closed, area).has_value();
     };
     if (std::ranges::all_of(drawn_on,
-                            [&](const RECT& area) { return covered(area) || apart(area); })) {
-      for (size_t i = 0; i < drawn_on.size();) {
-        if (apart(drawn_on[i])) {
-          ++i;
-          continue;
-        }
-        if (!paint(drawn_on[i])) return false;
-        drawn_on.erase(drawn_on.begin() + static_cast<ptrdiff_t>(i));
-      }
-      return true;
+                            [&](const RECT& area) { return apart(area) || covered(area); })) {
+      const auto reached = std::ranges::partition(drawn_on, apart);
+      const std::vector<RECT> painted(reached.begin(), reached.end());
+      drawn_on.erase(reached.begin(), reached.end());
+      return PaintAreas(painted, color);
     }
   }
-  const auto line = LineCoveringClip(figure, pen, closed, *box);
+  const auto line = LineCoveringArea(*in_pixels, reach, closed, *box);
   if (!line) return std::nullopt;
   if (!true_color_) {
     ForgetPainted();
     if (!SelectPen(pen)) return false;
-    return Checked(::Polyline(dc, line->data(), static_cast<int>(line->size())));
+    const POINT ends[] = {figure.points[(*line)[0]], figure.points[(*line)[1]]};
+    return Checked(::Polyline(canvas_.Dc(), ends, 2));
   }
-  if (!paint(*box)) return false;
+  if (!PaintAreas({&*box, 1}, color)) return false;
   painted_ = PaintedClip{color, *box, {}};
   return true;
 }
 
-void PzDsGdi2::NotePainted(std::span<const POINT> corners, const PzPen& pen, bool only_pen) {
-  if (!painted_ || corners.empty()) return;
+void PzDsGdi2::NotePainted(const Figure& figure, const PzPen& pen, bool only_pen) {
+  if (!painted_ || figure.points.empty()) return;
   // The pen paints the colour that the clip shows.
   if (only_pen && pen.IsVisible() && ToColorRef(pen.color) == painted_->color) return;
+  const Figure* const in_pixels = InPenPixels(figure);
+  if (!in_pixels) return ForgetPainted();
   // A fill paints no pixel beyond its corners, and a pen no farther from them than half its width;
   // the margin holds what rounding and a mirror move.
   constexpr LONG kMargin = 2;
-  const LONG reach =
-      (pen.IsVisible() ? PenWidth(double{pen.width} * target_resolution_.x) / 2 : 0) + kMargin;
+  const auto reach = static_cast<LONG>(std::min(pen.IsVisible() ? SpanInPixels(pen).most / 2 : 0.0,
+                                                double{kMaxCoordinate})) +
+                     kMargin;
+  const std::span<const POINT> corners = in_pixels->points;
   const auto [left, right] = std::ranges::minmax(corners, {}, &POINT::x);
   const auto [top, bottom] = std::ranges::minmax(corners, {}, &POINT::y);
   RECT bounds{left.x - reach, top.y - reach, right.x + reach + 1, bottom.y + reach + 1};
@@ -588,16 +626,25 @@ void PzDsGdi2::NotePainted(std::span<const POINT> corners, const PzPen& pen, boo
   drawn_on.push_back(bounds);
 }
 
-bool PzDsGdi2::PenCoversFill(const Figure& figure, const PzPen& pen) const {
-  if (!units_are_pixels_ || !HasWideRoundWidth(pen)) return false;
-  // A pixel inside the figure lies within half its narrower side of the outline, along a row or
-  // a column.
-  const auto [left, right] = std::ranges::minmax(figure.points, {}, &POINT::x);
-  const auto [top, bottom] = std::ranges::minmax(figure.points, {}, &POINT::y);
-  const auto narrower = static_cast<double>(std::min(right.x - left.x, bottom.y - top.y));
-  const double reach = PenWidth(double{pen.width} * target_resolution_.x) / 2.0 -
-                       kSurelyPaintedDepth - kOutlineTolerance;
-  return narrower / 2 <= reach;
+bool PzDsGdi2::PenCoversFill(const Figure& in_pixels, const PzPen& pen) const {
+  const auto span = WideRoundSpan(pen);
+  if (!simplifies_outlines_ || !span || in_pixels.points.empty()) return false;
+  // A pixel inside the figure lies within half the figure's extent in any direction of the outline,
+  // along that direction: a row, a column, or across the rows or columns of units that the map
+  // turns.
+  const auto extent = [&](PzFPoint along) {
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const POINT corner : in_pixels.points) {
+      const double at = double{along.x} * corner.x + double{along.y} * corner.y;
+      low = std::min(low, at);
+      high = std::max(high, at);
+    }
+    return high - low;
+  };
+  const double narrowest = std::min(
+      {extent({1, 0}), extent({0, 1}), extent(across_units_[0]), extent(across_units_[1])});
+  const double reach = span->least / 2 - kSurelyPaintedDepth - kOutlineTolerance;
+  return narrowest / 2 <= reach;
 }
 
 namespace {
@@ -629,12 +676,13 @@ void MarkKeptCorners(std::span<const POINT> chain, std::vector<bool>& kept, size
 
 }  // namespace
 
-void PzDsGdi2::SimplifyOutline(Figure& figure, bool closed) {
+void PzDsGdi2::SimplifyOutline(Figure& figure, const Figure& measured, bool closed) {
   thinned_.points.clear();
   thinned_.counts.clear();
   std::vector<POINT>& chain = chain_;
   std::vector<bool>& kept = kept_;
-  const POINT* part = figure.points.data();
+  const POINT* part = measured.points.data();
+  const POINT* drawn = figure.points.data();
   for (const INT count : figure.counts) {
     chain.assign(part, part + count);
     part += count;
@@ -660,8 +708,9 @@ void PzDsGdi2::SimplifyOutline(Figure& figure, bool closed) {
     }
     const size_t first = thinned_.points.size();
     for (size_t i = 0; i + closed < chain.size(); ++i) {
-      if (kept[i]) thinned_.points.push_back(chain[i]);
+      if (kept[i]) thinned_.points.push_back(drawn[i]);
     }
+    drawn += count;
     thinned_.counts.push_back(static_cast<INT>(thinned_.points.size() - first));
   }
   figure.points.swap(thinned_.points);
@@ -973,10 +1022,10 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (seen.counts.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(seen.points))) {
     return true;
   }
-  const bool pen_covers_fill = PenCoversFill(figure_, pen);
+  const bool pen_covers_fill = PenCoversFill(seen, pen);
   const bool only_pen = !closed || !brush.IsVisible() || pen_covers_fill;
   if (const auto painted = PaintUnderWidePen(figure_, pen, closed, only_pen)) return *painted;
-  NotePainted(figure_.points, pen, only_pen);
+  NotePainted(figure_, pen, only_pen);
   if (pen_covers_fill) return DrawOutlineAlone(figure_, pen, closed);
   if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
   // GDI soon draws a few corners, however the context maps them.
@@ -988,27 +1037,44 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
-bool PzDsGdi2::WasLineDrawn(POINT from, POINT to) {
-  const std::array<LONG, 4> line{from.x, from.y, to.x, to.y};
-  uint64_t hash = 0;
-  for (const LONG coordinate : line) {
-    hash = (hash ^ static_cast<uint32_t>(coordinate)) * 0x9E3779B97F4A7C15u;
+// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box.
+size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
+  // Beyond this a line is drawn unless it starts and ends in one pixel.
+  constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
+  POINT low = line_ends_.front(), high = low;
+  for (const POINT end : line_ends_) {
+    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
   }
-  const size_t mask = lines_drawn_.size() - 1;
-  for (size_t at = (hash >> 32) & mask;; at = (at + 1) & mask) {
-    if (line_stamps_[at] != line_stamp_) {
-      line_stamps_[at] = line_stamp_;
-      lines_drawn_[at] = line;
-      return false;
+  const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
+  const bool known = width * height <= kMostPixelsKnown;
+  if (known) painted_by_lines_.assign(static_cast<size_t>((width * height + 63) / 64), 0);
+  size_t kept = 0;
+  for (size_t i = 0; i < line_ends_.size(); i += 2) {
+    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+    bool paints_new = false;
+    if (known) {
+      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, [&](PzIPoint pixel) {
+        const auto at = static_cast<size_t>((pixel.y - low.y) * width + (pixel.x - low.x));
+        uint64_t& word = painted_by_lines_[at / 64];
+        const uint64_t bit = uint64_t{1} << (at % 64);
+        paints_new |= !(word & bit);
+        word |= bit;
+      });
+    } else {
+      paints_new = from.x != to.x || from.y != to.y;
     }
-    if (lines_drawn_[at] == line) return true;
+    if (!paints_new) continue;
+    line_ends_[kept++] = from;
+    line_ends_[kept++] = to;
   }
+  return kept;
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
-// one pixel wide between the pixels its ends fall in, so a line between the same two pixels as an
-// earlier one, in the same direction, paints nothing new, and neither does a line that starts and
-// ends in one pixel. The others are drawn at once, in pixels: the pen paints each pixel alike.
+// one pixel wide between the pixels its ends fall in, so a line all of whose pixels an earlier one
+// paints paints nothing new, and neither does a line that starts and ends in one pixel. The others
+// are drawn at once, in pixels: the pen paints each pixel alike.
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
@@ -1016,34 +1082,19 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
   const DeviceMap to_device = GetDeviceMap();
   const PzFRect reach = ToFRect(to_device.reach);
-  if (pixels_ == Pixels::kWhole || !thin ||
-      !std::ranges::all_of(ends, [&](PzFPoint end) { return reach.Contains(end); })) {
-    return PzDsTx::DrawLines(ends, pen);
-  }
-  line_ends_.clear();
-  for (const PzFPoint end : ends.first(ends.size() / 2 * 2)) {
-    const auto [x, y] = to_device(end);
-    line_ends_.push_back({x, y});
+  if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
+  line_ends_.resize(ends.size() / 2 * 2);
+  for (size_t i = 0; i < line_ends_.size(); ++i) {
+    if (!reach.Contains(ends[i])) return PzDsTx::DrawLines(ends, pen);
+    const auto [x, y] = to_device(ends[i]);
+    line_ends_[i] = {x, y};
   }
   if (line_ends_.empty()) return true;
   if (pixels_ != Pixels::kOwnUnits &&
       !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
     return PzDsTx::DrawLines(ends, pen);
   }
-  // At most half full.
-  const size_t slots = std::bit_ceil(line_ends_.size());
-  if (lines_drawn_.size() != slots || ++line_stamp_ == 0) {
-    lines_drawn_.resize(slots);
-    line_stamps_.assign(slots, 0);
-    line_stamp_ = 1;
-  }
-  size_t kept = 0;
-  for (size_t i = 0; i < line_ends_.size(); i += 2) {
-    const POINT from = line_ends_[i], to = line_ends_[i + 1];
-    if ((from.x == to.x && from.y == to.y) || WasLineDrawn(from, to)) continue;
-    line_ends_[kept++] = from;
-    line_ends_[kept++] = to;
-  }
+  const size_t kept = KeepLinesPaintingNewPixels();
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;
@@ -1070,7 +1121,9 @@ void PzDsGdi2::DrawParts(const Figure& figure, bool closed) {
 
 // GDI pays the pen's width for every line, and the fill does not show.
 bool PzDsGdi2::DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed) {
-  SimplifyOutline(figure, closed);
+  if (const Figure* const in_pixels = InPenPixels(figure)) {
+    SimplifyOutline(figure, *in_pixels, closed);
+  }
   if (!SelectTools(PzDefaultBrush, pen)) return false;
   // A ring of two corners goes there and back along one line.
   const bool one_line = figure.counts.size() == 1 && figure.counts.front() == 2;
@@ -1135,6 +1188,46 @@ bool PzDsGdi2::IsRaster() const {
   return kind == OBJ_MEMDC || (kind == OBJ_DC && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY);
 }
 
+namespace {
+
+// The pixels that the device context's map makes of a step of one unit along x and one along y:
+// `a` and `c` across and down for the first, `b` and `d` for the second.
+struct UnitSteps {
+  double a, b, c, d;
+
+  // The least and the most that the map stretches a length in any direction: the singular values
+  // of [a b; c d]. Nothing where the map cannot be read.
+  std::optional<std::pair<double, double>> Stretches() const {
+    const double sum = a * a + b * b + c * c + d * d;
+    const double determinant = a * d - b * c;
+    const double most =
+        std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
+    if (!(most > 0) || !std::isfinite(most)) return std::nullopt;
+    return std::pair(std::abs(determinant) / most, most);
+  }
+  // The directions, in pixels, across a row and across a column of units.
+  std::array<PzFPoint, 2> Across() const {
+    const auto normal = [](double x, double y) {
+      const double length = std::hypot(x, y);
+      return PzFPoint{static_cast<float>(-y / length), static_cast<float>(x / length)};
+    };
+    return {normal(a, c), normal(b, d)};
+  }
+};
+
+std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
+  // Measured on a square large enough for its rounding not to show.
+  constexpr int kProbe = 4096;
+  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
+  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return std::nullopt;
+  return UnitSteps{static_cast<double>(probe[1].x - probe[0].x) / kProbe,
+                   static_cast<double>(probe[2].x - probe[0].x) / kProbe,
+                   static_cast<double>(probe[1].y - probe[0].y) / kProbe,
+                   static_cast<double>(probe[2].y - probe[0].y) / kProbe};
+}
+
+}  // namespace
+
 std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   const HDC dc = canvas_.Dc();
   // Under a raster operation other than copy, a figure drawn twice paints otherwise than once.
@@ -1145,21 +1238,10 @@ std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
       kind == OBJ_MEMDC ||
       (kind == OBJ_DC && (technology == DT_RASDISPLAY || technology == DT_RASPRINTER));
   if (!has_pixels) return std::nullopt;
-  // The map from units to pixels, measured on a square large enough for its rounding not to show.
-  constexpr int kProbe = 4096;
-  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
-  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return std::nullopt;
-  const double a = static_cast<double>(probe[1].x - probe[0].x) / kProbe;
-  const double b = static_cast<double>(probe[2].x - probe[0].x) / kProbe;
-  const double c = static_cast<double>(probe[1].y - probe[0].y) / kProbe;
-  const double d = static_cast<double>(probe[2].y - probe[0].y) / kProbe;
-  // The largest singular value of [a b; c d]: the most that any direction is stretched.
-  const double sum = a * a + b * b + c * c + d * d;
-  const double determinant = a * d - b * c;
-  const double stretch =
-      std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
-  if (!(stretch > 0) || !std::isfinite(stretch)) return std::nullopt;
-  return static_cast<float>(stretch);
+  const auto steps = ReadUnitSteps(dc);
+  const auto stretches = steps ? steps->Stretches() : std::nullopt;
+  if (!stretches) return std::nullopt;
+  return static_cast<float>(stretches->second);
 }
 
 PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
@@ -1169,14 +1251,6 @@ PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
     return Pixels::kOwnUnits;
   }
   return Pixels::kMapped;
-}
-
-bool PzDsGdi2::MapsUnitsOneToOne() const {
-  constexpr int kProbe = 4096;
-  POINT probe[] = {{0, 0}, {kProbe, 0}, {0, kProbe}};
-  if (!LPtoDP(canvas_.Dc(), probe, static_cast<int>(std::size(probe)))) return false;
-  return std::abs(probe[1].x - probe[0].x) == kProbe && probe[1].y == probe[0].y &&
-         probe[2].x == probe[0].x && std::abs(probe[2].y - probe[0].y) == kProbe;
 }
 
 // Strips cannot show a seam in the device's pixels.
@@ -1381,8 +1455,22 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   SetROP2(canvas_.Dc(), kOperations[CodeOf(mode)]);
   draw_mode_ = mode;
   pixels_ = ReadPixels();
-  units_are_pixels_ =
-      pixels_ == Pixels::kOwnUnits || (pixels_ == Pixels::kMapped && MapsUnitsOneToOne());
+  stretch_ = {1, 1};
+  across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
+  simplifies_outlines_ = true;
+  if (pixels_ == Pixels::kMapped) {
+    const auto steps = ReadUnitSteps(canvas_.Dc());
+    const auto stretches = steps ? steps->Stretches() : std::nullopt;
+    if (stretches) {
+      stretch_ = {stretches->first, stretches->second};
+      across_units_ = steps->Across();
+      // There a wide pen's outline moves by a pixel more than the corners of its line do.
+      simplifies_outlines_ =
+          !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || (steps->b == 0 && steps->c == 0);
+    } else {
+      pixels_ = Pixels::kWhole;
+    }
+  }
   return true;
 }
 

@@ -30,6 +30,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   // A caller may draw with it: what the surface knew of the pixels is forgotten.
   HDC GetHDC() const {
     ForgetPainted();
+    ForgetClip();
     return canvas_.Dc();
   }
 
@@ -136,47 +137,63 @@ class PzDsGdi2 final : public PzDsInteractive {
   LONG DeviceWidth(LONG width) const;
   bool CanFillInStrips(const Figure& figure, const PzBrush& brush) const;
   // Whether GDI draws a line of the pen at least 8 pixels wide, solid, with round ends, which
-  // therefore covers every pixel whose centre lies 2 pixels inside its outline, where it makes the
-  // pen in pixels; only in the device context's own units, for elsewhere GDI makes the pen from the
-  // context's units.
-  bool HasWideRoundWidth(const PzPen& pen) const;
+  // therefore covers every pixel whose centre lies 2 pixels inside its outline; only in the device
+  // context's own units.
   bool IsWideRoundPen(const PzPen& pen) const;
-  // Whether the context maps its units to the device's pixels one to one, perhaps mirrored, so that
-  // GDI makes a pen as wide in pixels as in units.
-  bool MapsUnitsOneToOne() const;
+  // Figures are weighed against a wide pen in pixels: the context's own units, where those are
+  // pixels, and the device's pixels through the context's map elsewhere, where GDI puts the corners
+  // and makes the pen. A figure's corners there, one for each of its own; null where the map cannot
+  // be read or the device has no pixels.
+  const Figure* InPenPixels(const Figure& figure);
+  // Across how many of those pixels a line of the solid pen surely paints, and at most paints:
+  // GDI makes it round, as wide as the units' x axis maps its width, or it stretches the pen with
+  // the map.
+  struct PenSpan {
+    double least, most;
+  };
+  PenSpan SpanInPixels(const PzPen& pen) const;
+  // The span of a pen that GDI draws at least 8 pixels wide, solid, with round ends, which
+  // therefore covers every pixel whose centre lies 2 pixels inside its outline; nothing for others.
+  std::optional<PenSpan> WideRoundSpan(const PzPen& pen) const;
+  // The clip's box in those pixels, read once for each clip.
+  std::optional<RECT> ClipBoxInPixels();
+  void ForgetClip() const { clip_box_.reset(); }
   // Fills `repainted_`: by wall, a bit by the corner at which each edge starts, for the edges that
   // a later wall draws again between the same pixels in the same pen.
   void FindRepaintedEdges(std::span<const PzWall> walls);
   // Whether one of the wall's edges, of a wide round pen, covers every pixel of its fill.
   bool EdgesCoverWall(const PzWall& wall) const;
-  // The clip's box in the context's units, where those are pixels and the pen is wide and round;
-  // nothing elsewhere.
-  std::optional<RECT> ClipBoxUnderWidePen(const PzPen& pen) const;
-  // A line of the figure's outline, of a wide round pen, that paints every pixel of `area`; nothing
-  // where none does.
-  std::optional<std::array<POINT, 2>> LineCoveringClip(const Figure& figure, const PzPen& pen,
-                                                       bool closed, const RECT& area) const;
+  // Of the figure in pen pixels: the ends of a line of its outline that paints every pixel of
+  // `area` with a round pen that surely paints `reach` pixels from its middle; nothing where none
+  // does.
+  static std::optional<std::array<size_t, 2>> LineCoveringArea(const Figure& in_pixels,
+                                                               double reach, bool closed,
+                                                               const RECT& area);
+  // Fills the areas, in pen pixels, in the colour.
+  bool PaintAreas(std::span<const RECT> areas, COLORREF color);
   // Where a line of the figure's wide round pen covers all that the clip shows, or each part of it
   // that may not show the pen's colour yet that it reaches while the figure paints nothing else
   // (`only_pen`), paints what the figure would paint there and answers whether it could. Nothing
   // elsewhere.
   std::optional<bool> PaintUnderWidePen(const Figure& figure, const PzPen& pen, bool closed,
                                         bool only_pen);
-  // Records that a figure of these corners, in the context's units, is about to be drawn.
-  void NotePainted(std::span<const POINT> corners, const PzPen& pen, bool only_pen);
+  // Records that the figure, in the context's units, is about to be drawn.
+  void NotePainted(const Figure& figure, const PzPen& pen, bool only_pen);
   void ForgetPainted() const { painted_.reset(); }
-  // Whether the figure is so narrow against its wide round pen that the outline, drawn through
-  // corners up to kOutlineTolerance away from its own, covers every pixel of its fill.
-  bool PenCoversFill(const Figure& figure, const PzPen& pen) const;
-  // Leaves out the corners that lie within kOutlineTolerance of the line drawn in their place:
-  // the outline of a wide round pen then moves by no more than that.
-  void SimplifyOutline(Figure& figure, bool closed);
+  // Whether the figure, in pen pixels, is so narrow against its wide round pen that the outline,
+  // drawn through corners up to kOutlineTolerance away from its own, covers every pixel of its
+  // fill.
+  bool PenCoversFill(const Figure& in_pixels, const PzPen& pen) const;
+  // Leaves out the corners that lie, in `measured`, the same figure in pen pixels, within
+  // kOutlineTolerance of the line drawn in their place: the outline of a wide round pen then moves
+  // by no more than that.
+  void SimplifyOutline(Figure& figure, const Figure& measured, bool closed);
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Whether a line between these pixels, from the first to the second, was drawn since
-  // `line_stamp_` last changed; if not, it is taken as drawn.
-  bool WasLineDrawn(POINT from, POINT to);
+  // Keeps, in order, the lines of `line_ends_`, in device pixels, that paint in a solid pen one
+  // pixel wide a pixel that none before them paints, and answers how many ends are kept.
+  size_t KeepLinesPaintingNewPixels();
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -205,7 +222,14 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzIPoint target_resolution_;
   PzFont font_;
   Pixels pixels_ = Pixels::kWhole;
-  bool units_are_pixels_ = false;
+  // The least and the most that the context's map stretches a length of its units into pixels.
+  PenSpan stretch_{1, 1};
+  // The directions in pixels across a row and across a column of units.
+  std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
+  // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in
+  // a mirrored layout that the map turns or shears.
+  bool simplifies_outlines_ = true;
+  mutable std::optional<RECT> clip_box_;
   bool true_color_ = false;
   // What the clip shows where the surface knows it: one colour over the clip's box, but for the
   // rectangles drawn on since. Whatever else draws, moves the clip or takes the device context out
@@ -220,6 +244,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   Figure figure_;
   Figure mapped_;
   Figure thinned_;
+  Figure pen_pixels_;
   // Kept between calls of `DrawWalls`.
   std::vector<uint8_t> repainted_;
   struct EdgeInPixels {
@@ -232,12 +257,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Kept between calls of `SimplifyOutline`.
   std::vector<POINT> chain_;
   std::vector<bool> kept_;
-  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a table of the lines
-  // drawn, open addressed, whose slots of the current stamp are taken.
+  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a bit for each pixel
+  // of their box that the lines kept paint.
   std::vector<POINT> line_ends_;
-  std::vector<std::array<LONG, 4>> lines_drawn_;
-  std::vector<uint32_t> line_stamps_;
-  uint32_t line_stamp_ = 0;
+  std::vector<uint64_t> painted_by_lines_;
   std::vector<DWORD> line_counts_;
   // Kept while the device context is attached: GDI takes long to give a large image.
   struct CoverImage {

@@ -46,6 +46,21 @@ PzMatrix4& PzMatrix4::SetRotation(int from, int towards, float degrees) {
   return *this;
 }
 
+void PzMatrix4::TransformPoints2(std::span<const PzFPoint> points,
+                                 std::span<PzFPoint> mapped) const {
+  if (At(kW, kX) != 0 || At(kW, kY) != 0 || At(kW, kW) != 1) {
+    for (size_t i = 0; i < points.size(); ++i) mapped[i] = TransformPoint2(points[i]).XY();
+    return;
+  }
+  // Without the weight, which is 1, and z.
+  const float xx = At(kX, kX), xy = At(kX, kY), xw = At(kX, kW);
+  const float yx = At(kY, kX), yy = At(kY, kY), yw = At(kY, kW);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const PzFPoint point = points[i];
+    mapped[i] = {xx * point.x + xy * point.y + xw, yx * point.x + yy * point.y + yw};
+  }
+}
+
 PzMatrix4& PzMatrix4::SetRotationX(float degrees) { return SetRotation(kY, kZ, degrees); }
 
 PzMatrix4& PzMatrix4::SetRotationY(float degrees) { return SetRotation(kZ, kX, degrees); }

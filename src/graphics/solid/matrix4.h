@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "foundation/geometry/point3.h"
 #include "foundation/geometry/rect.h"
@@ -70,6 +71,8 @@ class PzMatrix4 {
   PzFPoint3 TransformPoint2(PzFPoint point) const {
     return TransformPoint3(PzFPoint3::FromFPoint(point));
   }
+  // The x and y of TransformPoint2 for each of `points`, into `mapped`, which is as long.
+  void TransformPoints2(std::span<const PzFPoint> points, std::span<PzFPoint> mapped) const;
   // Maps the two corners, and does not order them again.
   PzFBox3 TransformBox(const PzFBox3& box) const {
     return {TransformPoint3(box.min), TransformPoint3(box.max)};

@@ -319,8 +319,8 @@ bool PzDs3d::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   if (aspect == Aspect::kSpatial && GetPlacement()) {
     shaded_pen.SetShaded(pen, GetPlacement()->plane_shade);
   }
-  line_ends_.clear();
-  for (const PzFPoint end : ends) line_ends_.push_back(MapPlanePoint(end));
+  line_ends_.resize(ends.size());
+  ProjectPointsView(ends, line_ends_);
   return target_.DrawLines(line_ends_, shaded_pen);
 }
 

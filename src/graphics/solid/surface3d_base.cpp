@@ -86,6 +86,12 @@ PzFPoint PzDs3dBase::ProjectPointView(const PzFPoint3& point) const {
   return Is3dMode() ? ProjectPoint(point) : MapPoint2(point.XY());
 }
 
+void PzDs3dBase::ProjectPointsView(std::span<const PzFPoint> points,
+                                   std::span<PzFPoint> mapped) const {
+  const PzMatrix4& map = Is3dMode() ? view_->model_to_device : view_->plane_to_device;
+  map.TransformPoints2(points, mapped);
+}
+
 PzFPoint PzDs3dBase::ProjectToPlane(const PzFPoint3& point) const {
   return view_->eye_to_plane.TransformPoint3(view_->model_to_eye.TransformPoint3(point)).XY();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "graphics/solid/light.h"
@@ -55,8 +56,10 @@ class PzDs3dBase : public PzDsTx {
   PzFPoint ProjectPoint(const PzFPoint3& point) const {
     return view_->model_to_device.TransformPoint3(point).XY();
   }
-  // and of whichever of the two the mode says.
+  // and of whichever of the two the mode says;
   PzFPoint ProjectPointView(const PzFPoint3& point) const;
+  // of many points of the x-y plane so, into `mapped`, which is as long.
+  void ProjectPointsView(std::span<const PzFPoint> points, std::span<PzFPoint> mapped) const;
   // Where in the chart plane a point in space is seen.
   PzFPoint ProjectToPlane(const PzFPoint3& point) const;
 

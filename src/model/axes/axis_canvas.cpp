@@ -1,7 +1,10 @@
 #include "model/axes/axis_canvas.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
+#include "foundation/geometry/angles.h"
 #include "graphics/solid/surface3d.h"
 #include "model/axes/axis_scene.h"
 
@@ -80,21 +83,45 @@ void PzAxisCanvas::DrawTickMark(const PzTick& tick, TickStyle style) {
   if (const auto ends = TickMarkEnds(tick, style)) DrawMarkLine(ends->first, ends->second);
 }
 
-void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style) {
+void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
+                                 std::span<const float> turns) {
   const PzPen& pen = axis_.Settings().axis_pen;
   if (DrawnTickStyle(style) == TickStyle::kNone || !pen.IsVisible()) return;
+  const Face face = axis_.Geometry().line_frame.face;
   // A dashed pen walks its pattern over a figure's lines together, where each mark starts its own.
   if (scene_ || pen.IsDashed()) {
-    for (const PzTick& tick : ticks) DrawTickMark(tick, style);
+    for (const float turn : turns) {
+      const PzScopedTransform turned(surface_, RotationZ(turn), face);
+      for (const PzTick& tick : ticks) DrawTickMark(tick, style);
+    }
     return;
   }
+  // Lines turned far apart share few pixels; this keeps the marks in hand few enough.
+  constexpr size_t kMostEndsAtOnce = size_t{1} << 18;
   const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
                                  {StartPage::kValueScale});
   mark_ends_.clear();
+  unturned_ends_.clear();
   for (const PzTick& tick : ticks) {
     const auto [from, to] = *TickMarkEnds(tick, style);
-    mark_ends_.push_back(from);
-    mark_ends_.push_back(to);
+    unturned_ends_.push_back(from);
+    unturned_ends_.push_back(to);
+  }
+  for (const float turn : turns) {
+    // As RotationZ turns them.
+    const double radians = turn * (std::numbers::pi / kHalfTurn);
+    const auto cos = static_cast<float>(std::cos(radians)),
+               sin = static_cast<float>(std::sin(radians));
+    const size_t start = mark_ends_.size();
+    mark_ends_.resize(start + unturned_ends_.size());
+    for (size_t i = 0; i < unturned_ends_.size(); ++i) {
+      const PzFPoint end = unturned_ends_[i];
+      mark_ends_[start + i] = {cos * end.x + sin * end.y, cos * end.y - sin * end.x};
+    }
+    if (mark_ends_.size() >= kMostEndsAtOnce) {
+      surface_.DrawLines(mark_ends_, pen);
+      mark_ends_.clear();
+    }
   }
   if (!mark_ends_.empty()) surface_.DrawLines(mark_ends_, pen);
 }

@@ -28,9 +28,10 @@ class PzAxisCanvas {
   // A line across the axis at `position`.
   void DrawMark(float position, float from, float to);
   void DrawTickMark(const PzTick& tick, TickStyle style);
-  // The same marks as DrawTickMark draws one by one, which reach a surface together: a device of
-  // pixels draws those that fall on the same pixels once.
-  void DrawTickMarks(std::span<const PzTick> ticks, TickStyle style);
+  // The same marks as DrawTickMark draws one by one, on the line turned about its start by each of
+  // `turns`, in degrees, which reach a surface together where the pen is solid: a device of pixels
+  // draws once what falls on the same pixels, on one line or on several.
+  void DrawTickMarks(std::span<const PzTick> ticks, TickStyle style, std::span<const float> turns);
   // Shows `value` in the level's block, at its own size and aligned inside `room`. `mirror`
   // exchanges top and bottom for level text.
   void PlaceLabel(int level, PzRef<PzValue> value, const PzIRect& room, bool mirror = false);
@@ -66,7 +67,7 @@ class PzAxisCanvas {
   bool is_copy_;
   PzAxisScene* scene_;
   // Kept for the next marks, with their storage.
-  std::vector<PzFPoint> mark_ends_;
+  std::vector<PzFPoint> mark_ends_, unturned_ends_;
   std::optional<PzPixelSieve> repeated_marks_;
 };
 

@@ -55,32 +55,45 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
           if (tick.major_index != 0 || !tick.IsMajor()) marked.push_back(tick);
         },
         kTicksApart);
+    // The longer marks first, which leave fewer of the shorter ones anything to paint.
+    std::ranges::stable_partition(marked, &PzTick::IsMajor);
   }
   const int count = CountSectors(*angle_axis_);
+  std::vector<float> turns;
   for (int spoke = 1; spoke <= count; ++spoke) {
     const float turn = kFullTurn / static_cast<float>(count) * static_cast<float>(spoke) -
                        angle_axis_->Settings().start_angle;
-    const PzScopedTransform turned(canvas.Surface(), RotationZ(PzNormalizeAngle(turn)),
+    turns.push_back(PzNormalizeAngle(turn));
+  }
+  for (const float turn : turns) {
+    const PzScopedTransform turned(canvas.Surface(), RotationZ(turn),
                                    canvas.Axis().Geometry().line_frame.face);
     canvas.DrawAxisLine();
-    canvas.DrawTickMarks(marked, TickStyle::kCentred);
   }
+  // After the spokes, which they cross in the same pen.
+  canvas.DrawTickMarks(marked, TickStyle::kCentred, turns);
 }
 
-// Circles of one kind whose radii round to the same device pixel paint the same pixels, or a
-// pixel beside them: one of them is drawn.
+// Circles of one kind, or of both where their pens are the same, whose radii round to the same
+// device pixel paint the same pixels, or pixels beside them: one of them is drawn.
 void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
   const std::optional<float> pixels = FramePixels(surface, axis);
   if (!pixels || !(*pixels > 0)) {
     return ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
   }
+  const PzAxisSettings& grid = axis.GetGridOwner().Settings();
+  const bool one_pen = grid.major_grid_pen == grid.minor_grid_pen;
   std::optional<float> last_major, last_minor;
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
-    std::optional<float>& last = tick.IsMajor() ? last_major : last_minor;
+    std::optional<float>& last = tick.IsMajor() || one_pen ? last_major : last_minor;
     const float radius = std::round(tick.position * *pixels);
     if (last == radius) return;
     last = radius;
-    DrawGridLine(surface, axis, tick);
+    // A broken pen lays its pattern out along the circle, which grows with the radius. On the
+    // device pixel of its radius, the circle drawn paints what each that it stands for would.
+    PzTick drawn = tick;
+    if (GetGridPen(axis, tick).IsDashed() && radius != 0) drawn.position = radius / *pixels;
+    DrawGridLine(surface, axis, drawn);
   });
 }
 

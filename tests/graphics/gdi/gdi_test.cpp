@@ -8,6 +8,7 @@
 #include "graphics/gdi/font_description.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_exchange.h"
+#include "graphics/gdi/thin_line_pixels.h"
 #include "graphics/solid/surface3d.h"
 #include "graphics/text/text_block.h"
 #include "support/file_printer.h"
@@ -508,6 +509,20 @@ void SetUpAsHost(Canvas& canvas, const HostContext& context) {
   ASSERT_EQ(canvas.surface.SetHDC(canvas.Dc(), OutputMode::kScreen, true), kOk);
 }
 
+// A plain context and each of the host's, moved to keep the centre of a canvas of this size in
+// place.
+std::vector<HostContext> ContextsAbout(PzIPoint size) {
+  std::vector<HostContext> contexts{{"plain", false, {1, 0, 0, 1, 0, 0}, 0}};
+  const float x = static_cast<float>(size.x) / 2, y = static_cast<float>(size.y) / 2;
+  for (HostContext context : kHostContexts) {
+    XFORM& map = context.transform;
+    map.eDx = x - x * map.eM11 - y * map.eM21;
+    map.eDy = y - x * map.eM12 - y * map.eM22;
+    contexts.push_back(context);
+  }
+  return contexts;
+}
+
 // Of the pixels where two pictures differ, those that no move of an edge of `whole` by one pixel
 // explains; `moved` counts the others.
 int DifferingBeyondAnEdge(const Canvas& ours, const Canvas& whole, PzIPoint size, int& moved) {
@@ -716,24 +731,51 @@ TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
   }
 }
 
-// Marks across a slanted line, a fraction of a pixel apart, long and short by turns, as an axis
-// with thousands of divisions hands them over: most fall on the pixels of one before them.
+// The surface leaves out lines whose pixels are painted already, so it must know them as GDI does:
+// every direction and slope, ties included, and the last pixel left out.
+TEST(GdiSurface, KnowsThePixelsOfAThinLineAsGdiPaintsThem) {
+  constexpr int kReach = 13;
+  constexpr PzIPoint kFrom{kReach + 1, kReach + 1};
+  Canvas canvas(2 * kReach + 3, 2 * kReach + 3);
+  const PzOwnedPen pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  const PzSelected selected(canvas.Dc(), pen.Get());
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+      PatBlt(canvas.Dc(), 0, 0, 2 * kReach + 3, 2 * kReach + 3, WHITENESS);
+      MoveToEx(canvas.Dc(), kFrom.x, kFrom.y, nullptr);
+      LineTo(canvas.Dc(), kFrom.x + dx, kFrom.y + dy);
+      int visited = 0;
+      ForEachThinLinePixel(kFrom, kFrom + PzIPoint{dx, dy}, [&](PzIPoint pixel) {
+        ++visited;
+        EXPECT_EQ(canvas.Pixel(pixel.x, pixel.y), kBlack) << pixel.x << ", " << pixel.y;
+      });
+      EXPECT_EQ(canvas.Count(kBlack), visited);
+      EXPECT_EQ(visited, std::max(std::abs(dx), std::abs(dy)));
+    }
+  }
+}
+
+// Marks across slanted lines that cross, a fraction of a pixel apart, long and short by turns, as
+// an axis with thousands of divisions hands them over: most fall on the pixels of others.
 std::vector<PzFPoint> CrowdedMarks() {
   std::vector<PzFPoint> ends;
-  const PzFPoint along{0.05f, 0.03f}, across{-0.5f, 0.85f};
-  for (int i = 0; i < 2000; ++i) {
-    const PzFPoint at = PzFPoint{30, 40} + along * static_cast<float>(i);
-    const float length = i % 2 ? 4.f : 8.f;
-    ends.push_back(at - across * length);
-    ends.push_back(at + across * length);
+  for (const auto& [along, across] : {std::pair<PzFPoint, PzFPoint>{{0.05f, 0.03f}, {-0.5f, 0.85f}},
+                                      {{0.04f, -0.045f}, {0.75f, 0.66f}}}) {
+    for (int i = 0; i < 2000; ++i) {
+      const PzFPoint at = PzFPoint{30, 90} + along * static_cast<float>(i);
+      const float length = i % 2 ? 4.f : 8.f;
+      ends.push_back(at - across * length);
+      ends.push_back(at + across * length);
+    }
   }
   return ends;
 }
 
 // Lines handed over together paint what each drawn alone paints, in every context, pen and raster
-// operation; where a solid pen one pixel wide paints pixels, GDI gets each line between the same
-// two pixels once, and a metafile gets every line.
-TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndEachRepeatOnce) {
+// operation; where a solid pen one pixel wide paints pixels, GDI gets no line all of whose pixels
+// lines before it paint, and a metafile gets every line.
+TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlready) {
   constexpr PzIPoint kSize{400, 300};
   const std::vector<PzFPoint> ends = CrowdedMarks();
   const auto draw_alone = [&](PzDsGdi2& surface, const PzPen& pen) {
@@ -779,6 +821,16 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndEachRepeatOnce) {
   EXPECT_GT(handed, 0);
   EXPECT_EQ(CountRecords(META_POLYLINE, [&](PzDsGdi2& surface) { surface.DrawLines(ends, pen); }),
             static_cast<int>(ends.size() / 2));
+  // Pieces of a line drawn before them, each between other pixels, paint nothing new.
+  std::vector<PzFPoint> pieces{{10.5f, 50.5f}, {90.5f, 50.5f}, {10.5f, 60.5f}, {90.5f, 140.5f}};
+  for (int i = 0; i < 70; ++i) {
+    for (const float slope : {0.f, 1.f}) {
+      const PzFPoint start{10.5f + i, (slope ? 60.5f : 50.5f) + slope * i};
+      pieces.push_back(start);
+      pieces.push_back(start + PzFPoint{3, 3 * slope});
+    }
+  }
+  EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(pieces, pen); }), 4);
 }
 
 // A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
@@ -901,9 +953,7 @@ TEST(GdiSurface, PaintsUnderAPenWiderThanTheClipWhatGdiPaintsWhole) {
       {{{0, 149}, {3, 149}}, false, none, kRed, kWide},
       {{{30, 30}, {100, 70}, {170, 120}}, false, none, kGreen, 1},
   };
-  const HostContext contexts[] = {
-      {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, kHostContexts[1], kHostContexts[6]};
-  for (const HostContext& context : contexts) {
+  for (const HostContext& context : ContextsAbout({200, 150})) {
     for (const bool clipped : {false, true}) {
       SCOPED_TRACE(testing::Message() << context.name << (clipped ? ", clipped" : ""));
       Canvas ours(200, 150), whole(200, 150);
@@ -925,23 +975,36 @@ TEST(GdiSurface, PaintsUnderAPenWiderThanTheClipWhatGdiPaintsWhole) {
     }
   }
   // A small fill and a line of a pen of 1,000 points over it, again and again, as the bars of a
-  // chart.
-  Canvas ours(800, 600), whole(800, 600);
+  // chart: GDI gets only the fills, in every context where one of those lines, in the device's
+  // pixels, reaches every corner of the bitmap.
   constexpr int kWidest = 1333;
-  const auto draw_bars = [&](auto draw) {
-    draw(Stroked{{{400, 300}, {401, 300}}, false, none, kRed, kWidest});
+  const auto draw_bars = [&](auto draw, bool with_lines) {
+    if (with_lines) draw(Stroked{{{400, 300}, {401, 300}}, false, none, kRed, kWidest});
     for (int bar = 0; bar < 50; ++bar) {
       const float x = 300 + bar * 3.f;
       draw(Stroked{Square(x, 260, 4), true, green, {}, 0});
-      draw(Stroked{{{x, 262}, {x + 4, 262}}, false, none, kRed, kWidest});
+      if (with_lines) draw(Stroked{{{x, 262}, {x + 4, 262}}, false, none, kRed, kWidest});
     }
-    draw(Stroked{Square(700, 500, 4), true, green, {}, 0});
+    draw(Stroked{Square(500, 400, 4), true, green, {}, 0});
   };
-  draw_bars([&](const Stroked& figure) { ASSERT_TRUE(figure.Draw(ours.surface)); });
-  draw_bars([&](const Stroked& figure) { figure.DrawWhole(whole.Dc()); });
-  int moved = 0;
-  EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {800, 600}, moved) + moved, 0);
-  EXPECT_GT(ours.Count(kGreen), 0);
+  for (const HostContext& context : ContextsAbout({800, 600})) {
+    SCOPED_TRACE(context.name);
+    Canvas ours(800, 600), whole(800, 600);
+    SetUpAsHost(ours, context);
+    SetUpAsHost(whole, context);
+    const auto draw_ours = [&](const Stroked& figure) { ASSERT_TRUE(figure.Draw(ours.surface)); };
+    draw_bars(draw_ours, true);
+    draw_bars([&](const Stroked& figure) { figure.DrawWhole(whole.Dc()); }, true);
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {800, 600}, moved) + moved, 0);
+    EXPECT_GT(ours.Count(kGreen), 0);
+    if (context.name != kHostContexts[1].name) {
+      ASSERT_EQ(ours.surface.ReleaseHDC(), ours.Dc());
+      ASSERT_EQ(ours.surface.SetHDC(ours.Dc(), OutputMode::kScreen, true), kOk);
+      EXPECT_EQ(CornersHanded(ours, [&] { draw_bars(draw_ours, true); }),
+                CornersHanded(ours, [&] { draw_bars(draw_ours, false); }));
+    }
+  }
 }
 
 // The fill of a figure much narrower than its wide round pen does not show, and its outline needs
@@ -952,13 +1015,15 @@ TEST(GdiSurface, OutlinesAFigureNarrowerThanItsWidePenThroughFewerCorners) {
     const float angle = static_cast<float>(i) * 3.14159265f / 180;
     ring.Add({150 + 40 * std::cos(angle), 150 + 8 * std::sin(angle)});
   }
-  for (int i = 0; i < 200; ++i) zigzag.Add({60 + i * 0.9f, 60.f + (i % 2)});
-  const std::vector<Stroked> figures = {{ring, true, PzBrush(kBlue), kRed, 30},
-                                        {zigzag, false, PzBrush(), kRed, 12}};
-  const HostContext contexts[] = {
-      {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, kHostContexts[1], kHostContexts[6]};
-  for (const HostContext& context : contexts) {
-    for (const Stroked& figure : figures) {
+  for (int i = 0; i < 200; ++i) zigzag.Add({60 + i * 0.9f, 150.f + (i % 2)});
+  // With how far, in units, their corners stray from a simpler figure's.
+  const struct {
+    Stroked figure;
+    float wiggle;
+  } kFigures[] = {{{ring, true, PzBrush(kBlue), kRed, 30}, 0},
+                  {{zigzag, false, PzBrush(), kRed, 12}, 1}};
+  for (const HostContext& context : ContextsAbout({300, 300})) {
+    for (const auto& [figure, wiggle] : kFigures) {
       SCOPED_TRACE(testing::Message() << context.name << ", " << figure.closed);
       Canvas ours(300, 300), whole(300, 300);
       SetUpAsHost(ours, context);
@@ -969,12 +1034,18 @@ TEST(GdiSurface, OutlinesAFigureNarrowerThanItsWidePenThroughFewerCorners) {
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {300, 300}, moved), 0);
       EXPECT_LT(moved, whole.Count(kRed) / 4);
+      // Weighed in the device's pixels, however the context maps its units: where the pen is 8 of
+      // them wide or more and the figure strays from a simpler one by a pixel at most; but not in
+      // a mirrored layout that the map turns, where GDI moves a wide outline by more than its
+      // corners.
+      const float scale =
+          context.advanced ? std::hypot(context.transform.eM11, context.transform.eM12) : 1.f;
       const auto whole_corners = static_cast<int>(WholeCorners(figure.corners).size());
-      // Where the context maps its units one to one, perhaps mirrored; not where it halves them.
-      if (context.name == kHostContexts[1].name) {
+      if ((context.layout && !context.upright) || figure.pen_pixels * scale < 8 ||
+          wiggle * scale > 1) {
         EXPECT_GE(handed, whole_corners / 2);
       } else {
-        EXPECT_LT(handed, whole_corners / 4);
+        EXPECT_LT(handed, whole_corners / 2);
         EXPECT_EQ(ours.Count(kBlue), 0);
       }
     }

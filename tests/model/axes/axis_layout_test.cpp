@@ -7,7 +7,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <set>
 
 #include "foundation/values/date_time.h"
 #include "graphics/solid/surface3d.h"
@@ -490,6 +489,37 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_LT(shown_marks * 2, all_marks);
     EXPECT_GT(shown_marks, 0u);
+
+    // Of one pen, the circles of both kinds are one to a pixel together.
+    y_.Settings().minor_grid_pen = PzPen(kMajor);
+    DrawGrid(y_);
+    const auto together = radii();
+    y_.Settings().minor_grid_pen = PzPen(kMinor);
+    ASSERT_EQ(together.size(), 1u);
+    std::vector<float> pixels;
+    for (const float radius : together.at(kMajor.red))
+      pixels.push_back(std::round(radius / kPixel));
+    EXPECT_EQ(std::ranges::unique(pixels).size(), 0u);
+    EXPECT_EQ(pixels.size(), shown.at(kMajor.red).size());
+
+    // A broken pen's pattern runs along the circle: each drawn lies on the device pixel of its
+    // radius, as every circle that it stands for then would, but for a dot at the centre.
+    for (PzPen* pen : {&y_.Settings().major_grid_pen, &y_.Settings().minor_grid_pen}) {
+      pen->style = PenStyle::kDash;
+    }
+    DrawGrid(y_);
+    const auto dashed = radii();
+    for (PzPen* pen : {&y_.Settings().major_grid_pen, &y_.Settings().minor_grid_pen}) {
+      pen->style = PenStyle::kSolid;
+    }
+    ASSERT_EQ(dashed.size(), 2u);
+    for (const auto& [kind, kept] : dashed) {
+      EXPECT_EQ(kept.size(), shown.at(kind).size()) << int{kind};
+      for (const float radius : kept) {
+        if (radius < kPixel / 2) continue;
+        EXPECT_NEAR(radius / kPixel, std::round(radius / kPixel), 1e-3) << int{kind};
+      }
+    }
   }
 }
 
