@@ -554,8 +554,8 @@ class ChangeGrid {
     const int64_t columns = int64_t{span.max.x} - span.min.x + 1;
     const int64_t rows = int64_t{span.max.y} - span.min.y + 1;
     if (columns > kMostCells || rows > kMostCells || columns * rows > kMostCells) return false;
-    // Each cell is read once, and costs less than a change does.
-    return columns * rows <= 8 * work;
+    // Each cell is set and read once, and costs about half what a change costs the columns.
+    return columns * rows <= 2 * work;
   }
 
   // In `cells`, whose memory it takes over for its own.
