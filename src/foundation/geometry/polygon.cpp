@@ -498,6 +498,96 @@ bool PzPolygon::InsertVertex(const PzPolygonVertex& vertex, size_t index) {
 
 bool PzPolygon::Contains(PzFPoint point) const { return RingContains(vertices_, point); }
 
+namespace {
+
+PzFRect EdgeOf(std::span<const PzPolygonVertex> ring, size_t index) {
+  return {ring[index], ring[index + 1 < ring.size() ? index + 1 : 0]};
+}
+
+// Whether a ray from `point` toward growing y crosses the edges an odd number of times: inside the
+// ring, where the edges are all those of a ring that span the point's column.
+bool InsideEdges(std::span<const PzFRect> edges, PzFPoint point) {
+  bool inside = false;
+  for (const auto& [from, to] : edges) {
+    if ((from.x > point.x) == (to.x > point.x)) continue;
+    const double y =
+        from.y + (double{to.y} - from.y) * (double{point.x} - from.x) / (double{to.x} - from.x);
+    inside ^= y > point.y;
+  }
+  return inside;
+}
+
+// How far along the edge the point lies on it, from 0 to 1.
+float ParameterOf(const PzFRect& edge, PzFPoint point) {
+  const PzFPoint along = edge.max - edge.min;
+  const double length = double{along.x} * along.x + double{along.y} * along.y;
+  const PzFPoint from = point - edge.min;
+  return static_cast<float>((double{from.x} * along.x + double{from.y} * along.y) / length);
+}
+
+}  // namespace
+
+bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, bool edge) {
+  // Comparing each edge near the overlap with each edge of the other there costs no more than
+  // this many tries for each corner of both.
+  constexpr size_t kTriesPerCorner = 16;
+  if (empty() || earlier.size() < 3 || !bounds_.Intersects(earlier.Bounds())) return true;
+  PzFRect overlap = bounds_;
+  overlap.ClipTo(earlier.Bounds());
+  // An edge of the other's that meets this ring's edges in the overlap, and one that spans a
+  // column of it, which the test of a point there needs.
+  std::vector<PzFRect> meeting, spanning;
+  for (size_t i = 0; i < earlier.size(); ++i) {
+    const PzFRect other = EdgeOf(earlier.vertices_, i);
+    const PzFRect box = PzSegmentBox(other);
+    if (box.max.x < overlap.min.x || box.min.x > overlap.max.x) continue;
+    spanning.push_back(other);
+    if (box.Intersects(overlap)) meeting.push_back(other);
+  }
+  std::vector<size_t> near;
+  for (size_t i = 0; i < size(); ++i) {
+    if (PzSegmentBox(EdgeOf(vertices_, i)).Intersects(overlap)) near.push_back(i);
+  }
+  const size_t budget = kTriesPerCorner * (size() + earlier.size());
+  if (near.empty()) return true;
+  if (near.size() * spanning.size() > budget) return false;
+
+  const auto inside = [&](PzFPoint from, PzFPoint to) {
+    const PzFPoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    return overlap.Contains(middle) && InsideEdges(spanning, middle);
+  };
+  std::vector<PzPolygonVertex> marked;
+  marked.reserve(size() + near.size());
+  std::vector<float> crossings;
+  auto next_near = near.begin();
+  for (size_t i = 0; i < size(); ++i) {
+    marked.push_back(vertices_[i]);
+    if (next_near == near.end() || *next_near != i) continue;
+    ++next_near;
+    const PzFRect own = EdgeOf(vertices_, i);
+    const bool was_inner = vertices_[i].inner;
+    crossings.clear();
+    for (const PzFRect& other : meeting) {
+      const std::optional<PzFPoint> point = PzSegmentIntersection(own, other, /*bounded=*/true);
+      if (point) crossings.push_back(ParameterOf(own, *point));
+    }
+    std::ranges::sort(crossings);
+    PzFPoint from = own.min;
+    for (const float at : crossings) {
+      if (!(at > 0 && at < 1)) continue;
+      const PzFPoint point{own.min.x + (own.max.x - own.min.x) * at,
+                           own.min.y + (own.max.y - own.min.y) * at};
+      if (point == from || point == own.max) continue;
+      marked.back().inner = was_inner || inside(from, point);
+      marked.push_back({point, edge});
+      from = point;
+    }
+    marked.back().inner = was_inner || inside(from, own.max);
+  }
+  vertices_ = std::move(marked);
+  return true;
+}
+
 void PzPolygon::TakeVertices(PzPolygon& other) {
   vertices_.swap(other.vertices_);
   bounds_ = other.bounds_;

@@ -19,6 +19,9 @@ struct PzPolygonVertex : PzFPoint {
 
   bool edge;  // A solid made of the polygon shows its edge at this vertex.
   bool mark = false;
+  // The edge to the next vertex lies inside a polygon drawn before this one, so that a solid shows
+  // no line and no wall along it.
+  bool inner = false;
 };
 
 // What a painter hangs on one polygon for the 3D surface. Nothing is owned.
@@ -88,6 +91,11 @@ class PzPolygon {
   // as they were, when no outline closes around both; running out of memory leaves them so too.
   PzError MergeWith(PzPolygon& other, bool edge);
   PzError MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room);
+  // Marks as inner the edges of this ring that lie inside `earlier`, splitting those that cross its
+  // outline there; the new vertices get `edge` as their flag. Where the two rings overlap along so
+  // many edges that comparing them would cost far more than their corners, marks nothing and
+  // answers false.
+  bool MarkEdgesInside(const PzPolygon& earlier, bool edge);
 
   PzPolygonTags tags;
 

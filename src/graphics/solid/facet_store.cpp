@@ -75,6 +75,7 @@ void PzFacetStore::BuildWalls(const PzDs3dBase& surface, const PzPolygonList& po
   walls_.clear();
   for (const PzPolygon& polygon : polygons) {
     for (size_t i = 0; i < polygon.size(); ++i) {
+      if (polygon[i].inner) continue;  // Inside the solid.
       PzWallFacet wall{&polygon, polygon[i], polygon[(i + 1) % polygon.size()]};
       const std::array<PzFPoint3, 4> corners = wall.Corners(depth);
       wall.shade = surface.ShadeFacet(corners[0], corners[1], corners[2]);

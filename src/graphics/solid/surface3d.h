@@ -197,6 +197,8 @@ class PzDs3d : public PzDs3dBase {
   int32_t ExtrusionEndShade(float z) const;
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
                         const PzPen& pen);
+  bool DrawOuterEdges(const PzPolygon& polygon, std::span<const PzFPoint3> corners,
+                      const PzPen& pen);
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);
   const PzBrush& BeginPolygon(const PzPolygon& polygon, const PzBrush& brush);
 

@@ -76,7 +76,39 @@ bool PzDs3d::DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBr
     if (polygon.empty()) continue;
     corners.clear();
     for (const PzFPoint point : polygon) corners.push_back(PzFPoint3::FromFPoint(point, z));
-    if (!DrawFacet(corners, BeginPolygon(polygon, brush), PenOf(polygon, pen), shade)) return false;
+    const PzBrush& own_brush = BeginPolygon(polygon, brush);
+    const PzPen& own_pen = PenOf(polygon, pen);
+    if (std::ranges::none_of(polygon, &PzPolygonVertex::inner)) {
+      if (!DrawFacet(corners, own_brush, own_pen, shade)) return false;
+    } else if (!DrawFacet(corners, own_brush, PzDefaultPen, shade) ||
+               !DrawOuterEdges(polygon, corners, own_pen)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The runs of edges that are not inner, each as one line.
+bool PzDs3d::DrawOuterEdges(const PzPolygon& polygon, std::span<const PzFPoint3> corners,
+                            const PzPen& pen) {
+  const PzPen edge_pen = GetEdgePen(pen);
+  if (!edge_pen.IsVisible()) return true;
+  const size_t count = polygon.size();
+  // A run begins after an inner edge.
+  size_t start = 0;
+  while (!polygon[(start + count - 1) % count].inner) ++start;
+  std::vector<PzFPoint3>& run = rings_[1];
+  run.clear();
+  for (size_t step = 0; step < count; ++step) {
+    const size_t i = (start + step) % count;
+    if (!polygon[i].inner) {
+      if (run.empty()) run.push_back(corners[i]);
+      run.push_back(corners[(i + 1) % count]);
+    }
+    if ((polygon[i].inner || step + 1 == count) && !run.empty()) {
+      if (!target_.Polyline(ProjectList(run), edge_pen)) return false;
+      run.clear();
+    }
   }
   return true;
 }

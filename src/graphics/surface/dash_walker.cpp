@@ -205,15 +205,26 @@ bool PzDashWalker::Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface
 
 PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) const {
   // Where a line is denser than it is wide, each piece overlaps ever more of the others. Merging
-  // them in batches keeps the time linear, at the price of a seam between two batches.
+  // them in batches keeps the time linear. Of each outline, the edges that lie inside an outline
+  // before it, of its own batch or of the one before, are marked, so that no seam shows a line.
   constexpr size_t kBatch = 256;
   std::vector<PzPolygon> merged;
   std::vector<PzPolygon> pieces;
   std::vector<bool> edges;
+  size_t last_batch = 0;  // Where the outlines of the batch before begin.
   const auto merge_batch = [&] {
+    if (pieces.empty()) return;
+    const bool edge = edges.front();
     PzPolygonList batch =
         PzPolygonList::Merged(std::exchange(pieces, {}), std::exchange(edges, {}));
+    const size_t begin = merged.size();
     std::ranges::move(batch.TakeParts(), std::back_inserter(merged));
+    for (size_t later = begin; later < merged.size(); ++later) {
+      for (size_t earlier = last_batch; earlier < later; ++earlier) {
+        if (!merged[later].MarkEdgesInside(merged[earlier], edge)) break;
+      }
+    }
+    last_batch = begin;
   };
   PzStroker stroker(pen_, [&](const PzPolygon& piece, bool edge) {
     pieces.push_back(piece);

@@ -96,8 +96,8 @@ void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
     }
     return;
   }
-  // Lines turned far apart share few pixels; this keeps the marks in hand few enough.
-  constexpr size_t kMostEndsAtOnce = size_t{1} << 18;
+  // Lines turned far apart share few pixels; marks a few spokes at a time stay in the caches.
+  constexpr size_t kMostEndsAtOnce = size_t{1} << 15;
   const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
                                  {StartPage::kValueScale});
   mark_ends_.clear();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <new>
+#include <numbers>
 #include <vector>
 
 #include "foundation/geometry/point_list.h"
@@ -370,6 +371,64 @@ TEST(PolygonMerge, PiecesThatLieApartLeaveOthersToMerge) {
         PzPolygonList::Merged(pieces, std::vector<bool>(pieces.size(), true));
     EXPECT_EQ(merged.PartCount(), static_cast<size_t>(strips) + 1) << strips << " strips";
   }
+}
+
+// Each edge is inner exactly where its middle lies inside the earlier ring.
+void ExpectInnerWhereInside(const PzPolygon& later, const PzPolygon& earlier) {
+  for (size_t i = 0; i < later.size(); ++i) {
+    const PzFPoint middle = (later[i] + later[(i + 1) % later.size()]) * 0.5;
+    EXPECT_EQ(later[i].inner, earlier.Contains(middle))
+        << i << " at " << middle.x << ", " << middle.y;
+  }
+}
+
+TEST(PolygonMerge, MarksTheEdgesOfALaterRingThatLieInsideAnEarlierOne) {
+  const PzPolygon earlier = Ring({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+  const struct {
+    PzPolygon later;
+    size_t corners, inner;
+  } kCases[] = {
+      {Ring({{5, 5}, {5, 15}, {15, 15}, {15, 5}}), 6, 2},  // Split where it crosses.
+      {Ring({{2, 2}, {2, 4}, {4, 4}, {4, 2}}), 4, 4},      // Wholly inside.
+      {Ring({{20, 0}, {20, 9}, {29, 9}, {29, 0}}), 4, 0},  // Apart.
+      {Ring({{-5, 4}, {-5, 6}, {15, 6}, {15, 4}}), 8, 2},  // Across.
+  };
+  for (auto [later, corners, inner] : kCases) {
+    ASSERT_TRUE(later.MarkEdgesInside(earlier, false));
+    EXPECT_EQ(later.size(), corners);
+    EXPECT_EQ(std::ranges::count_if(later, &PzPolygonVertex::inner), inner);
+    ExpectInnerWhereInside(later, earlier);
+  }
+  // Jagged rings whose edges cross many times where they overlap.
+  PzPolygon jagged_earlier, jagged_later;
+  for (int i = 0; i < 200; ++i) {
+    const double angle = 2 * std::numbers::pi * i / 200;
+    const float radius = 100.f + (i % 2 ? 12 : 0);
+    jagged_earlier.push_back(PzFPoint{radius * static_cast<float>(std::cos(angle)),
+                                      radius * static_cast<float>(std::sin(angle))});
+    jagged_later.push_back(PzFPoint{170 + radius * static_cast<float>(std::cos(angle + 0.01)),
+                                    radius * static_cast<float>(std::sin(angle + 0.01))});
+  }
+  ASSERT_TRUE(jagged_later.MarkEdgesInside(jagged_earlier, false));
+  EXPECT_GT(std::ranges::count_if(jagged_later, &PzPolygonVertex::inner), 10);
+  ExpectInnerWhereInside(jagged_later, jagged_earlier);
+}
+
+TEST(PolygonMerge, MarksNothingWhereRingsOverlapAlongTooManyEdges) {
+  // Two combs of long, thin teeth over one another: every edge of each spans every column.
+  PzPolygon earlier, later;
+  for (int i = 0; i < 400; ++i) {
+    earlier.push_back(PzFPoint{i % 2 ? 10.f : 0.f, static_cast<float>(i)});
+    later.push_back(PzFPoint{i % 2 ? 10.5f : 0.5f, i + 0.5f});
+  }
+  for (int i = 399; i >= 0; --i) {
+    earlier.push_back(PzFPoint{-1, static_cast<float>(i)});
+    later.push_back(PzFPoint{-0.5f, i + 0.5f});
+  }
+  const size_t corners = later.size();
+  EXPECT_FALSE(later.MarkEdgesInside(earlier, false));
+  EXPECT_EQ(later.size(), corners);
+  EXPECT_EQ(std::ranges::count_if(later, &PzPolygonVertex::inner), 0);
 }
 
 }  // namespace

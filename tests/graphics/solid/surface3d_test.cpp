@@ -350,6 +350,41 @@ TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
   }
 }
 
+// A polygon drawn over an earlier one shows no line and no wall along its edges inside that one:
+// its end face is filled without its pen and outlined along the other edges.
+TEST(Surface3d, ShowsNoEdgeOrWallAlongTheInnerEdgesOfAPolygon) {
+  struct Seen {
+    size_t fills, outlined_faces, lines;
+    std::vector<size_t> outlines;  // The points of each.
+  };
+  const auto draw = [](bool marked) {
+    Scene scene;
+    scene.Look(Projection::kParallel);
+    PzPolygonList squares = PolygonOf({{0, 0}, {0, 500}, {500, 500}, {500, 0}});
+    squares.AppendPart(PolygonOf({{250, 100}, {250, 400}, {750, 400}, {750, 100}}), true, true);
+    if (marked) {
+      EXPECT_TRUE(squares[1].MarkEdgesInside(squares[0], false));
+    }
+    scene.surface.Extrude3(squares, 300, kFill, kEdge, /*caps=*/true);
+    Seen seen{0, 0, scene.target.All(Shape::kLine).size(), {}};
+    for (const Drawn& fill : scene.target.All(Shape::kPolygon)) {
+      ++seen.fills;
+      seen.outlined_faces += fill.pen.IsVisible();
+    }
+    for (const Drawn& outline : scene.target.All(Shape::kPolyline)) {
+      seen.outlines.push_back(outline.points.size());
+    }
+    return seen;
+  };
+  const Seen whole = draw(false), marked = draw(true);
+  EXPECT_EQ(whole.outlined_faces, 2u);
+  EXPECT_TRUE(whole.outlines.empty());
+  EXPECT_EQ(marked.fills, whole.fills - 1) << "the wall inside the first square";
+  EXPECT_EQ(marked.outlined_faces, 1u);
+  EXPECT_EQ(marked.outlines, std::vector<size_t>{4}) << "from (500, 400) round to (500, 100)";
+  EXPECT_LT(marked.lines, whole.lines);
+}
+
 // Triangles in a grid, each with a brush that tells it.
 struct Pillars {
   Pillars() {

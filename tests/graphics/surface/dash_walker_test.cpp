@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "support/graphics/scene.h"
 
@@ -207,6 +208,42 @@ TEST(DashWalker, LosesNothingOfADenseLineInMerging) {
       }
       EXPECT_EQ(lost, 0) << noise << " with join " << static_cast<int>(join);
     }
+  }
+}
+
+// The batches that a long line is merged in overlap where they meet: the edges of each outline
+// that lie inside an earlier one are marked, so that no seam shows, and the others are not. An edge
+// along an earlier outline may be either.
+TEST(DashWalker, MarksTheEdgesOfEachOutlineThatLieInsideAnEarlierOne) {
+  for (const int noise : {2, 60}) {
+    std::minstd_rand random(noise);
+    PzPolygonList line;
+    for (int i = 0; i < 1000; ++i) {
+      line.Add(PzFPoint{i * 6.f, 900 * std::sin(i / 50.f) + random() % noise});
+    }
+    const PzPolygonList shapes = PzDashWalker(PenOf(PenStyle::kSolid, 40)).Collect(line, false);
+    ASSERT_GT(shapes.PartCount(), 1u);
+    std::vector<const PzPolygon*> drawn;
+    // How many of the points around the middle of an edge lie inside an earlier outline.
+    const auto inside_around = [&](PzFPoint middle) {
+      int inside = 0;
+      for (const PzFPoint step : {PzFPoint{0.01f, 0}, {-0.01f, 0}, {0, 0.01f}, {0, -0.01f}}) {
+        inside += std::ranges::any_of(
+            drawn, [&](const PzPolygon* earlier) { return earlier->Contains(middle + step); });
+      }
+      return inside;
+    };
+    int seams = 0, wrongly_inner = 0;
+    for (const PzPolygon& shape : shapes) {
+      for (size_t i = 0; i < shape.size(); ++i) {
+        const int inside = inside_around((shape[i] + shape[(i + 1) % shape.size()]) * 0.5);
+        seams += inside == 4 && !shape[i].inner;
+        wrongly_inner += inside == 0 && shape[i].inner;
+      }
+      drawn.push_back(&shape);
+    }
+    EXPECT_EQ(seams, 0) << noise;
+    EXPECT_EQ(wrongly_inner, 0) << noise;
   }
 }
 
