@@ -433,7 +433,10 @@ class RectangleBuilder {
     }
     while (next < open_.size()) Close(open_[next++], column);
     open_.swap(kept_);
-    if (!closed_.counts.empty()) pieces_.push_back(std::exchange(closed_, {}));
+    if (closed_.empty()) return;
+    // Made at once, as large as they need to be.
+    pieces_.push_back({closed_, std::vector<int>(closed_.size() / 4, 4), true});
+    closed_.clear();
   }
 
   std::vector<PzFillRings> Finish() { return std::move(pieces_); }
@@ -446,14 +449,12 @@ class RectangleBuilder {
 
   void Close(const Open& open, int32_t right) {
     const auto [top, bottom] = open.rows;
-    closed_.points.insert(closed_.points.end(),
-                          {{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}});
-    closed_.counts.push_back(4);
-    closed_.rectangles_apart = true;
+    closed_.insert(closed_.end(),
+                   {{open.left, top}, {right, top}, {right, bottom}, {open.left, bottom}});
   }
 
   std::vector<Open> open_, kept_;  // From the top.
-  PzFillRings closed_;             // Those that end at the column.
+  std::vector<PzIPoint> closed_;   // The corners of those that end at the column.
   std::vector<PzFillRings> pieces_;
 };
 
@@ -553,16 +554,19 @@ class ChangeGrid {
     const int64_t columns = int64_t{span.max.x} - span.min.x + 1;
     const int64_t rows = int64_t{span.max.y} - span.min.y + 1;
     if (columns > kMostCells || rows > kMostCells || columns * rows > kMostCells) return false;
-    // Each cell is read once, and costs less than a change does.
-    return columns * rows <= 8 * work;
+    // Each cell is set and read once, and costs about half what a change costs the columns.
+    return columns * rows <= 2 * work;
   }
 
-  explicit ChangeGrid(const PzIRect& span)
+  // In `cells`, whose memory it takes over for its own.
+  ChangeGrid(const PzIRect& span, std::vector<int>& cells)
       : left_(span.min.x),
         top_(span.min.y),
         columns_(static_cast<size_t>(int64_t{span.max.x} - span.min.x + 1)),
         rows_(static_cast<size_t>(int64_t{span.max.y} - span.min.y + 1)),
-        cells_(columns_ * rows_) {}
+        cells_(cells) {
+    cells_.assign(columns_ * rows_, 0);
+  }
 
   void Add(const ColumnChange& change) {
     if (change.top == change.bottom) return;
@@ -600,7 +604,7 @@ class ChangeGrid {
  private:
   int32_t left_, top_;
   size_t columns_, rows_;
-  std::vector<int> cells_;  // Column by column.
+  std::vector<int>& cells_;  // Column by column.
 };
 
 // The number of changes that the edges of `rings` make, each at its columns.
@@ -616,12 +620,13 @@ int64_t CountColumnChanges(const PzFillRings& rings) {
 }
 
 // Where the grid suits the rings, the covers as CoverInRectangles makes them; nothing otherwise.
-std::optional<std::vector<PzFillRings>> CoverOnAGrid(const PzFillRings& rings) {
+std::optional<std::vector<PzFillRings>> CoverOnAGrid(const PzFillRings& rings,
+                                                     std::vector<int>& cells) {
   const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
   const auto [top, bottom] = std::ranges::minmax(rings.points, {}, &PzIPoint::y);
   const PzIRect span{{left.x, top.y}, {right.x, bottom.y}};
   if (!ChangeGrid::Suits(span, CountColumnChanges(rings))) return std::nullopt;
-  ChangeGrid grid(span);
+  ChangeGrid grid(span, cells);
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
     ForEachEdge(ring, [&](const Edge& edge) {
       AddColumnChanges(
@@ -640,8 +645,8 @@ std::optional<std::vector<PzFillRings>> CoverOnAGrid(const PzFillRings& rings) {
 
 // Column by column, the rows where the winding is not 0 are those that the rings cover there; a
 // rectangle holds them until a column changes them.
-std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings) {
-  if (auto pieces = CoverOnAGrid(rings)) return std::move(*pieces);
+std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings, std::vector<int>& cells) {
+  if (auto pieces = CoverOnAGrid(rings, cells)) return std::move(*pieces);
   std::vector<ColumnChange> changes;
   std::vector<SteepEdge> steep_edges;
   ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
@@ -690,10 +695,15 @@ std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings) {
 
 std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
                                                           size_t edges_per_strip) {
+  return PzStripSplitter().Split(rings, edges_per_strip);
+}
+
+std::optional<std::vector<PzFillRings>> PzStripSplitter::Split(const PzFillRings& rings,
+                                                               size_t edges_per_strip) {
   if (rings.points.empty()) return std::nullopt;
   const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
   if (int64_t{right.x} - left.x < static_cast<int64_t>(rings.points.size())) {
-    return CoverInRectangles(rings);
+    return CoverInRectangles(rings, cells_);
   }
   std::vector<Edge> edges;
   const std::vector<Column> columns = CornerColumns(rings, edges);

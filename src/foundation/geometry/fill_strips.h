@@ -34,4 +34,16 @@ struct PzFillRings {
 std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
                                                           size_t edges_per_strip);
 
+// Splits as PzSplitIntoStrips does, one figure after another, and keeps the memory that one split
+// asks for to the next: a large block costs more to get than to fill.
+class PzStripSplitter {
+ public:
+  std::optional<std::vector<PzFillRings>> Split(const PzFillRings& rings, size_t edges_per_strip);
+  // Gives the memory back.
+  void Release() { cells_ = {}; }
+
+ private:
+  std::vector<int> cells_;
+};
+
 }  // namespace pz

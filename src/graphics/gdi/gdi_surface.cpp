@@ -200,6 +200,8 @@ HDC PzDsGdi2::ReleaseHDC() {
   pixels_ = Pixels::kWhole;
   stretch_ = {1, 1};
   ForgetClip();
+  cover_image_.Release();
+  splitter_.Release();
   if (!dc) WriteDebugText("PzDsGdi2::ReleaseHDC called when hdc == NULL");
   if (mode_ != OutputMode::kScreen) ResetDeviceObjects();
   return dc;
@@ -1442,7 +1444,7 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
     std::optional<std::vector<PzFillRings>> strips;
     if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
     if (strips) {
-      FillPieces(*strips);
+      if (!PaintCoversAtOnce(*strips, brush)) FillPieces(*strips);
     } else {
       DrawParts(in_pixels, closed);
     }
@@ -1566,11 +1568,12 @@ void PzDsGdi2::ThinOutline(Figure& figure, const PzPen& pen) {
   figure.counts.swap(thinned_.counts);
 }
 
-std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& figure) const {
+std::optional<std::vector<PzFillRings>> PzDsGdi2::SplitIntoStrips(const Figure& figure) {
   PzFillRings rings;
+  rings.points.reserve(figure.points.size());
   for (const POINT point : figure.points) rings.points.push_back({point.x, point.y});
   rings.counts.assign(figure.counts.begin(), figure.counts.end());
-  return PzSplitIntoStrips(rings, kEdgesPerStrip);
+  return splitter_.Split(rings, kEdgesPerStrip);
 }
 
 void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
@@ -1592,6 +1595,115 @@ void PzDsGdi2::FillPieces(const std::vector<PzFillRings>& pieces) {
     PolyPolygon(canvas_.Dc(), corners.data(), piece.counts.data(),
                 static_cast<int>(piece.counts.size()));
   }
+}
+
+namespace {
+
+// A memory device context's bitmap of 24 or 32 bits a pixel, of 8 for each colour, which an image
+// of 32 bits a pixel holds unchanged.
+bool HoldsEightBitsAColour(HDC dc) {
+  if (GetObjectType(dc) != OBJ_MEMDC) return false;
+  DIBSECTION section{};
+  const int size = GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section);
+  const auto bits = section.dsBm.bmBitsPixel;
+  if (size == sizeof(BITMAP)) return bits == 24 || bits == 32;
+  if (size != sizeof section) return false;
+  const DWORD compression = section.dsBmih.biCompression;
+  const DWORD* const masks = section.dsBitfields;
+  return (compression == BI_RGB && (bits == 24 || bits == 32)) ||
+         (compression == BI_BITFIELDS && bits == 32 && masks[0] == 0xFF0000 && masks[1] == 0xFF00 &&
+          masks[2] == 0xFF);
+}
+
+// GDI takes about as long for a call as for copying this many pixels there and back.
+constexpr int64_t kPixelsLikeACall = 64;
+// At most, of 4 bytes each.
+constexpr int64_t kMostPixelsAtOnce = int64_t{1} << 22;
+// A rectangle whose first pixel the clip shows is looked for among about so many.
+constexpr int64_t kMostRectanglesTried = 64;
+
+}  // namespace
+
+bool PzDsGdi2::PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush) {
+  const HDC dc = canvas_.Dc();
+  if (brush.style != BrushStyle::kSolid || !HoldsEightBitsAColour(dc) ||
+      !std::ranges::all_of(covers, &PzFillRings::rectangles_apart)) {
+    return false;
+  }
+  RECT area{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}, clip;
+  int64_t rectangles = 0;
+  for (const PzFillRings& cover : covers) {
+    rectangles += static_cast<int64_t>(cover.counts.size());
+    for (const auto [x, y] : cover.points) {
+      area = {std::min(area.left, LONG{x}), std::min(area.top, LONG{y}),
+              std::max(area.right, LONG{x}), std::max(area.bottom, LONG{y})};
+    }
+  }
+  // Nothing outside the clip's box can change.
+  if (GetClipBox(dc, &clip) == ERROR || !IntersectRect(&area, &area, &clip)) return false;
+  const int64_t width = area.right - area.left, height = area.bottom - area.top;
+  if (width * height > std::min(kMostPixelsAtOnce, rectangles * kPixelsLikeACall)) return false;
+
+  // Each rectangle, within the area.
+  const auto for_each_rectangle = [&](auto visit) {
+    for (const PzFillRings& cover : covers) {
+      for (size_t first = 0; first + 4 <= cover.points.size(); first += 4) {
+        const PzIPoint a = cover.points[first], b = cover.points[first + 2];
+        RECT rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                       std::max(a.y, b.y)};
+        if (IntersectRect(&rectangle, &rectangle, &area) && !visit(rectangle)) return;
+      }
+    }
+  };
+  // The colour comes from GDI, which paints a rectangle whose first pixel the clip shows: one of
+  // a few spread over them all.
+  std::optional<POINT> sample;
+  const int64_t spread = std::max<int64_t>(rectangles / kMostRectanglesTried, 1);
+  int64_t seen = 0;
+  for_each_rectangle([&](const RECT& rectangle) {
+    if (seen++ % spread == 0 && PtVisible(dc, rectangle.left, rectangle.top)) {
+      PatBlt(dc, rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+             rectangle.bottom - rectangle.top, PATCOPY);
+      sample = POINT{rectangle.left, rectangle.top};
+    }
+    return !sample;
+  });
+  if (!sample) return false;
+
+  CoverImage& image = cover_image_;
+  if (image.size.x < width || image.size.y < height) {
+    const PzIPoint size{static_cast<int32_t>(std::max<int64_t>(image.size.x, width)),
+                        static_cast<int32_t>(std::max<int64_t>(image.size.y, height))};
+    image.Release();
+    const BITMAPINFO description{{sizeof(BITMAPINFOHEADER), size.x, -size.y, 1, 32, BI_RGB}};
+    void* pixels = nullptr;
+    image.dc.Reset(CreateCompatibleDC(dc));
+    image.bitmap.Reset(CreateDIBSection(dc, &description, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!image.dc || !image.bitmap || !SelectObject(image.dc.Get(), image.bitmap.Get())) {
+      image.Release();
+      return false;
+    }
+    image.pixels = static_cast<uint32_t*>(pixels);
+    image.size = size;
+  }
+  if (!BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
+              area.left, area.top, SRCCOPY)) {
+    return false;
+  }
+  GdiFlush();
+  const auto row = [&](LONG y) {
+    return image.pixels + static_cast<size_t>(y - area.top) * static_cast<size_t>(image.size.x) -
+           area.left;
+  };
+  const uint32_t color = row(sample->y)[sample->x];
+  for_each_rectangle([&](const RECT& rectangle) {
+    for (LONG y = rectangle.top; y < rectangle.bottom; ++y) {
+      std::fill(row(y) + rectangle.left, row(y) + rectangle.right, color);
+    }
+    return true;
+  });
+  return BitBlt(dc, area.left, area.top, static_cast<int>(width), static_cast<int>(height),
+                image.dc.Get(), 0, 0, SRCCOPY);
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

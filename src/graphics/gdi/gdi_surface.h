@@ -203,13 +203,19 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Keeps, in order, the lines of `line_ends_`, in device pixels, that paint in a solid pen one
   // pixel wide a pixel that none before them paints, and answers how many ends are kept.
   size_t KeepLinesPaintingNewPixels();
-  std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure) const;
+  std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
   void ThinOutline(Figure& figure, const PzPen& pen);
   // With the tools selected.
   void DrawParts(const Figure& figure, bool closed);
   void FillPieces(const std::vector<PzFillRings>& pieces);
+  // Paints covers of many rectangles in a solid brush at once, where the device's bitmap holds an
+  // image of 32 bits a pixel unchanged: the pixels under them are read into `cover_image_`, the
+  // rectangles painted there in the colour that GDI paints the first of them in, and the whole put
+  // back. The pixels are those that filling each rectangle paints. Answers false, having painted
+  // nothing that the rectangles do not, where it cannot.
+  bool PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush);
   bool DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed);
   bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
   // The converted figure, and the same in pixels, where the context maps its units.
@@ -265,6 +271,22 @@ class PzDsGdi2 final : public PzDsInteractive {
   std::vector<POINT> line_ends_;
   std::vector<uint64_t> painted_by_lines_;
   std::vector<DWORD> line_counts_;
+  // Kept while the device context is attached: GDI takes long to give a large image.
+  struct CoverImage {
+    PzOwnedBitmap bitmap;
+    PzOwnedDc dc;  // Holds the bitmap, and so goes first.
+    uint32_t* pixels = nullptr;
+    PzIPoint size;
+
+    void Release() {
+      dc.Reset();
+      bitmap.Reset();
+      pixels = nullptr;
+      size = {};
+    }
+  };
+  CoverImage cover_image_;
+  PzStripSplitter splitter_;  // The same.
 };
 
 }  // namespace pz

@@ -425,6 +425,17 @@ TEST(FillStrips, CoverDenseRingsExactlyAndOnce) {
       {"stacked steps", DenseArea(Shape::kSteps, 600, 80, true)},
       {"leaning right", DenseArea(Shape::kExtremesByTurns, 1200, 90, false, 7)},
       {"leaning left", DenseArea(Shape::kNoise, 1200, 90, true, -30)},
+      // Every edge crosses dozens of columns.
+      {"turned by 20 degrees",
+       [] {
+         PzFillRings rings = DenseArea(Shape::kNoise, 1200, 90, true);
+         for (PzIPoint& point : rings.points) {
+           const double x = point.x, y = point.y;
+           point = {static_cast<int32_t>(std::lround(x * 0.9397 - y * 0.342)),
+                    static_cast<int32_t>(std::lround(x * 0.342 + y * 0.9397))};
+         }
+         return rings;
+       }()},
       {"long flat edges", FlatZigzag(41, 30, 3)},
       {"long flat edges, closed by a slanted one", FlatZigzag(40, 30, 3)},
       {"twice round",

@@ -629,6 +629,45 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// A dense figure of a solid brush under a turn reaches the bitmap in one piece: what lay between
+// its pixels stays, the clip holds, and the colour is the brush's where the clip hides a part of
+// it.
+TEST(GdiSurface, PaintsADenseTurnedFillAsGdiPaintsItWhole) {
+  constexpr PzIPoint kSize{400, 300};
+  uint32_t noise = 99;
+  const auto next = [&] { return (noise = noise * 1103515245 + 12345) >> 16; };
+  PzPointList area;
+  for (int i = 0; i < 2000; ++i) {
+    area.Add(PzFPoint{20 + i * 0.18f, static_cast<float>(20 + next() % 230)});
+  }
+  area.Add(PzFPoint{20 + 1999 * 0.18f, 280});
+  area.Add(PzFPoint{20, 280});
+  const PzColor kColor{200, 40, 90};
+  const HostContext turned{"turned", true, kTurned, 0, false};
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clipped" : "unclipped");
+    Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+    for (Canvas* canvas : {&ours, &whole}) {
+      for (int x = 0; x < kSize.x; x += 7) PatBlt(canvas->Dc(), x, 0, 3, kSize.y, BLACKNESS);
+      SetUpAsHost(*canvas, turned);
+      // Of the figure's left, only a few columns show.
+      if (clipped) {
+        ASSERT_EQ(canvas->surface.PushClip(PzFRect{{140, 0}, {330, 300}}), kOk);
+      }
+    }
+    ASSERT_TRUE(ours.surface.Poly(area, PzBrush(kColor), PzDefaultPen, true));
+    ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}},
+                                      PzBrush(kColor), PzDefaultPen));
+    const std::vector<POINT> corners = WholeCorners(area);
+    ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
+    EXPECT_LT(moved, 300);
+    EXPECT_GT(whole.Count(kColor), 5000);
+    EXPECT_GT(whole.Count(kBlack), 5000);
+  }
+}
+
 // Of the corners that a drawing hands GDI, caught in a path.
 int CornersHanded(Canvas& canvas, auto draw) {
   BeginPath(canvas.Dc());
