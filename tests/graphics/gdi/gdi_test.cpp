@@ -1545,5 +1545,69 @@ TEST(GdiSurface, PaintsCirclesOfABrokenPenAlikeOnlyWhereTheirRadiiAreClose) {
   }
 }
 
+// Unfilled circles in one pen whose boxes fall on the same pixels paint the same pixels. Drawn one
+// after another, a bitmap in the copy operation is given one of each run; a metafile, another
+// operation, or a figure drawn between them has each drawn.
+TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
+  constexpr int kSize = 200, kCircles = 40;
+  const auto circle = [](PzDsGdi2& surface, int i, const PzPen& pen) {
+    const float radius = 60 + 0.05f * static_cast<float>(i);
+    return surface.Ellipse({{100.5f, 99.7f}, {radius, radius}}, PzDefaultBrush, pen);
+  };
+  // Each alone, as though something else were drawn between them.
+  const auto circles = [&](PzDsGdi2& surface, const PzPen& pen, bool alone) {
+    for (int i = 0; i < kCircles; ++i) {
+      if (alone) surface.GetHDC();
+      EXPECT_TRUE(circle(surface, i, pen));
+    }
+  };
+  const PzPen kPens[] = {{PenStyle::kDash, kRed, 15},
+                         {PenStyle::kDot, kRed, 15},
+                         {PenStyle::kDashDot, kRed, 15},
+                         {PenStyle::kSolid, kRed, 15},
+                         {PenStyle::kDash, kRed, 45}};
+  for (const PzPen& pen : kPens) {
+    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+      SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", pen "
+                                      << static_cast<int>(pen.style) << " " << pen.width);
+      Canvas together(kSize, kSize), alone(kSize, kSize);
+      for (Canvas* canvas : {&together, &alone}) {
+        canvas->surface.SetDrawMode(mode);
+        circles(canvas->surface, pen, canvas == &alone);
+      }
+      int different = 0;
+      for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) different += together.Pixel(x, y) != alone.Pixel(x, y);
+      }
+      EXPECT_EQ(different, 0);
+      EXPECT_GT(kSize * kSize - alone.Count(kWhite), 200);
+
+      Canvas canvas(kSize, kSize);
+      canvas.surface.SetDrawMode(mode);
+      const int handed = CornersHanded(canvas, [&] { circles(canvas.surface, pen, false); });
+      const int handed_alone = CornersHanded(canvas, [&] { circles(canvas.surface, pen, true); });
+      if (mode == RasterMode::kCopy) {
+        EXPECT_LT(handed, handed_alone / 4);
+        EXPECT_GT(handed, 0);
+        const int one = CornersHanded(canvas, [&] { circle(canvas.surface, 0, pen); });
+        const int line = CornersHanded(canvas, [&] {
+          canvas.surface.Line(PzIPoint{0, 0}, PzIPoint{9, 9}, pen);
+        });
+        EXPECT_EQ(CornersHanded(canvas,
+                                [&] {
+                                  circle(canvas.surface, 0, pen);
+                                  canvas.surface.Line(PzIPoint{0, 0}, PzIPoint{9, 9}, pen);
+                                  circle(canvas.surface, 0, pen);
+                                }),
+                  2 * one + line);
+      } else {
+        EXPECT_EQ(handed, handed_alone);
+      }
+    }
+    EXPECT_EQ(CountRecords(META_ELLIPSE, [&](PzDsGdi2& surface) { circles(surface, pen, false); }),
+              kCircles);
+  }
+}
+
 }  // namespace
 }  // namespace pz
