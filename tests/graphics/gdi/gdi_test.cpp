@@ -6,6 +6,7 @@
 #include "graphics/gdi/basic_surface.h"
 #include "graphics/gdi/bitmap.h"
 #include "graphics/gdi/font_description.h"
+#include "graphics/gdi/gdi_canvas.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_exchange.h"
 #include "graphics/gdi/thin_line_pixels.h"
@@ -1355,6 +1356,69 @@ TEST(GdiSurface, OutlinesACrowdedLineWithAFewCornersToAColumn) {
         }
       }
     }
+  }
+}
+
+// Painting in the device's pixels sets the context's map aside for a while, and puts back each of
+// its settings, whichever of them were in place already.
+TEST(GdiCanvas, PaintsInDevicePixelsAndGivesTheMapBackAsItWas) {
+  const struct {
+    const char* name;
+    DWORD layout;
+    int map_mode;
+    SIZE window_extent, viewport_extent;
+    POINT window_origin, viewport_origin;
+    const XFORM* transform;
+  } kContexts[] = {
+      {"moved origins", 0, MM_TEXT, {1, 1}, {1, 1}, {5, -3}, {7, 2}, nullptr},
+      {"isotropic", 0, MM_ISOTROPIC, {200, 100}, {100, 100}, {10, 0}, {0, 4}, nullptr},
+      {"anisotropic", 0, MM_ANISOTROPIC, {300, 100}, {100, 200}, {0, 0}, {0, 0}, nullptr},
+      {"mirrored layout", LAYOUT_RTL, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, nullptr},
+      {"mirrored layout, moved", LAYOUT_RTL, MM_TEXT, {1, 1}, {1, 1}, {3, 0}, {0, 6}, nullptr},
+      {"sheared", 0, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, &kHostContexts[5].transform},
+      {"identity", 0, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, &kHostContexts[0].transform},
+      {"mirrored layout, turned", LAYOUT_RTL, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, &kTurned},
+  };
+  const auto map_of = [](HDC dc) {
+    POINT probe[] = {{0, 0}, {97, 0}, {0, 61}, {-40, 33}};
+    EXPECT_TRUE(LPtoDP(dc, probe, 4));
+    std::vector<LONG> map = {static_cast<LONG>(GetLayout(dc)), GetMapMode(dc)};
+    for (const POINT point : probe) map.insert(map.end(), {point.x, point.y});
+    return map;
+  };
+  for (const auto& context : kContexts) {
+    SCOPED_TRACE(context.name);
+    Canvas canvas(100, 100);
+    canvas.surface.ReleaseHDC();
+    const HDC dc = canvas.Dc();
+    SetLayout(dc, context.layout);
+    SetMapMode(dc, context.map_mode);
+    if (context.map_mode != MM_TEXT) {
+      SetWindowExtEx(dc, context.window_extent.cx, context.window_extent.cy, nullptr);
+      SetViewportExtEx(dc, context.viewport_extent.cx, context.viewport_extent.cy, nullptr);
+    }
+    SetWindowOrgEx(dc, context.window_origin.x, context.window_origin.y, nullptr);
+    SetViewportOrgEx(dc, context.viewport_origin.x, context.viewport_origin.y, nullptr);
+    if (context.transform) {
+      SetGraphicsMode(dc, GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(dc, context.transform));
+    }
+    const std::vector<LONG> before = map_of(dc);
+    PzGdiCanvas gdi;
+    ASSERT_TRUE(gdi.Attach(dc));
+    for (int again = 0; again < 2; ++again) {
+      const PzGdiCanvas::DevicePixels device(gdi);
+      ASSERT_TRUE(device);
+      POINT probe[] = {{0, 0}, {97, 0}, {0, 61}, {-40, 33}};
+      const std::vector<POINT> unit(std::begin(probe), std::end(probe));
+      ASSERT_TRUE(LPtoDP(dc, probe, 4));
+      for (size_t i = 0; i < unit.size(); ++i) {
+        EXPECT_EQ(probe[i].x, unit[i].x);
+        EXPECT_EQ(probe[i].y, unit[i].y);
+      }
+    }
+    EXPECT_EQ(map_of(dc), before);
+    gdi.Detach();
   }
 }
 
