@@ -290,5 +290,14 @@ TEST(ChartMemory, RunningOutInADrawOfEachTypeLeavesNothing) {
   }
 }
 
+// At every allocation of a chart whose axes hand their tick marks to the surface together: marks
+// gathered when a draw runs out are dropped, not drawn on the way out.
+TEST(ChartMemory, RunningOutWhileTheAxesGatherTheirMarksLeavesNothing) {
+  HostedChart host;
+  Unhandle(host);
+  PzChSetChartType(host, PZCH_TYPE_BAR_3D);
+  ExpectDrawsThroughRunningOut(host, 1);
+}
+
 }  // namespace
 }  // namespace pz::test

@@ -57,10 +57,9 @@ PzAxisCanvas::MarksTogether::MarksTogether(PzAxisCanvas& canvas) : canvas_(canva
   }
 }
 
-PzAxisCanvas::MarksTogether::~MarksTogether() {
-  canvas_.DrawGatheredMarks();
-  canvas_.gathered_marks_.reset();
-}
+PzAxisCanvas::MarksTogether::~MarksTogether() { canvas_.gathered_marks_.reset(); }
+
+void PzAxisCanvas::MarksTogether::Draw() { canvas_.DrawGatheredMarks(); }
 
 void PzAxisCanvas::DrawGatheredMarks() {
   if (!gathered_marks_ || gathered_marks_->empty()) return;

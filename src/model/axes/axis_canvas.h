@@ -37,15 +37,17 @@ class PzAxisCanvas {
   // Draws the level's block as and where it is.
   void DrawBlock(int level);
 
-  // For as long as this lives, marks reach the surface together, as lines between which nothing
-  // else is drawn: a device of pixels may leave out those that paint the same pixels. Only where
-  // the canvas draws straight, for a scene sorts its lines, and in a pen without dashes, whose
-  // pattern would run on over the lines together.
+  // For as long as this lives, marks are gathered, and `Draw` hands them to the surface together,
+  // as lines between which nothing else is drawn: a device of pixels may leave out those that
+  // paint the same pixels. Only where the canvas draws straight, for a scene sorts its lines, and
+  // in a pen without dashes, whose pattern would run on over the lines together. Marks not drawn
+  // when it ends, as when a draw runs out of memory, are dropped: drawing allocates.
   class [[nodiscard]] MarksTogether {
    public:
     explicit MarksTogether(PzAxisCanvas& canvas);
     MarksTogether(const MarksTogether&) = delete;
     ~MarksTogether();
+    void Draw();
 
    private:
     PzAxisCanvas& canvas_;

@@ -236,8 +236,9 @@ void PzAxisPainter::DrawLineAndMarks(PzAxisCanvas& canvas,
   if (pixels_apart) {
     ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, draw, *pixels_apart);
   } else {
-    const PzAxisCanvas::MarksTogether together(canvas);
+    PzAxisCanvas::MarksTogether together(canvas);
     ForEachTick(Ticks::kAll, draw);
+    together.Draw();
   }
 }
 

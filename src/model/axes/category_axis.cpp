@@ -171,12 +171,13 @@ void PzCategoryAxis::DrawSeparators(PzAxisCanvas& canvas, size_t level, float re
     return !axis.IsOnTicks() && level + 1 < levels_.size() &&
            std::ranges::binary_search(levels_[level + 1].groups, first, {}, &Group::first);
   };
-  const PzAxisCanvas::MarksTogether together(canvas);
+  PzAxisCanvas::MarksTogether together(canvas);
   for (const Group& group : levels_[level].groups) {
     if (group.first % axis.Settings().scale.tick_spacing == 0 && !left_to_next_level(group.first)) {
       canvas.DrawMark(GetInterval()->DivisionPosition(group.first), 0, reach);
     }
   }
+  together.Draw();
 }
 
 void PzCategoryAxis::DrawLevel(PzAxisCanvas& canvas, int level, float corner_across) const {

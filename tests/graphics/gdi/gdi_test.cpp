@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include "foundation/geometry/point_list.h"
@@ -1612,6 +1613,64 @@ TEST(GdiSheet, LooksTheSameOnABitmapAndThroughAMetafile) {
       different += direct.Pixel(x, y) != played.Pixel(x, y);
   }
   EXPECT_EQ(different, 0);
+}
+
+// A broken pen's pattern runs along a circle, so that one a fraction of a pixel larger paints its
+// last dashes pixels further on. Circles that the device is given on the same pixels paint the
+// same; walked into dashes, circles less than a twentieth of a pixel apart paint nothing more than
+// a pixel away from each other, and circles 0.4 pixels apart do.
+TEST(GdiSurface, PaintsCirclesOfABrokenPenAlikeOnlyWhereTheirRadiiAreClose) {
+  constexpr int kSize = 460, kTwips = 15;
+  constexpr PzFPoint kCenter{3454, 3446};
+  const auto paint = [&](const PzPen& pen, float radius) {
+    auto canvas = std::make_unique<Canvas>(kSize, kSize);
+    PzDs3d plane(canvas->text_driver, canvas->surface);
+    plane.SetView({0, kSize * kTwips}, {}, ToFPoint(canvas->surface.GetResolution()));
+    EXPECT_TRUE(plane.Ellipse({kCenter, {radius, radius}}, PzDefaultBrush, pen));
+    std::optional<std::pair<PzIPoint, PzIPoint>> pixels;
+    if (const auto box = plane.EllipseBoxOnTarget({kCenter, {radius, radius}}, pen)) {
+      pixels.emplace(*canvas->surface.DevicePixelOf(box->min),
+                     *canvas->surface.DevicePixelOf(box->max));
+    }
+    return std::pair(std::move(canvas), pixels);
+  };
+  struct Case {
+    PenStyle style;
+    int width;  // In pixels: wider than 2, the pattern is walked into dashes.
+  };
+  for (const auto& [style, width] : {Case{PenStyle::kDash, 3}, Case{PenStyle::kDashDot, 3},
+                                     Case{PenStyle::kDash, 1}, Case{PenStyle::kDot, 1}}) {
+    const PzPen pen(style, kBlack, static_cast<float>(width * kTwips));
+    for (const int radius : {20, 120, 220}) {
+      const auto [drawn, drawn_pixels] = paint(pen, static_cast<float>(radius * kTwips));
+      for (const float grown : {0.03f, 0.049f, -0.03f, -0.049f, 0.4f}) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(style) << " " << width << " " << radius << " " << grown);
+        const auto [other, other_pixels] = paint(pen, (radius + grown) * kTwips);
+        int different = 0, far = 0;
+        for (int y = 1; y < kSize - 1; ++y) {
+          for (int x = 1; x < kSize - 1; ++x) {
+            different += other->Pixel(x, y) != drawn->Pixel(x, y);
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+              for (int dx = -1; dx <= 1; ++dx) near |= drawn->Pixel(x + dx, y + dy) == kBlack;
+            }
+            far += other->Pixel(x, y) == kBlack && !near;
+          }
+        }
+        ASSERT_EQ(drawn_pixels.has_value(), width == 1);
+        if (drawn_pixels && drawn_pixels == other_pixels) {
+          EXPECT_EQ(different, 0);
+        }
+        if (!drawn_pixels && std::fabs(grown) < 1 / 20.f) {
+          EXPECT_EQ(far, 0);
+        }
+        if (radius == 220 && grown == 0.4f) {
+          EXPECT_GT(far, 0);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
