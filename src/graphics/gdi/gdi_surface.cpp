@@ -313,10 +313,15 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
+// GDI makes a solid pen round in the device's pixels, as wide as the units' x axis maps its width,
+// however the map shears, stretches unevenly or turns the units across that axis
+// (`GdiSurface.PaintsAWidePenAsWideInEveryDirectionAsItsUnitsXAxisMapsIt` measures the band it
+// paints): that width is what a line surely paints. What it may reach allows for a map that
+// stretches the pen with it.
 PzDsGdi2::PenSpan PzDsGdi2::SpanInPixels(const PzPen& pen) const {
   const LONG width = PenWidth(double{pen.width} * target_resolution_.x);
   const auto made = static_cast<double>(DeviceWidth(width));
-  return {std::min(made, width * stretch_.least), std::max(made, width * stretch_.most)};
+  return {made, std::max(made, width * stretch_.most)};
 }
 
 std::optional<PzDsGdi2::PenSpan> PzDsGdi2::WideRoundSpan(const PzPen& pen) const {

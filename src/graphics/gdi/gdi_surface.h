@@ -158,8 +158,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // be read or the device has no pixels.
   const Figure* InPenPixels(const Figure& figure);
   // Across how many of those pixels a line of the solid pen surely paints, and at most paints:
-  // GDI makes it round, as wide as the units' x axis maps its width, or it stretches the pen with
-  // the map.
+  // GDI makes it round, as wide as the units' x axis maps its width in every direction; the most
+  // allows for a map that stretches the pen with it.
   struct PenSpan {
     double least, most;
   };
