@@ -291,6 +291,7 @@ PzError PzDsGdi2::PushClip(const PzFRect& rect) {
 }
 
 bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  last_ellipse_.reset();
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const PzIPoint end = ToDevice(to);
   if (const PzFRect reach = ToFRect(Reach()); reach.Contains(from) && reach.Contains(to)) {
@@ -312,10 +313,15 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
+// GDI makes a solid pen round in the device's pixels, as wide as the units' x axis maps its width,
+// however the map shears, stretches unevenly or turns the units across that axis
+// (`GdiSurface.PaintsAWidePenAsWideInEveryDirectionAsItsUnitsXAxisMapsIt` measures the band it
+// paints): that width is what a line surely paints. What it may reach allows for a map that
+// stretches the pen with it.
 PzDsGdi2::PenSpan PzDsGdi2::SpanInPixels(const PzPen& pen) const {
   const LONG width = PenWidth(double{pen.width} * target_resolution_.x);
   const auto made = static_cast<double>(DeviceWidth(width));
-  return {std::min(made, width * stretch_.least), std::max(made, width * stretch_.most)};
+  return {made, std::max(made, width * stretch_.most)};
 }
 
 std::optional<PzDsGdi2::PenSpan> PzDsGdi2::WideRoundSpan(const PzPen& pen) const {
@@ -820,10 +826,22 @@ bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen&
 }
 
 bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  const std::optional<DrawnEllipse> last = last_ellipse_;
   ForgetPainted();
   if (!HasWork(brush, pen)) return true;
-  if (!SelectTools(brush, pen)) return false;
-  canvas_.Ellipse(ToDevice(PzFRect{ellipse.center, ellipse.center}.Inflated(ellipse.radii)));
+  const PzIRect box = ToDevice(PzFRect{ellipse.center, ellipse.center}.Inflated(ellipse.radii));
+  // In the copy operation, painting the same pixels again changes none of them.
+  if (pixels_ != Pixels::kWhole && !brush.IsVisible()) {
+    if (last && last->box == box && last->pen == pen) {
+      last_ellipse_ = last;
+      return true;
+    }
+    if (!SelectTools(brush, pen)) return false;
+    last_ellipse_ = DrawnEllipse{box, pen};
+  } else if (!SelectTools(brush, pen)) {
+    return false;
+  }
+  canvas_.Ellipse(box);
   return true;
 }
 
@@ -1017,6 +1035,7 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
 
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
+  last_ellipse_.reset();
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
   ConvertParts(points, closed);
   if (figure_.counts.empty()) return true;
@@ -1175,6 +1194,7 @@ class RecentKeys {
 // A line between the same two points of the context's units as one before it, in the same pen, is
 // the same call to GDI, whatever the context's map, and paints nothing new.
 bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
+  last_ellipse_.reset();
   if (pixels_ == Pixels::kWhole || !HasWork(PzDefaultBrush, pen)) {
     return PzDsTx::DrawSegments(ends, pen);
   }
@@ -1208,6 +1228,7 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // Under any other map GDI rounds the corners of a figure once more, and every dash and dot is
 // drawn.
 bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  last_ellipse_.reset();
   const std::optional<float> pixels_per_unit = DevicePixelsPerUnit();
   const PzDashWalker walker = WalkerInUnits(pen);
   if (pixels_ != Pixels::kOwnUnits || !pixels_per_unit || !pen.IsDashed()) {

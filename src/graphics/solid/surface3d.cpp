@@ -228,6 +228,13 @@ bool PzDs3d::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen
   return DrawCurvedOutline({ellipse}, std::nullopt, brush, pen);
 }
 
+std::optional<PzFRect> PzDs3d::EllipseBoxOnTarget(const PzEllipse& ellipse,
+                                                  const PzPen& pen) const {
+  if (!IsHeadOn() || FigureNeedsOutline(pen)) return std::nullopt;
+  const PzEllipse mapped = MapEllipse(ellipse);
+  return PzFRect{mapped.center, mapped.center}.Inflated(mapped.radii);
+}
+
 bool PzDs3d::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
   if (IsHeadOn() && !FigureNeedsOutline(pen)) {
     return target_.Arc({MapEllipse(arc), arc.start, arc.sweep}, kind, brush, pen);

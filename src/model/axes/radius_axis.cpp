@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/geometry/angles.h"
@@ -16,6 +17,9 @@ namespace {
 // In device pixels. Marks across a slanted spoke a pixel apart leave holes between them where
 // crowded ones did not; a quarter of a pixel apart they paint what those did, or a pixel beside it.
 constexpr float kTicksApart = 0.25f;
+
+// Of the grid, in the frame.
+PzEllipse CircleOf(const PzTick& tick) { return {.radii = {tick.position, tick.position}}; }
 
 }  // namespace
 
@@ -75,31 +79,48 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
 }
 
 // Circles of one kind, or of both where their pens are the same, whose radii round to the same
-// device pixel paint the same pixels, or pixels beside them: one of them is drawn.
+// device pixel paint the same pixels, or pixels beside them: one of them is drawn. A broken pen
+// lays its pattern out along the circle, which grows with the radius, so that a circle a fraction
+// of a pixel larger paints its last dashes pixels further on. One that the device is given whole
+// paints as the box it is given rounds, which only the device knows: each is drawn. One that is
+// walked into dashes is left out where its radius is so close to that of the circle drawn just
+// before it in its pen that no point of its pattern lies a third of a pixel away from that one's.
 void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
   const std::optional<float> pixels = FramePixels(surface, axis);
   if (!pixels || !(*pixels > 0)) {
     return ForEachTick(Ticks::kAll, [&](const PzTick& tick) { DrawGridLine(surface, axis, tick); });
   }
+  // A point of the pattern at an angle of a moves by the radius's change across the circle and by
+  // a times it along: at most by a third of a pixel, which then paints where the other circle does.
+  constexpr float kBrokenApart = 1 / 20.f;
   const PzAxisSettings& grid = axis.GetGridOwner().Settings();
   const bool one_pen = grid.major_grid_pen == grid.minor_grid_pen;
   std::optional<float> last_major, last_minor;
+  std::optional<std::pair<PzPen, float>> last_walked;
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
+    const PzPen& pen = GetGridPen(axis, tick);
+    const float radius = tick.position * *pixels;
+    if (pen.IsDashed()) {
+      if (surface.EllipseBoxOnTarget(CircleOf(tick), pen)) {
+        last_walked.reset();
+      } else if (last_walked && last_walked->first == pen &&
+                 std::fabs(radius - last_walked->second) < kBrokenApart) {
+        return;
+      } else {
+        last_walked.emplace(pen, radius);
+      }
+      return DrawGridLine(surface, axis, tick);
+    }
     std::optional<float>& last = tick.IsMajor() || one_pen ? last_major : last_minor;
-    const float radius = std::round(tick.position * *pixels);
-    if (last == radius) return;
-    last = radius;
-    // A broken pen lays its pattern out along the circle, which grows with the radius. On the
-    // device pixel of its radius, the circle drawn paints what each that it stands for would.
-    PzTick drawn = tick;
-    if (GetGridPen(axis, tick).IsDashed() && radius != 0) drawn.position = radius / *pixels;
-    DrawGridLine(surface, axis, drawn);
+    if (last == std::round(radius)) return;
+    last = std::round(radius);
+    last_walked.reset();
+    DrawGridLine(surface, axis, tick);
   });
 }
 
 void PzValuePolarAxis::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {
-  surface.Ellipse({.radii = {tick.position, tick.position}}, PzDefaultBrush,
-                  GetGridPen(axis, tick));
+  surface.Ellipse(CircleOf(tick), PzDefaultBrush, GetGridPen(axis, tick));
 }
 
 PzFPoint PzValuePolarAxis::GetLabelOffset(float angle, PzFPoint size, float mark) const {

@@ -502,24 +502,29 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     EXPECT_EQ(std::ranges::unique(pixels).size(), 0u);
     EXPECT_EQ(pixels.size(), shown.at(kMajor.red).size());
 
-    // A broken pen's pattern runs along the circle: each drawn lies on the device pixel of its
-    // radius, as every circle that it stands for then would, but for a dot at the centre.
-    for (PzPen* pen : {&y_.Settings().major_grid_pen, &y_.Settings().minor_grid_pen}) {
-      pen->style = PenStyle::kDash;
-    }
-    DrawGrid(y_);
-    const auto dashed = radii();
-    for (PzPen* pen : {&y_.Settings().major_grid_pen, &y_.Settings().minor_grid_pen}) {
-      pen->style = PenStyle::kSolid;
-    }
-    ASSERT_EQ(dashed.size(), 2u);
-    for (const auto& [kind, kept] : dashed) {
-      EXPECT_EQ(kept.size(), shown.at(kind).size()) << int{kind};
-      for (const float radius : kept) {
-        if (radius < kPixel / 2) continue;
-        EXPECT_NEAR(radius / kPixel, std::round(radius / kPixel), 1e-3) << int{kind};
+    // A broken pen's pattern runs along the circle, so that a circle a fraction of a pixel larger
+    // paints its last dashes pixels further on, and one that the device is given whole paints as
+    // its box rounds there: every such circle is drawn.
+    for (const bool same_pen : {false, true}) {
+      SCOPED_TRACE(same_pen);
+      y_.Settings().major_grid_pen = PzPen(PenStyle::kDash, kMajor, 1);
+      y_.Settings().minor_grid_pen = PzPen(PenStyle::kDash, same_pen ? kMajor : kMinor, 1);
+      const auto circles = [&] {
+        DrawGrid(y_);
+        return target_.All(Shape::kEllipse);
+      };
+      target_.pixels_per_unit.reset();
+      const std::vector<Drawn> every = circles();
+      target_.pixels_per_unit = 1 / kPixel;
+      const std::vector<Drawn> kept = circles();
+      ASSERT_EQ(kept.size(), every.size());
+      for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].points, every[i].points) << i;
+        EXPECT_EQ(kept[i].pen, every[i].pen) << i;
       }
     }
+    y_.Settings().major_grid_pen = PzPen(kMajor);
+    y_.Settings().minor_grid_pen = PzPen(kMinor);
   }
 }
 
