@@ -1266,21 +1266,52 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     stroker.Stroke(dash, /*closed=*/false);
   };
   const PzFPoint radii{radius, radius};
-  // GDI paints a dot of a few pixels in a shape of its own, which a polygon does not keep: dots
-  // side by side make a rectangle with the dot's own rounded corners.
   const auto dot = [&](PzFPoint center) {
-    if (shift == PzFPoint{}) {
-      drawn = drawn && Ellipse({center, radii}, ink, PzDefaultPen);
-      return;
-    }
-    const PzIRect box = ToDevice(PzFRect{center, center}.Inflated(radii));
-    const PzIRect run = ToDevice(PzFRect{center, center + shift}.Inflated(radii));
+    drawn = drawn && Ellipse({center, radii}, ink, PzDefaultPen);
+  };
+  // GDI rounds each dot's box to the pixels, so that dots of lines side by side differ in size, and
+  // paints a dot of a few pixels in a shape of its own. Boxes of one size a pixel apart at most,
+  // one after another along a row or a column, paint what a rectangle with the dot's own rounded
+  // corners paints over all of them: a run is kept for each of the few sizes.
+  struct DotRun {
+    PzIRect first, last;
+  };
+  std::array<std::optional<DotRun>, 4> dot_runs;
+  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
+    if (!run) return;
+    const auto [first, last] = *std::exchange(run, std::nullopt);
     ForgetPainted();
     if (!SelectTools(ink, PzDefaultPen)) {
       drawn = false;
-      return;
+    } else if (first == last) {
+      canvas_.Ellipse(first);
+    } else {
+      RoundRect(canvas_.Dc(), std::min(first.min.x, last.min.x), std::min(first.min.y, last.min.y),
+                std::max(first.max.x, last.max.x), std::max(first.max.y, last.max.y), first.Width(),
+                first.Height());
     }
-    RoundRect(canvas_.Dc(), run.min.x, run.min.y, run.max.x, run.max.y, box.Width(), box.Height());
+  };
+  const auto paint_dot_runs = [&] { std::ranges::for_each(dot_runs, paint_dot_run); };
+  const auto run_dot = [&](const PzIRect& box) {
+    const auto same_size = [&](const std::optional<DotRun>& run) {
+      return run && run->last.Width() == box.Width() && run->last.Height() == box.Height();
+    };
+    auto run = std::ranges::find_if(dot_runs, same_size);
+    if (run != dot_runs.end()) {
+      const PzIPoint moved = box.min - (*run)->last.min;
+      const PzIPoint way = (*run)->last.min - (*run)->first.min;  // Along one axis.
+      const bool onwards =
+          moved == PzIPoint{} || way == PzIPoint{} || way.x * moved.x > 0 || way.y * moved.y > 0;
+      if (std::abs(moved.x) + std::abs(moved.y) <= 1 && onwards) {
+        (*run)->last = box;
+        return;
+      }
+    } else {
+      run = std::ranges::find_if(dot_runs, [](const auto& each) { return !each; });
+      if (run == dot_runs.end()) run = dot_runs.begin();
+    }
+    paint_dot_run(*run);
+    *run = DotRun{box, box};
   };
 
   // Ends within a cell lie within a device pixel of each other.
@@ -1328,6 +1359,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   };
   std::vector<Piece> pieces;
   std::vector<std::pair<size_t, size_t>> line_pieces;  // Of each line of the run.
+  std::vector<PzIRect> line_boxes;
   const auto same_piece = [](const Piece& a, const Piece& b) {
     constexpr float kTolerance = 1e-3f;
     return a.dot == b.dot && std::abs(a.from - b.from) <= kTolerance &&
@@ -1370,6 +1402,18 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       line_pieces.emplace_back(start, pieces.size());
     }
     const auto count = [&](size_t i) { return line_pieces[i].second - line_pieces[i].first; };
+    // The device pixels that the dots of each line span across it, which GDI takes one
+    // coordinate at a time.
+    line_boxes.clear();
+    for (size_t i = first; i <= last; ++i) {
+      const PzFPoint start = aligned[i].At(aligned[i].from, aligned[i].across);
+      line_boxes.push_back(ToDevice(PzFRect{start, start}.Inflated(radii)));
+    }
+    const auto dot_box = [&](const PzIRect& along, size_t i) {
+      const PzIRect& across = line_boxes[i];
+      return line.vertical ? PzIRect{{across.min.x, along.min.y}, {across.max.x, along.max.y}}
+                           : PzIRect{{along.min.x, across.min.y}, {along.max.x, across.max.y}};
+    };
     size_t longest = 0;
     for (size_t i = 1; i < line_pieces.size(); ++i) {
       if (count(i) > count(longest)) longest = i;
@@ -1383,17 +1427,27 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         return;
       }
       shift = start.At(0, aligned[first + to_line].across - start.across);
-      piece.dot ? dot(from) : stroke(from, to);
+      stroke(from, to);
       shift = {};
     };
     // Lines that end before a dash leave a gap in it only where those that share it lie too far
     // apart.
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
+      const PzFPoint shared_at = line.At(shared.from, line.across);
+      const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
         if (count(i) <= k) continue;
         const Piece& piece = pieces[line_pieces[i].first + k];
+        if (piece.dot) {
+          // A centre a hair's breadth off the shared one may round to another box.
+          const AlignedLine& each = aligned[first + i];
+          const PzFPoint at = each.At(piece.from, each.across);
+          run_dot(piece.from == shared.from ? dot_box(along, i)
+                                            : ToDevice(PzFRect{at, at}.Inflated(radii)));
+          continue;
+        }
         if (!same_piece(piece, shared)) {
           draw(piece, i, i);
           continue;
@@ -1407,6 +1461,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         last_sharing = i;
       }
       if (segment) draw(shared, *segment, *last_sharing);
+      paint_dot_runs();
     }
     first = last + 1;
   }

@@ -861,9 +861,10 @@ std::vector<PzFPoint> CrowdedDashedLines() {
 TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
   constexpr PzIPoint kSize{400, 300};
   const std::vector<PzFPoint> ends = CrowdedDashedLines();
-  // Of 4, 5, 3 and 4 pixels.
+  // Of 4, 5, 2 2/3, 3 and 4 pixels: the boxes of dots of the third differ in size as they move.
   const PzPen kPens[] = {{PenStyle::kDit, kRed, 60},
                          {PenStyle::kDot, kRed, 75},
+                         {PenStyle::kDot, kRed, 40},
                          {PenStyle::kDash, kRed, 45},
                          {PenStyle::kDashDot, kRed, 60}};
   const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
@@ -872,8 +873,9 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
   for (const PzPen& pen : kPens) {
     for (const HostContext* context : contexts) {
       for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
-        SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode)
-                                        << ", pen " << static_cast<int>(pen.style));
+        SCOPED_TRACE(testing::Message()
+                     << context->name << ", mode " << static_cast<int>(mode) << ", pen "
+                     << static_cast<int>(pen.style) << " of " << pen.width);
         Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
         for (Canvas* canvas : {&together, &alone}) {
           SetUpAsHost(*canvas, *context);
@@ -883,7 +885,11 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
         ASSERT_TRUE(alone.surface.PzDsTx::StrokeLines(ends, pen));
         int moved = 0;
         const int differing = DifferingBeyondAnEdge(together, alone, kSize, moved);
-        if (context == &plain && mode == RasterMode::kCopy) {
+        if (context == &plain && mode == RasterMode::kCopy && pen.style == PenStyle::kDot) {
+          // Dots side by side are GDI's own dots, of each one's size.
+          EXPECT_EQ(differing, 0);
+          EXPECT_EQ(moved, 0);
+        } else if (context == &plain && mode == RasterMode::kCopy) {
           // But where the corners of dots side by side, rounded as one dot's, meet a dash.
           EXPECT_LE(differing, 2);
           EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 3000);
