@@ -41,14 +41,6 @@ double Distance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
                     double{point.y} - (from.y + share * (double{to.y} - from.y)));
 }
 
-// How far `point` lies from the line from `from` to `to`, ends included.
-double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
-  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
-  const double length = dx * dx + dy * dy;
-  const double along = (double{point.x} - from.x) * dx + (double{point.y} - from.y) * dy;
-  return Distance(point, from, to, length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0);
-}
-
 // Visits every pair of indices below `counts`.
 void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, const auto& visit) {
   const GridDirection slowest = Across(fastest);
@@ -76,29 +68,22 @@ PzBiCubicParser::PzBiCubicParser(PzBiCubicData heights, std::optional<PzBiCubicD
 }
 
 std::span<const int> PzBiCubicParser::KeptSteps(const PzCellSteps& steps, GridDirection direction,
-                                                PzByDirection<int> cell) const {
-  return steps.kept[direction].empty() ? every_step_[direction]
-                                       : steps.kept[direction][PatchIndex(cell)];
+                                                int cell) const {
+  return steps.kept[direction].empty() ? every_step_[direction] : steps.kept[direction][cell];
 }
 
-std::span<const int> PzBiCubicParser::DataLineSteps(const PzCellSteps& steps,
-                                                    GridDirection direction,
-                                                    PzByDirection<int> cell, bool far) const {
-  if (steps.data_lines[direction].empty()) return every_step_[direction];
-  const int lines = CellCount(Across(direction)) + 1;
-  return steps.data_lines[direction][cell[direction] * lines + cell[Across(direction)] + far];
-}
-
-std::vector<float> PzBiCubicParser::CellPixels(
+std::vector<std::vector<int>> PzBiCubicParser::EvenSteps(
     GridDirection direction, const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
   const int steps = StepCount(direction);
   const GridDirection across = Across(direction);
   const float across_ends[] = {Coordinate(across, 0),
                                Coordinate(across, CellCount(across) * StepCount(across))};
-  std::vector<float> spans(CellCount(direction));
+  std::vector<std::vector<int>> kept(CellCount(direction));
   for (int cell = 0; cell < CellCount(direction); ++cell) {
     const float from = Coordinate(direction, cell * steps);
     const float to = Coordinate(direction, (cell + 1) * steps);
+    // The most that the cell spans on the edges of the box that run its way.
+    float pixels = 0;
     for (const float y : {box_.min.y, box_.max.y}) {
       for (const float other : across_ends) {
         const auto at = [&](float along) {
@@ -106,143 +91,119 @@ std::vector<float> PzBiCubicParser::CellPixels(
                                                 : PzFPoint3{other, y, along});
         };
         const PzFPoint span = at(to) - at(from);
-        spans[cell] = std::max(spans[cell], std::hypot(span.x, span.y));
+        pixels = std::max(pixels, std::hypot(span.x, span.y));
       }
     }
-  }
-  return spans;
-}
-
-std::vector<std::vector<int>> PzBiCubicParser::EvenSteps(GridDirection direction,
-                                                         std::span<const float> pixels) const {
-  const int steps = StepCount(direction);
-  std::vector<std::vector<int>> kept(pixels.size());
-  for (size_t cell = 0; cell < pixels.size(); ++cell) {
-    const int even = pixels[cell] < static_cast<float>(steps)
-                         ? std::max(1, static_cast<int>(std::ceil(pixels[cell])))
+    const int even = pixels < static_cast<float>(steps)
+                         ? std::max(1, static_cast<int>(std::ceil(pixels)))
                          : steps;
     for (int k = 0; k <= even; ++k) kept[cell].push_back((2 * k * steps + even) / (2 * even));
   }
   return kept;
 }
 
-int PzBiCubicParser::PatchIndex(PzByDirection<int> cell) const {
-  return cell[kAlongI] * CellCount(kAlongJ) + cell[kAlongJ];
-}
-
-std::vector<int> PzBiCubicParser::LineSteps(
-    GridDirection direction, int cell, int line, bool within_a_pixel, std::span<const int> even,
-    const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
+void PzBiCubicParser::AddSteps(GridDirection direction, const std::vector<std::vector<int>>& across,
+                               const std::function<PzFPoint(PzFPoint3)>& to_pixels,
+                               std::vector<std::vector<int>>& steps) const {
   const GridDirection other = Across(direction);
+  const int points = heights_.Size()[direction];
   const int count = StepCount(direction);
-  const int across_steps = StepCount(other);
   const bool smooth_across = smoothing_[other] > 0;
-  // A line is taken from the cell that it starts, so that the cells on either side of a data line
-  // see it alike; the far border ends the last cell.
-  const int across_cell = std::min(line / across_steps, CellCount(other) - (smooth_across ? 1 : 0));
-  const float t =
-      static_cast<float>(line - across_cell * across_steps) / static_cast<float>(across_steps);
-  const float place = Coordinate(other, line);
-  const auto control = [&](int k) {
-    const int along = std::clamp(cell + k, 0, heights_.Size()[direction] - 1);
-    const auto at = [&](int j) {
-      return direction == kAlongI ? heights_.GetValue(along, across_cell + j)
-                                  : heights_.GetValue(across_cell + j, along);
-    };
-    return smooth_across ? PzCubicSegment(at(-1), at(0), at(1), at(2)).ValueAt(t) : at(0);
-  };
-  const PzCubicSegment curve(control(-1), control(0), control(1), control(2));
-  std::vector<PzFPoint> pixels(count + 1);
-  for (int k = 0; k <= count; ++k) {
-    const float along = Coordinate(direction, cell * count + k);
-    const float height = curve.ValueAt(static_cast<float>(k) / static_cast<float>(count));
-    const float y = std::max(box_.min.y, std::min(height, box_.max.y));
-    pixels[k] =
-        to_pixels(direction == kAlongI ? PzFPoint3{along, y, place} : PzFPoint3{place, y, along});
-  }
-  // Splits each run between two kept steps at the step left out that lies farthest from the line
-  // between them, until every step left out lies near enough. The steps of a cell lie evenly along
-  // it, so the line passes a step's place a share of the run on: where the cell spans columns or
-  // rows of pixels, a step keeps its height at its place. Within a pixel its place shows nothing,
-  // and only how far the step lies from the line counts.
-  std::vector<int> steps(even.begin(), even.end());
-  std::vector<std::pair<int, int>> runs;
-  for (size_t k = 1; k < even.size(); ++k) runs.emplace_back(even[k - 1], even[k]);
-  while (!runs.empty()) {
-    const auto [from, to] = runs.back();
-    runs.pop_back();
-    double worst = kFillTolerance;
-    int farthest = -1;
-    for (int k = from + 1; k < to; ++k) {
-      const double share = static_cast<double>(k - from) / (to - from);
-      const double distance = within_a_pixel
-                                  ? DistanceToSegment(pixels[k], pixels[from], pixels[to])
-                                  : Distance(pixels[k], pixels[from], pixels[to], share);
-      if (distance > worst) worst = distance, farthest = k;
+  // The lines across, each through a kept step or the far border: where they lie, and their values
+  // at each point of this direction.
+  std::vector<float> places, values;
+  const auto add_line = [&](int cell, int step) {
+    places.push_back(Coordinate(other, cell * StepCount(other) + step));
+    const float t = static_cast<float>(step) / static_cast<float>(StepCount(other));
+    for (int along = 0; along < points; ++along) {
+      const auto at = [&](int k) {
+        return direction == kAlongI ? heights_.GetValue(along, cell + k)
+                                    : heights_.GetValue(cell + k, along);
+      };
+      values.push_back(smooth_across ? PzCubicSegment(at(-1), at(0), at(1), at(2)).ValueAt(t)
+                                     : at(0));
     }
-    if (farthest < 0) continue;
-    steps.push_back(farthest);
-    runs.emplace_back(from, farthest);
-    runs.emplace_back(farthest, to);
+  };
+  for (int cell = 0; cell < CellCount(other); ++cell) {
+    for (const int step : across[cell]) {
+      if (step < StepCount(other)) add_line(cell, step);
+    }
   }
-  std::ranges::sort(steps);
-  return steps;
+  if (smooth_across) {
+    add_line(CellCount(other) - 1, StepCount(other));
+  } else {
+    add_line(CellCount(other), 0);
+  }
+
+  const size_t lines = places.size();
+  const size_t stride = static_cast<size_t>(count) + 1;
+  std::vector<PzFPoint> pixels(lines * stride);
+  std::vector<std::pair<int, int>> runs;
+  for (int cell = 0; cell < CellCount(direction); ++cell) {
+    if (std::ssize(steps[cell]) > count) continue;
+    for (size_t line = 0; line < lines; ++line) {
+      const auto control = [&](int k) {
+        return values[line * points + std::clamp(cell + k, 0, points - 1)];
+      };
+      const PzCubicSegment curve(control(-1), control(0), control(1), control(2));
+      for (int step = 0; step <= count; ++step) {
+        const float along = Coordinate(direction, cell * count + step);
+        const float t = static_cast<float>(step) / static_cast<float>(count);
+        const float y = std::max(box_.min.y, std::min(curve.ValueAt(t), box_.max.y));
+        pixels[line * stride + step] =
+            to_pixels(direction == kAlongI ? PzFPoint3{along, y, places[line]}
+                                           : PzFPoint3{places[line], y, along});
+      }
+    }
+    // Splits each run between two kept steps at the step left out that lies farthest from the line
+    // between them, on any line across, until every step left out lies near enough. The steps of a
+    // cell lie evenly along it, so the line passes a step's place a share of the run on.
+    runs.clear();
+    for (size_t k = 1; k < steps[cell].size(); ++k)
+      runs.emplace_back(steps[cell][k - 1], steps[cell][k]);
+    while (!runs.empty()) {
+      const auto [from, to] = runs.back();
+      runs.pop_back();
+      double worst = kFillTolerance;
+      int farthest = -1;
+      for (size_t line = 0; line < lines; ++line) {
+        const PzFPoint* at = &pixels[line * stride];
+        for (int step = from + 1; step < to; ++step) {
+          const double share = static_cast<double>(step - from) / (to - from);
+          const double distance = Distance(at[step], at[from], at[to], share);
+          if (distance > worst) worst = distance, farthest = step;
+        }
+      }
+      if (farthest < 0) continue;
+      steps[cell].push_back(farthest);
+      runs.emplace_back(from, farthest);
+      runs.emplace_back(farthest, to);
+    }
+  }
 }
 
 PzCellSteps PzBiCubicParser::FollowPixels(
     const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
-  PzByDirection<std::vector<float>> pixels;
   PzByDirection<std::vector<std::vector<int>>> even;
   PzByDirection<bool> thinned{};
   for (const GridDirection d : kGridDirections) {
-    pixels[d] = CellPixels(d, to_pixels);
-    even[d] = EvenSteps(d, pixels[d]);
+    even[d] = EvenSteps(d, to_pixels);
     for (const std::vector<int>& steps : even[d]) thinned[d] |= std::ssize(steps) <= StepCount(d);
   }
   PzCellSteps kept;
   // Contours of their own need every step for their levels.
   if (second_ || (!thinned[kAlongI] && !thinned[kAlongJ])) return kept;
-  const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
-  const auto line_steps = [&](GridDirection d, int cell, int line) {
-    return thinned[d] ? LineSteps(d, cell, line, pixels[d][cell] < 1, even[d][cell], to_pixels)
-                      : every_step_[d];
-  };
-  for (const GridDirection d : kGridDirections) {
-    const GridDirection other = Across(d);
-    kept.data_lines[d].resize(static_cast<size_t>(cells[d]) * (cells[other] + 1));
-    for (int cell = 0; cell < cells[d]; ++cell) {
-      for (int line = 0; line <= cells[other]; ++line) {
-        kept.data_lines[d][cell * (cells[other] + 1) + line] =
-            line_steps(d, cell, line * StepCount(other));
-      }
-    }
-    kept.kept[d].resize(static_cast<size_t>(cells[kAlongI]) * cells[kAlongJ]);
-    ForEachIndex(cells, fastest_, [&](PzByDirection<int> cell) {
-      kept.kept[d][PatchIndex(cell)] = thinned[d] ? even[d][cell[d]] : every_step_[d];
-    });
-  }
-  // A cell keeps what the lines across it need, once through the evenly spread steps across and
-  // again through those kept across.
+  kept.kept = even;
+  // Once through the evenly spread steps across, and again through those kept across.
   for (int pass = 0; pass < 2; ++pass) {
-    const PzByDirection<std::vector<std::vector<int>>> across = kept.kept;
+    const PzByDirection<std::vector<std::vector<int>>> across = pass == 0 ? even : kept.kept;
     for (const GridDirection d : kGridDirections) {
       if (!thinned[d]) continue;
-      const GridDirection other = Across(d);
-      ForEachIndex(cells, fastest_, [&](PzByDirection<int> cell) {
-        std::vector<int>& steps = kept.kept[d][PatchIndex(cell)];
-        for (const int step : across[other][PatchIndex(cell)]) {
-          if (step == 0 || step == StepCount(other)) {
-            const std::span<const int> needed = DataLineSteps(kept, d, cell, step > 0);
-            steps.insert(steps.end(), needed.begin(), needed.end());
-          } else {
-            const std::vector<int> needed =
-                line_steps(d, cell[d], cell[other] * StepCount(other) + step);
-            steps.insert(steps.end(), needed.begin(), needed.end());
-          }
-        }
+      AddSteps(d, across[Across(d)], to_pixels, kept.kept[d]);
+      for (std::vector<int>& steps : kept.kept[d]) {
         std::ranges::sort(steps);
         steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
-      });
+      }
     }
   }
   return kept;
@@ -262,8 +223,8 @@ void PzBiCubicParser::SampleCell(const PzBiCubicData& grid, const PzCellSteps& s
                        [&](int k) { return grid.GetValue(cell[kAlongI] + k, cell[kAlongJ] + j); });
   };
   SegmentWalk rows[] = {row(-1), row(0), row(1), row(2)};
-  const std::span<const int> steps_i = KeptSteps(steps, kAlongI, cell);
-  const std::span<const int> steps_j = KeptSteps(steps, kAlongJ, cell);
+  const std::span<const int> steps_i = KeptSteps(steps, kAlongI, cell[kAlongI]);
+  const std::span<const int> steps_j = KeptSteps(steps, kAlongJ, cell[kAlongJ]);
   patch.clear();
   // Every step is walked, for the values to come out as without the others left out.
   auto kept_i = steps_i.begin();
@@ -285,8 +246,8 @@ PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<
                                         const std::vector<float>& second) const {
   PzSurfaceQuad quad;
   PzByDirection<std::array<float, 2>> sides;
-  const PzByDirection<std::span<const int>> cell_steps{KeptSteps(steps, kAlongI, cell),
-                                                       KeptSteps(steps, kAlongJ, cell)};
+  const PzByDirection<std::span<const int>> cell_steps{KeptSteps(steps, kAlongI, cell[kAlongI]),
+                                                       KeptSteps(steps, kAlongJ, cell[kAlongJ])};
   for (const GridDirection d : kGridDirections) {
     const int first_line = cell[d] * StepCount(d);
     const int step = cell_steps[d][kept[d]], next = cell_steps[d][kept[d] + 1];
@@ -305,45 +266,15 @@ PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<
   return quad;
 }
 
-void PzBiCubicParser::SealDataLines(const PzCellSteps& steps, PzByDirection<int> cell,
-                                    std::vector<float>& patch) const {
-  const PzByDirection<std::span<const int>> kept{KeptSteps(steps, kAlongI, cell),
-                                                 KeptSteps(steps, kAlongJ, cell)};
-  const PzByDirection<size_t> strides{kept[kAlongJ].size(), 1};
-  for (const GridDirection d : kGridDirections) {
-    const GridDirection other = Across(d);
-    for (const bool far : {false, true}) {
-      const std::span<const int> line = DataLineSteps(steps, d, cell, far);
-      const size_t start = (far ? kept[other].size() - 1 : 0) * strides[other];
-      // The corners of the line's own steps, by their index among the cell's.
-      size_t before = 0;
-      for (size_t k = 1; k + 1 < kept[d].size(); ++k) {
-        if (std::ranges::binary_search(line, kept[d][k])) {
-          before = k;
-          continue;
-        }
-        size_t after = k + 1;
-        while (!std::ranges::binary_search(line, kept[d][after])) ++after;
-        const float share = static_cast<float>(kept[d][k] - kept[d][before]) /
-                            static_cast<float>(kept[d][after] - kept[d][before]);
-        const float from = patch[start + before * strides[d]];
-        const float to = patch[start + after * strides[d]];
-        patch[start + k * strides[d]] = from + (to - from) * share;
-      }
-    }
-  }
-}
-
 void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
                                   const PzCellSteps& steps) const {
   std::vector<float> heights, second;
   ForEachIndex({CellCount(kAlongI), CellCount(kAlongJ)}, fastest_, [&](PzByDirection<int> cell) {
     SampleCell(heights_, steps, cell, heights);
     if (second_) SampleCell(*second_, steps, cell, second);
-    if (!steps.data_lines[kAlongI].empty()) SealDataLines(steps, cell, heights);
     const PzByDirection<int> sub_cells{
-        static_cast<int>(KeptSteps(steps, kAlongI, cell).size()) - 1,
-        static_cast<int>(KeptSteps(steps, kAlongJ, cell).size()) - 1};
+        static_cast<int>(KeptSteps(steps, kAlongI, cell[kAlongI]).size()) - 1,
+        static_cast<int>(KeptSteps(steps, kAlongJ, cell[kAlongJ]).size()) - 1};
     ForEachIndex(sub_cells, fastest_, [&](PzByDirection<int> kept) {
       visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
     });

@@ -48,15 +48,10 @@ struct PzSurfaceQuad {
   PzByDirection<bool> is_last;               // Whether i1, or j1, is the far border.
 };
 
-// Of each cell, in each direction, the steps that its sub-cells start at, and its end; every step
-// where there are no lists. Each data line across a direction's cells keeps, of each cell, only
-// the steps that it needs itself, at which both cells beside it have corners on it: a cell's
-// corners on the line at its other steps lie on the line between those, so that neighbours join
-// without a crack.
+// Of each cell in each direction, the steps that its sub-cells start at, and its end; every step
+// where there is no list.
 struct PzCellSteps {
-  PzByDirection<std::vector<std::vector<int>>> kept;  // By cell, with j varying fastest.
-  // By cell of the direction, and then by data line of the other, the far border last.
-  PzByDirection<std::vector<std::vector<int>>> data_lines;
+  PzByDirection<std::vector<std::vector<int>>> kept;
 };
 
 class PzBiCubicParser {
@@ -72,14 +67,13 @@ class PzBiCubicParser {
   int StepCount(GridDirection direction) const { return std::max(smoothing_[direction], 1); }
 
   // The steps that a device of pixels shows: in each direction a cell keeps no more of its steps,
-  // spread evenly, than the device pixels that it spans there, at least one, and those that the
-  // pixels tell from the line that would replace them on any line across the cell, so that its
-  // peaks, troughs and rises stay. A second grid of contours keeps every step. `to_pixels` maps a
-  // point of the box to device pixels.
+  // spread evenly, than the device pixels that it spans there, at least one, and the steps nearest
+  // to where the curves of its heights turn, wherever the pixels tell a turn from the line that
+  // would replace it, so that its peaks and troughs stay. A second grid of contours keeps every
+  // step. `to_pixels` maps a point of the box to device pixels.
   PzCellSteps FollowPixels(const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
   // The steps that the sub-cells of a cell start at, and then the cell's end: 0 to StepCount.
-  std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction,
-                                 PzByDirection<int> cell) const;
+  std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction, int cell) const;
 
   // Cell by cell, and within a cell strip by strip; both run in the fastest direction. Of each
   // cell only the sub-cells between the kept steps, which they span.
@@ -98,25 +92,14 @@ class PzBiCubicParser {
   // Of a sub-cell, whose kept steps are `kept` in a cell's lists.
   PzSurfaceQuad MakeQuad(const PzCellSteps& steps, PzByDirection<int> cell, PzByDirection<int> kept,
                          const std::vector<float>& heights, const std::vector<float>& second) const;
-  // The most device pixels that each cell spans on the edges of the box that run its way.
-  std::vector<float> CellPixels(GridDirection direction,
-                                const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
-  // The evenly spread steps of each cell that its pixels ask for.
-  std::vector<std::vector<int>> EvenSteps(GridDirection direction,
-                                          std::span<const float> pixels) const;
-  int PatchIndex(PzByDirection<int> cell) const;
-  // Of the line across `line` steps from the grid's first in the other direction, `even` and the
-  // steps of a cell that the pixels tell from the line between the steps kept on either side.
-  std::vector<int> LineSteps(GridDirection direction, int cell, int line, bool within_a_pixel,
-                             std::span<const int> even,
-                             const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
-  // Of the cell's data line at its start, or at its end.
-  std::span<const int> DataLineSteps(const PzCellSteps& steps, GridDirection direction,
-                                     PzByDirection<int> cell, bool far) const;
-  // Moves the cell's corners on its data lines at steps that those lines do not keep onto the
-  // lines between the steps that they keep.
-  void SealDataLines(const PzCellSteps& steps, PzByDirection<int> cell,
-                     std::vector<float>& patch) const;
+  // The evenly spread steps of each cell that the pixels ask for.
+  std::vector<std::vector<int>> EvenSteps(
+      GridDirection direction, const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
+  // Adds to each cell's kept steps those that the pixels tell from the line between the kept steps
+  // on either side, along the lines through `across`, the steps kept in the other direction.
+  void AddSteps(GridDirection direction, const std::vector<std::vector<int>>& across,
+                const std::function<PzFPoint(PzFPoint3)>& to_pixels,
+                std::vector<std::vector<int>>& steps) const;
 
   PzBiCubicData heights_;
   std::optional<PzBiCubicData> second_;

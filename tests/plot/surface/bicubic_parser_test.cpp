@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "plot/surface/surface_data.h"
 #include "support/foundation/printers.h"
@@ -99,13 +98,13 @@ TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn)
   const struct {
     float cell_pixels, pixels_per_height;
     size_t quads;
-  } kCases[] = {{100, 1, 7 * 16},
-                {20, 0, 7 * 16},
-                // Half a pixel wide and a hundred high: a rise lies within a pixel of its line, and
-                // a turn keeps its top.
-                {0.5f, 1, 4 * 1 + 3 * 2},
-                {0.5f, 0.001f, 7},
-                {3.5f, 0, 7 * 4}};
+  } kCases[] = {
+      {100, 1, 7 * 16},
+      {20, 0, 7 * 16},
+      // Half a pixel wide and a hundred high: four steps to each rise, eight to each turn.
+      {0.5f, 1, 4 * 4 + 3 * 8},
+      {0.5f, 0.001f, 7},
+      {3.5f, 0, 7 * 4}};
   const std::vector<PzSurfaceQuad> every = Quads(parser);
   const auto top = [](const std::vector<PzSurfaceQuad>& quads) {
     return std::ranges::max(quads, {}, [](const PzSurfaceQuad& quad) { return quad.corners[0].y; })
@@ -159,59 +158,6 @@ TEST(BiCubicParser, OnPixelsTheStepsLeftOutOfARiseLieWithinAPixelOfItsLine) {
     }
     EXPECT_LE(worst, 1.f) << cell_pixels << " pixels to a cell";
   }
-}
-
-// Noise over cells narrower than a pixel, whose cells keep steps of their own: on each data line
-// between two cells, the corners of both lie on one polyline.
-TEST(BiCubicParser, OnPixelsNeighbouringCellsMeetWithoutACrack) {
-  std::vector<float> values;
-  for (int k = 0; k < 6 * 5; ++k) values.push_back(static_cast<float>((k * 37) % 11) * 10);
-  const PzBiCubicParser parser({{6, 5}, values}, {}, kBox, {16, 16}, kAlongJ);
-  const PzCellSteps steps = parser.FollowPixels([&](PzFPoint3 point) {
-    return PzFPoint{point.x * 0.5f / (kBox.Size().x / 5) + point.z * 0.01f, point.y * 2};
-  });
-  // By data line between two cells across j, the corners seen from the cells before and after it.
-  std::map<float, std::array<std::vector<PzFPoint>, 2>> sides;
-  size_t quads = 0;
-  parser.ForEachQuad(
-      [&](const PzSurfaceQuad& quad) {
-        ++quads;
-        for (const int side : {0, 1}) {
-          // The cell after a line starts on it; the one before ends on it.
-          if (side == 1 ? quad.leading_edge[kAlongJ] != GridLineKind::kDataLine
-                        : quad.is_last[kAlongJ]) {
-            continue;
-          }
-          const float z = quad.corners[side == 1 ? 0 : 1].z;
-          for (const int corner : side == 1 ? std::array{0, 2} : std::array{1, 3}) {
-            sides[z][side].push_back({quad.corners[corner].x, quad.corners[corner].y});
-          }
-        }
-      },
-      steps);
-  EXPECT_LT(quads, 4u * 5 * 16 * 16) << "the cells keep fewer steps than they have";
-  size_t lines = 0;
-  for (auto& [z, both] : sides) {
-    if (both[0].empty() || both[1].empty()) continue;
-    ++lines;
-    for (std::vector<PzFPoint>& points : both) std::ranges::sort(points, {}, &PzFPoint::x);
-    for (const int side : {0, 1}) {
-      const std::vector<PzFPoint>& line = both[1 - side];
-      for (const PzFPoint point : both[side]) {
-        const auto after = std::ranges::lower_bound(line, point.x, {}, &PzFPoint::x);
-        ASSERT_NE(after, line.end());
-        if (after->x == point.x) {
-          EXPECT_NEAR(after->y, point.y, 1e-3) << z;
-          continue;
-        }
-        ASSERT_NE(after, line.begin());
-        const PzFPoint before = *(after - 1);
-        const float share = (point.x - before.x) / (after->x - before.x);
-        EXPECT_NEAR(before.y + share * (after->y - before.y), point.y, 1e-3) << z << " " << point.x;
-      }
-    }
-  }
-  EXPECT_EQ(lines, 3u);
 }
 
 TEST(SurfaceData, StartsAtTheFarthestCorner) {
