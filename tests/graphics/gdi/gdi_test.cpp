@@ -1561,11 +1561,14 @@ TEST(GdiSurface, KeepsTheTopLineOfAnEarlierRingUnderALaterOnesInnerEdges) {
     return polygon;
   };
   const PzPolygon earlier = ring({{10, 50}, {200, 50}, {200, 100}, {10, 100}});
-  // Along the earlier ring's top edge, and a fraction of a pixel inside it.
-  for (const float inside : {0.f, 0.3f}) {
+  // Along the earlier ring's top edge, a fraction of a pixel inside it, and farther: the reach of
+  // a hairline and a pixel, as the outlines of a ribbon are marked on a device of pixels.
+  constexpr float kReach = 1.5f;
+  for (const float inside : {0.f, 0.3f, 0.7f, 1.2f, 2.f, 3.5f}) {
     PzPolygon later =
         ring({{150, 50 + inside}, {350, 50 + inside}, {350, 100 - inside}, {150, 100 - inside}});
-    ASSERT_TRUE(later.MarkEdgesInside(earlier, true));
+    ASSERT_TRUE(later.MarkEdgesInside(earlier, kReach));
+    EXPECT_TRUE(std::ranges::any_of(later, &PzPolygonVertex::inner)) << "the seam, " << inside;
     const auto points = [](const PzPolygon& polygon) {
       PzPointList list;
       for (const PzFPoint point : polygon) list.First().push_back(point);
@@ -1592,10 +1595,12 @@ TEST(GdiSurface, KeepsTheTopLineOfAnEarlierRingUnderALaterOnesInnerEdges) {
       }
     }
     canvas.Save("inner_edges");
+    // The top of both: the earlier ring's, then the later one's.
     int gaps = 0;
     for (int x = 10; x < 350; ++x) {
-      gaps += canvas.Pixel(x, 50) != kBlack && canvas.Pixel(x, 49) != kBlack &&
-              canvas.Pixel(x, 51) != kBlack;
+      const int top = x < 200 ? 50 : static_cast<int>(std::lround(50 + inside));
+      gaps += canvas.Pixel(x, top) != kBlack && canvas.Pixel(x, top - 1) != kBlack &&
+              canvas.Pixel(x, top + 1) != kBlack;
     }
     EXPECT_EQ(gaps, 0) << inside;
   }
