@@ -634,10 +634,8 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
     for (const PzFRect& other : meeting) {
       const std::optional<PzFPoint> point = PzSegmentIntersection(own, other, /*bounded=*/true);
       if (point) crossings.push_back(ParameterOf(own, *point));
-      if (const std::optional<Span> span = SpanNear(own, other, reach)) close.push_back(*span);
     }
     std::ranges::sort(crossings);
-    std::ranges::sort(close, {}, &Span::from);
     // Between two crossings, the edge is inner where it lies inside the other and farther than
     // `reach` from its outline, over which a fill without a pen could otherwise paint.
     pieces.clear();
@@ -653,6 +651,12 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
     };
     const auto walk_to = [&](double to) {
       if (!inside(PointAt(own, from), PointAt(own, to))) return add(to, false);
+      if (close.empty()) {
+        for (const PzFRect& other : meeting) {
+          if (const std::optional<Span> span = SpanNear(own, other, reach)) close.push_back(*span);
+        }
+        std::ranges::sort(close, {}, &Span::from);
+      }
       for (const Span& span : close) {
         if (span.to <= from || span.from >= to) continue;
         add(span.from, true);
