@@ -102,6 +102,37 @@ void PzGdiCanvas::PopClip() {
   SelectOwnTools();
 }
 
+namespace {
+
+bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
+
+bool IsIdentity(const XFORM& map) {
+  return map.eM11 == 1 && map.eM12 == 0 && map.eM21 == 0 && map.eM22 == 1 && map.eDx == 0 &&
+         map.eDy == 0;
+}
+
+// Each setting of the map makes GDI work its transforms out again, so what is in place already is
+// left alone.
+void SetWindowOrigin(HDC dc, POINT origin) {
+  POINT now;
+  if (!GetWindowOrgEx(dc, &now) || !(now == origin))
+    SetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+void SetViewportOrigin(HDC dc, POINT origin) {
+  POINT now;
+  if (!GetViewportOrgEx(dc, &now) || !(now == origin)) {
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  }
+}
+
+void SetMapModeOf(HDC dc, int mode) {
+  if (GetMapMode(dc) != mode) SetMapMode(dc, mode);
+}
+
+}  // namespace
+
 // Not SaveDC: a path that the host has begun would lose what is drawn meanwhile.
 PzGdiCanvas::DevicePixels::DevicePixels(PzGdiCanvas& canvas) : dc_(canvas.dc_) {
   if (!dc_) return;
@@ -115,24 +146,29 @@ PzGdiCanvas::DevicePixels::DevicePixels(PzGdiCanvas& canvas) : dc_(canvas.dc_) {
     dc_ = nullptr;
     return;
   }
-  SetLayout(dc_, 0);
-  SetMapMode(dc_, MM_TEXT);
-  SetWindowOrgEx(dc_, 0, 0, nullptr);
-  SetViewportOrgEx(dc_, 0, 0, nullptr);
+  if (layout_ != 0) SetLayout(dc_, 0);
+  SetMapModeOf(dc_, MM_TEXT);
+  SetWindowOrigin(dc_, {0, 0});
+  SetViewportOrigin(dc_, {0, 0});
+  advanced_ = advanced_ && !IsIdentity(transform_);
   if (advanced_) ModifyWorldTransform(dc_, nullptr, MWT_IDENTITY);
 }
 
 PzGdiCanvas::DevicePixels::~DevicePixels() {
   if (!dc_) return;
   // A mirrored layout sets its own mapping mode, so the layout comes first.
-  SetLayout(dc_, layout_);
-  SetMapMode(dc_, map_mode_);
+  if (layout_ != 0) SetLayout(dc_, layout_);
+  SetMapModeOf(dc_, map_mode_);
   if (map_mode_ == MM_ISOTROPIC || map_mode_ == MM_ANISOTROPIC) {
-    SetWindowExtEx(dc_, window_extent_.cx, window_extent_.cy, nullptr);
-    SetViewportExtEx(dc_, viewport_extent_.cx, viewport_extent_.cy, nullptr);
+    SIZE window, viewport;
+    if (!GetWindowExtEx(dc_, &window) || !GetViewportExtEx(dc_, &viewport) ||
+        !(window == window_extent_) || !(viewport == viewport_extent_)) {
+      SetWindowExtEx(dc_, window_extent_.cx, window_extent_.cy, nullptr);
+      SetViewportExtEx(dc_, viewport_extent_.cx, viewport_extent_.cy, nullptr);
+    }
   }
-  SetWindowOrgEx(dc_, window_origin_.x, window_origin_.y, nullptr);
-  SetViewportOrgEx(dc_, viewport_origin_.x, viewport_origin_.y, nullptr);
+  SetWindowOrigin(dc_, window_origin_);
+  SetViewportOrigin(dc_, viewport_origin_);
   if (advanced_) SetWorldTransform(dc_, &transform_);
 }
 

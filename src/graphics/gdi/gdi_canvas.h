@@ -49,6 +49,7 @@ class PzGdiCanvas {
     HDC dc_;
     DWORD layout_ = 0;
     int map_mode_ = 0;
+    // Whether the scope set a world transform other than the identity aside.
     bool advanced_ = false;
     POINT window_origin_{}, viewport_origin_{};
     SIZE window_extent_{}, viewport_extent_{};

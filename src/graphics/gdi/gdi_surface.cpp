@@ -291,6 +291,7 @@ PzError PzDsGdi2::PushClip(const PzFRect& rect) {
 }
 
 bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  last_ellipse_.reset();
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const PzIPoint end = ToDevice(to);
   if (const PzFRect reach = ToFRect(Reach()); reach.Contains(from) && reach.Contains(to)) {
@@ -312,10 +313,15 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   return true;
 }
 
+// GDI makes a solid pen round in the device's pixels, as wide as the units' x axis maps its width,
+// however the map shears, stretches unevenly or turns the units across that axis
+// (`GdiSurface.PaintsAWidePenAsWideInEveryDirectionAsItsUnitsXAxisMapsIt` measures the band it
+// paints): that width is what a line surely paints. What it may reach allows for a map that
+// stretches the pen with it.
 PzDsGdi2::PenSpan PzDsGdi2::SpanInPixels(const PzPen& pen) const {
   const LONG width = PenWidth(double{pen.width} * target_resolution_.x);
   const auto made = static_cast<double>(DeviceWidth(width));
-  return {std::min(made, width * stretch_.least), std::max(made, width * stretch_.most)};
+  return {made, std::max(made, width * stretch_.most)};
 }
 
 std::optional<PzDsGdi2::PenSpan> PzDsGdi2::WideRoundSpan(const PzPen& pen) const {
@@ -820,10 +826,22 @@ bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen&
 }
 
 bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  const std::optional<DrawnEllipse> last = last_ellipse_;
   ForgetPainted();
   if (!HasWork(brush, pen)) return true;
-  if (!SelectTools(brush, pen)) return false;
-  canvas_.Ellipse(ToDevice(PzFRect{ellipse.center, ellipse.center}.Inflated(ellipse.radii)));
+  const PzIRect box = ToDevice(PzFRect{ellipse.center, ellipse.center}.Inflated(ellipse.radii));
+  // In the copy operation, painting the same pixels again changes none of them.
+  if (pixels_ != Pixels::kWhole && !brush.IsVisible()) {
+    if (last && last->box == box && last->pen == pen) {
+      last_ellipse_ = last;
+      return true;
+    }
+    if (!SelectTools(brush, pen)) return false;
+    last_ellipse_ = DrawnEllipse{box, pen};
+  } else if (!SelectTools(brush, pen)) {
+    return false;
+  }
+  canvas_.Ellipse(box);
   return true;
 }
 
@@ -1017,6 +1035,7 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
 
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
+  last_ellipse_.reset();
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
   ConvertParts(points, closed);
   if (figure_.counts.empty()) return true;
@@ -1175,6 +1194,7 @@ class RecentKeys {
 // A line between the same two points of the context's units as one before it, in the same pen, is
 // the same call to GDI, whatever the context's map, and paints nothing new.
 bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
+  last_ellipse_.reset();
   if (pixels_ == Pixels::kWhole || !HasWork(PzDefaultBrush, pen)) {
     return PzDsTx::DrawSegments(ends, pen);
   }
@@ -1208,6 +1228,7 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // Under any other map GDI rounds the corners of a figure once more, and every dash and dot is
 // drawn.
 bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  last_ellipse_.reset();
   const std::optional<float> pixels_per_unit = DevicePixelsPerUnit();
   const PzDashWalker walker = WalkerInUnits(pen);
   if (pixels_ != Pixels::kOwnUnits || !pixels_per_unit || !pen.IsDashed()) {
@@ -1245,21 +1266,52 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     stroker.Stroke(dash, /*closed=*/false);
   };
   const PzFPoint radii{radius, radius};
-  // GDI paints a dot of a few pixels in a shape of its own, which a polygon does not keep: dots
-  // side by side make a rectangle with the dot's own rounded corners.
   const auto dot = [&](PzFPoint center) {
-    if (shift == PzFPoint{}) {
-      drawn = drawn && Ellipse({center, radii}, ink, PzDefaultPen);
-      return;
-    }
-    const PzIRect box = ToDevice(PzFRect{center, center}.Inflated(radii));
-    const PzIRect run = ToDevice(PzFRect{center, center + shift}.Inflated(radii));
+    drawn = drawn && Ellipse({center, radii}, ink, PzDefaultPen);
+  };
+  // GDI rounds each dot's box to the pixels, so that dots of lines side by side differ in size, and
+  // paints a dot of a few pixels in a shape of its own. Boxes of one size a pixel apart at most,
+  // one after another along a row or a column, paint what a rectangle with the dot's own rounded
+  // corners paints over all of them: a run is kept for each of the few sizes.
+  struct DotRun {
+    PzIRect first, last;
+  };
+  std::array<std::optional<DotRun>, 4> dot_runs;
+  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
+    if (!run) return;
+    const auto [first, last] = *std::exchange(run, std::nullopt);
     ForgetPainted();
     if (!SelectTools(ink, PzDefaultPen)) {
       drawn = false;
-      return;
+    } else if (first == last) {
+      canvas_.Ellipse(first);
+    } else {
+      RoundRect(canvas_.Dc(), std::min(first.min.x, last.min.x), std::min(first.min.y, last.min.y),
+                std::max(first.max.x, last.max.x), std::max(first.max.y, last.max.y), first.Width(),
+                first.Height());
     }
-    RoundRect(canvas_.Dc(), run.min.x, run.min.y, run.max.x, run.max.y, box.Width(), box.Height());
+  };
+  const auto paint_dot_runs = [&] { std::ranges::for_each(dot_runs, paint_dot_run); };
+  const auto run_dot = [&](const PzIRect& box) {
+    const auto same_size = [&](const std::optional<DotRun>& run) {
+      return run && run->last.Width() == box.Width() && run->last.Height() == box.Height();
+    };
+    auto run = std::ranges::find_if(dot_runs, same_size);
+    if (run != dot_runs.end()) {
+      const PzIPoint moved = box.min - (*run)->last.min;
+      const PzIPoint way = (*run)->last.min - (*run)->first.min;  // Along one axis.
+      const bool onwards =
+          moved == PzIPoint{} || way == PzIPoint{} || way.x * moved.x > 0 || way.y * moved.y > 0;
+      if (std::abs(moved.x) + std::abs(moved.y) <= 1 && onwards) {
+        (*run)->last = box;
+        return;
+      }
+    } else {
+      run = std::ranges::find_if(dot_runs, [](const auto& each) { return !each; });
+      if (run == dot_runs.end()) run = dot_runs.begin();
+    }
+    paint_dot_run(*run);
+    *run = DotRun{box, box};
   };
 
   // Ends within a cell lie within a device pixel of each other.
@@ -1307,6 +1359,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   };
   std::vector<Piece> pieces;
   std::vector<std::pair<size_t, size_t>> line_pieces;  // Of each line of the run.
+  std::vector<PzIRect> line_boxes;
   const auto same_piece = [](const Piece& a, const Piece& b) {
     constexpr float kTolerance = 1e-3f;
     return a.dot == b.dot && std::abs(a.from - b.from) <= kTolerance &&
@@ -1349,6 +1402,18 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       line_pieces.emplace_back(start, pieces.size());
     }
     const auto count = [&](size_t i) { return line_pieces[i].second - line_pieces[i].first; };
+    // The device pixels that the dots of each line span across it, which GDI takes one
+    // coordinate at a time.
+    line_boxes.clear();
+    for (size_t i = first; i <= last; ++i) {
+      const PzFPoint start = aligned[i].At(aligned[i].from, aligned[i].across);
+      line_boxes.push_back(ToDevice(PzFRect{start, start}.Inflated(radii)));
+    }
+    const auto dot_box = [&](const PzIRect& along, size_t i) {
+      const PzIRect& across = line_boxes[i];
+      return line.vertical ? PzIRect{{across.min.x, along.min.y}, {across.max.x, along.max.y}}
+                           : PzIRect{{along.min.x, across.min.y}, {along.max.x, across.max.y}};
+    };
     size_t longest = 0;
     for (size_t i = 1; i < line_pieces.size(); ++i) {
       if (count(i) > count(longest)) longest = i;
@@ -1362,17 +1427,27 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         return;
       }
       shift = start.At(0, aligned[first + to_line].across - start.across);
-      piece.dot ? dot(from) : stroke(from, to);
+      stroke(from, to);
       shift = {};
     };
     // Lines that end before a dash leave a gap in it only where those that share it lie too far
     // apart.
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
+      const PzFPoint shared_at = line.At(shared.from, line.across);
+      const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
         if (count(i) <= k) continue;
         const Piece& piece = pieces[line_pieces[i].first + k];
+        if (piece.dot) {
+          // A centre a hair's breadth off the shared one may round to another box.
+          const AlignedLine& each = aligned[first + i];
+          const PzFPoint at = each.At(piece.from, each.across);
+          run_dot(piece.from == shared.from ? dot_box(along, i)
+                                            : ToDevice(PzFRect{at, at}.Inflated(radii)));
+          continue;
+        }
         if (!same_piece(piece, shared)) {
           draw(piece, i, i);
           continue;
@@ -1386,6 +1461,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         last_sharing = i;
       }
       if (segment) draw(shared, *segment, *last_sharing);
+      paint_dot_runs();
     }
     first = last + 1;
   }

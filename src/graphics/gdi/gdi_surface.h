@@ -70,6 +70,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // As Poly leaves the corners, on any device.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation, leaves out an unfilled ellipse whose box
+  // falls on the same device pixels in the same pen as the one drawn just before it, with nothing
+  // drawn between: it paints the same pixels.
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
@@ -155,8 +158,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // be read or the device has no pixels.
   const Figure* InPenPixels(const Figure& figure);
   // Across how many of those pixels a line of the solid pen surely paints, and at most paints:
-  // GDI makes it round, as wide as the units' x axis maps its width, or it stretches the pen with
-  // the map.
+  // GDI makes it round, as wide as the units' x axis maps its width in every direction; the most
+  // allows for a map that stretches the pen with it.
   struct PenSpan {
     double least, most;
   };
@@ -188,7 +191,10 @@ class PzDsGdi2 final : public PzDsInteractive {
                                         bool only_pen);
   // Records that the figure, in the context's units, is about to be drawn.
   void NotePainted(const Figure& figure, const PzPen& pen, bool only_pen);
-  void ForgetPainted() const { painted_.reset(); }
+  void ForgetPainted() const {
+    painted_.reset();
+    last_ellipse_.reset();
+  }
   // Whether the figure, in pen pixels, is so narrow against its wide round pen that the outline,
   // drawn through corners up to kOutlineTolerance away from its own, covers every pixel of its
   // fill.
@@ -249,6 +255,12 @@ class PzDsGdi2 final : public PzDsInteractive {
     std::vector<RECT> drawn_on;
   };
   mutable std::optional<PaintedClip> painted_;
+  // The unfilled ellipse drawn last, in device units, where nothing has been drawn since.
+  struct DrawnEllipse {
+    PzIRect box;
+    PzPen pen;
+  };
+  mutable std::optional<DrawnEllipse> last_ellipse_;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;

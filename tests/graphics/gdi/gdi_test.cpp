@@ -7,6 +7,7 @@
 #include "graphics/gdi/basic_surface.h"
 #include "graphics/gdi/bitmap.h"
 #include "graphics/gdi/font_description.h"
+#include "graphics/gdi/gdi_canvas.h"
 #include "graphics/gdi/gdi_resources.h"
 #include "graphics/gdi/picture_exchange.h"
 #include "graphics/gdi/thin_line_pixels.h"
@@ -860,9 +861,10 @@ std::vector<PzFPoint> CrowdedDashedLines() {
 TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
   constexpr PzIPoint kSize{400, 300};
   const std::vector<PzFPoint> ends = CrowdedDashedLines();
-  // Of 4, 5, 3 and 4 pixels.
+  // Of 4, 5, 2 2/3, 3 and 4 pixels: the boxes of dots of the third differ in size as they move.
   const PzPen kPens[] = {{PenStyle::kDit, kRed, 60},
                          {PenStyle::kDot, kRed, 75},
+                         {PenStyle::kDot, kRed, 40},
                          {PenStyle::kDash, kRed, 45},
                          {PenStyle::kDashDot, kRed, 60}};
   const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
@@ -871,8 +873,9 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
   for (const PzPen& pen : kPens) {
     for (const HostContext* context : contexts) {
       for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
-        SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode)
-                                        << ", pen " << static_cast<int>(pen.style));
+        SCOPED_TRACE(testing::Message()
+                     << context->name << ", mode " << static_cast<int>(mode) << ", pen "
+                     << static_cast<int>(pen.style) << " of " << pen.width);
         Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
         for (Canvas* canvas : {&together, &alone}) {
           SetUpAsHost(*canvas, *context);
@@ -882,7 +885,11 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
         ASSERT_TRUE(alone.surface.PzDsTx::StrokeLines(ends, pen));
         int moved = 0;
         const int differing = DifferingBeyondAnEdge(together, alone, kSize, moved);
-        if (context == &plain && mode == RasterMode::kCopy) {
+        if (context == &plain && mode == RasterMode::kCopy && pen.style == PenStyle::kDot) {
+          // Dots side by side are GDI's own dots, of each one's size.
+          EXPECT_EQ(differing, 0);
+          EXPECT_EQ(moved, 0);
+        } else if (context == &plain && mode == RasterMode::kCopy) {
           // But where the corners of dots side by side, rounded as one dot's, meet a dash.
           EXPECT_LE(differing, 2);
           EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 3000);
@@ -1077,6 +1084,70 @@ TEST(GdiSurface, PaintsUnderAPenWiderThanTheClipWhatGdiPaintsWhole) {
       EXPECT_EQ(CornersHanded(ours, [&] { draw_bars(draw_ours, true); }),
                 CornersHanded(ours, [&] { draw_bars(draw_ours, false); }));
     }
+  }
+}
+
+// GDI makes a wide pen round in the device's pixels, as wide as the units' x axis maps its width,
+// whatever the world transform does across that axis: a shear or an uneven stretch leaves the band
+// that a line paints as wide in every direction. So a line whose pen covers the bitmap in those
+// pixels paints it whole, where the map's least stretch would make the pen too narrow for it.
+PzFPoint AsPoint(POINT point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+TEST(GdiSurface, PaintsAWidePenAsWideInEveryDirectionAsItsUnitsXAxisMapsIt) {
+  constexpr int kPen = 60;
+  constexpr double kPi = 3.14159265358979;
+  const struct {
+    const char* name;
+    XFORM map;
+  } kMaps[] = {{"sheared", {1, 0, 0.3f, 1, -60, 0}},
+               {"sheared across", {1, 0.3f, 0, 1, 0, -60}},
+               {"stretched unevenly", {1.4f, 0, 0, 0.6f, -80, 80}}};
+  const PzBrush none;
+  for (const auto& [name, map] : kMaps) {
+    const double expected = kPen * std::hypot(map.eM11, map.eM12);
+    for (int degrees = 0; degrees < 180; degrees += 30) {
+      SCOPED_TRACE(testing::Message() << name << ", " << degrees << " degrees");
+      Canvas canvas(400, 400);
+      SetUpAsHost(canvas, {name, true, map, 0});
+      const double angle = degrees * kPi / 180, along_x = std::cos(angle),
+                   along_y = std::sin(angle);
+      POINT ends[] = {
+          {static_cast<LONG>(200 - 150 * along_x), static_cast<LONG>(200 - 150 * along_y)},
+          {static_cast<LONG>(200 + 150 * along_x), static_cast<LONG>(200 + 150 * along_y)}};
+      ASSERT_TRUE(DPtoLP(canvas.Dc(), ends, 2));
+      const Stroked line{{AsPoint(ends[0]), AsPoint(ends[1])}, false, none, kRed, kPen};
+      ASSERT_TRUE(line.Draw(canvas.surface));
+      // Across the line from its middle, in quarters of a pixel, to the first pixel it leaves.
+      const auto reach = [&](double side) {
+        double at = 0;
+        while (at < 200 &&
+               canvas.Pixel(static_cast<int>(std::lround(200 - side * at * along_y)),
+                            static_cast<int>(std::lround(200 + side * at * along_x))) == kRed) {
+          at += 0.25;
+        }
+        return at;
+      };
+      EXPECT_NEAR(reach(1) + reach(-1), expected, 2.5);
+    }
+  }
+  // On 800 by 600 pixels, a short line 80 pixels below the top, of a pen 1,333 pixels wide under
+  // the shear of a host: its band reaches the far corners, which lie some 655 pixels away.
+  for (const HostContext& context : ContextsAbout({800, 600})) {
+    if (context.name != std::string_view("sheared")) continue;
+    Canvas ours(800, 600), whole(800, 600);
+    SetUpAsHost(ours, context);
+    SetUpAsHost(whole, context);
+    POINT ends[] = {{400, 80}, {402, 80}};
+    ASSERT_TRUE(DPtoLP(ours.Dc(), ends, 2));
+    const Stroked line{{AsPoint(ends[0]), AsPoint(ends[1])}, false, none, kRed, 1333};
+    ASSERT_TRUE(line.Draw(ours.surface));
+    line.DrawWhole(whole.Dc());
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, {800, 600}, moved) + moved, 0);
+    EXPECT_EQ(whole.Count(kRed), 800 * 600);
+    ASSERT_EQ(ours.surface.ReleaseHDC(), ours.Dc());
+    ASSERT_EQ(ours.surface.SetHDC(ours.Dc(), OutputMode::kScreen, true), kOk);
+    EXPECT_EQ(CornersHanded(ours, [&] { ASSERT_TRUE(line.Draw(ours.surface)); }), 0);
   }
 }
 
@@ -1292,6 +1363,69 @@ TEST(GdiSurface, OutlinesACrowdedLineWithAFewCornersToAColumn) {
         }
       }
     }
+  }
+}
+
+// Painting in the device's pixels sets the context's map aside for a while, and puts back each of
+// its settings, whichever of them were in place already.
+TEST(GdiCanvas, PaintsInDevicePixelsAndGivesTheMapBackAsItWas) {
+  const struct {
+    const char* name;
+    DWORD layout;
+    int map_mode;
+    SIZE window_extent, viewport_extent;
+    POINT window_origin, viewport_origin;
+    const XFORM* transform;
+  } kContexts[] = {
+      {"moved origins", 0, MM_TEXT, {1, 1}, {1, 1}, {5, -3}, {7, 2}, nullptr},
+      {"isotropic", 0, MM_ISOTROPIC, {200, 100}, {100, 100}, {10, 0}, {0, 4}, nullptr},
+      {"anisotropic", 0, MM_ANISOTROPIC, {300, 100}, {100, 200}, {0, 0}, {0, 0}, nullptr},
+      {"mirrored layout", LAYOUT_RTL, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, nullptr},
+      {"mirrored layout, moved", LAYOUT_RTL, MM_TEXT, {1, 1}, {1, 1}, {3, 0}, {0, 6}, nullptr},
+      {"sheared", 0, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, &kHostContexts[5].transform},
+      {"identity", 0, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, &kHostContexts[0].transform},
+      {"mirrored layout, turned", LAYOUT_RTL, MM_TEXT, {1, 1}, {1, 1}, {0, 0}, {0, 0}, &kTurned},
+  };
+  const auto map_of = [](HDC dc) {
+    POINT probe[] = {{0, 0}, {97, 0}, {0, 61}, {-40, 33}};
+    EXPECT_TRUE(LPtoDP(dc, probe, 4));
+    std::vector<LONG> map = {static_cast<LONG>(GetLayout(dc)), GetMapMode(dc)};
+    for (const POINT point : probe) map.insert(map.end(), {point.x, point.y});
+    return map;
+  };
+  for (const auto& context : kContexts) {
+    SCOPED_TRACE(context.name);
+    Canvas canvas(100, 100);
+    canvas.surface.ReleaseHDC();
+    const HDC dc = canvas.Dc();
+    SetLayout(dc, context.layout);
+    SetMapMode(dc, context.map_mode);
+    if (context.map_mode != MM_TEXT) {
+      SetWindowExtEx(dc, context.window_extent.cx, context.window_extent.cy, nullptr);
+      SetViewportExtEx(dc, context.viewport_extent.cx, context.viewport_extent.cy, nullptr);
+    }
+    SetWindowOrgEx(dc, context.window_origin.x, context.window_origin.y, nullptr);
+    SetViewportOrgEx(dc, context.viewport_origin.x, context.viewport_origin.y, nullptr);
+    if (context.transform) {
+      SetGraphicsMode(dc, GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(dc, context.transform));
+    }
+    const std::vector<LONG> before = map_of(dc);
+    PzGdiCanvas gdi;
+    ASSERT_TRUE(gdi.Attach(dc));
+    for (int again = 0; again < 2; ++again) {
+      const PzGdiCanvas::DevicePixels device(gdi);
+      ASSERT_TRUE(device);
+      POINT probe[] = {{0, 0}, {97, 0}, {0, 61}, {-40, 33}};
+      const std::vector<POINT> unit(std::begin(probe), std::end(probe));
+      ASSERT_TRUE(LPtoDP(dc, probe, 4));
+      for (size_t i = 0; i < unit.size(); ++i) {
+        EXPECT_EQ(probe[i].x, unit[i].x);
+        EXPECT_EQ(probe[i].y, unit[i].y);
+      }
+    }
+    EXPECT_EQ(map_of(dc), before);
+    gdi.Detach();
   }
 }
 
@@ -1542,6 +1676,70 @@ TEST(GdiSurface, PaintsCirclesOfABrokenPenAlikeOnlyWhereTheirRadiiAreClose) {
         }
       }
     }
+  }
+}
+
+// Unfilled circles in one pen whose boxes fall on the same pixels paint the same pixels. Drawn one
+// after another, a bitmap in the copy operation is given one of each run; a metafile, another
+// operation, or a figure drawn between them has each drawn.
+TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
+  constexpr int kSize = 200, kCircles = 40;
+  const auto circle = [](PzDsGdi2& surface, int i, const PzPen& pen) {
+    const float radius = 60 + 0.05f * static_cast<float>(i);
+    return surface.Ellipse({{100.5f, 99.7f}, {radius, radius}}, PzDefaultBrush, pen);
+  };
+  // Each alone, as though something else were drawn between them.
+  const auto circles = [&](PzDsGdi2& surface, const PzPen& pen, bool alone) {
+    for (int i = 0; i < kCircles; ++i) {
+      if (alone) surface.GetHDC();
+      EXPECT_TRUE(circle(surface, i, pen));
+    }
+  };
+  const PzPen kPens[] = {{PenStyle::kDash, kRed, 15},
+                         {PenStyle::kDot, kRed, 15},
+                         {PenStyle::kDashDot, kRed, 15},
+                         {PenStyle::kSolid, kRed, 15},
+                         {PenStyle::kDash, kRed, 45}};
+  for (const PzPen& pen : kPens) {
+    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+      SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", pen "
+                                      << static_cast<int>(pen.style) << " " << pen.width);
+      Canvas together(kSize, kSize), alone(kSize, kSize);
+      for (Canvas* canvas : {&together, &alone}) {
+        canvas->surface.SetDrawMode(mode);
+        circles(canvas->surface, pen, canvas == &alone);
+      }
+      int different = 0;
+      for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) different += together.Pixel(x, y) != alone.Pixel(x, y);
+      }
+      EXPECT_EQ(different, 0);
+      EXPECT_GT(kSize * kSize - alone.Count(kWhite), 200);
+
+      Canvas canvas(kSize, kSize);
+      canvas.surface.SetDrawMode(mode);
+      const int handed = CornersHanded(canvas, [&] { circles(canvas.surface, pen, false); });
+      const int handed_alone = CornersHanded(canvas, [&] { circles(canvas.surface, pen, true); });
+      if (mode == RasterMode::kCopy) {
+        EXPECT_LT(handed, handed_alone / 4);
+        EXPECT_GT(handed, 0);
+        const int one = CornersHanded(canvas, [&] { circle(canvas.surface, 0, pen); });
+        const int line = CornersHanded(canvas, [&] {
+          canvas.surface.Line(PzIPoint{0, 0}, PzIPoint{9, 9}, pen);
+        });
+        EXPECT_EQ(CornersHanded(canvas,
+                                [&] {
+                                  circle(canvas.surface, 0, pen);
+                                  canvas.surface.Line(PzIPoint{0, 0}, PzIPoint{9, 9}, pen);
+                                  circle(canvas.surface, 0, pen);
+                                }),
+                  2 * one + line);
+      } else {
+        EXPECT_EQ(handed, handed_alone);
+      }
+    }
+    EXPECT_EQ(CountRecords(META_ELLIPSE, [&](PzDsGdi2& surface) { circles(surface, pen, false); }),
+              kCircles);
   }
 }
 
