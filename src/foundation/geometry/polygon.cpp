@@ -518,31 +518,88 @@ bool InsideEdges(std::span<const PzFRect> edges, PzFPoint point) {
 }
 
 // How far along the edge the point lies on it, from 0 to 1.
-float ParameterOf(const PzFRect& edge, PzFPoint point) {
-  const PzFPoint along = edge.max - edge.min;
-  const double length = double{along.x} * along.x + double{along.y} * along.y;
-  const PzFPoint from = point - edge.min;
-  return static_cast<float>((double{from.x} * along.x + double{from.y} * along.y) / length);
+double ParameterOf(const PzFRect& edge, PzFPoint point) {
+  const double along_x = double{edge.max.x} - edge.min.x, along_y = double{edge.max.y} - edge.min.y;
+  const double length = along_x * along_x + along_y * along_y;
+  return ((double{point.x} - edge.min.x) * along_x + (double{point.y} - edge.min.y) * along_y) /
+         length;
+}
+
+PzFPoint PointAt(const PzFRect& edge, double at) {
+  return {static_cast<float>(edge.min.x + (double{edge.max.x} - edge.min.x) * at),
+          static_cast<float>(edge.min.y + (double{edge.max.y} - edge.min.y) * at)};
+}
+
+struct Span {
+  double from, to;
+};
+
+// Where along `own`, from 0 to 1, a point lies within `reach` of the segment `other`: nothing, or
+// one span, as the shape within reach of a segment is convex.
+std::optional<Span> SpanNear(const PzFRect& own, const PzFRect& other, double reach) {
+  const double px = own.min.x - double{other.min.x}, py = own.min.y - double{other.min.y};
+  const double dx = double{own.max.x} - own.min.x, dy = double{own.max.y} - own.min.y;
+  Span near{1, 0};
+  const auto take = [&](double from, double to) {
+    if (from > to) return;
+    near = {std::min(near.from, from), std::max(near.to, to)};
+  };
+  // Round the ends of `other`.
+  for (const PzFPoint end : {other.min, other.max}) {
+    const double ex = px + other.min.x - end.x, ey = py + other.min.y - end.y;
+    const double a = dx * dx + dy * dy, b = 2 * (dx * ex + dy * ey);
+    const double c = ex * ex + ey * ey - reach * reach;
+    if (a == 0) {
+      if (c <= 0) take(0, 1);
+      continue;
+    }
+    const double discriminant = b * b - 4 * a * c;
+    if (discriminant < 0) continue;
+    const double root = std::sqrt(discriminant);
+    take((-b - root) / (2 * a), (-b + root) / (2 * a));
+  }
+  // Beside it: the parameters where the point's place along `other` and off it are in range.
+  const double ox = double{other.max.x} - other.min.x, oy = double{other.max.y} - other.min.y;
+  const double length = std::hypot(ox, oy);
+  if (length > 0) {
+    Span beside{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    const auto clip = [&](double start, double rate, double low, double high) {
+      if (rate == 0) {
+        if (start < low || start > high) beside = {1, 0};
+        return;
+      }
+      double from = (low - start) / rate, to = (high - start) / rate;
+      if (from > to) std::swap(from, to);
+      beside = {std::max(beside.from, from), std::min(beside.to, to)};
+    };
+    clip((px * ox + py * oy) / length, (dx * ox + dy * oy) / length, 0, length);
+    clip((py * ox - px * oy) / length, (dy * ox - dx * oy) / length, -reach, reach);
+    take(beside.from, beside.to);
+  }
+  near = {std::max(near.from, 0.0), std::min(near.to, 1.0)};
+  if (near.from > near.to) return std::nullopt;
+  return near;
 }
 
 }  // namespace
 
-bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, bool edge) {
+bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
   // Comparing each edge near the overlap with each edge of the other there costs no more than
   // this many tries for each corner of both.
   constexpr size_t kTriesPerCorner = 16;
   if (empty() || earlier.size() < 3 || !bounds_.Intersects(earlier.Bounds())) return true;
   PzFRect overlap = bounds_;
   overlap.ClipTo(earlier.Bounds());
-  // An edge of the other's that meets this ring's edges in the overlap, and one that spans a
-  // column of it, which the test of a point there needs.
+  // The edges of the other's near enough to this ring's edges in the overlap to keep them outer,
+  // and those that span a column of it, which the test of a point there needs.
+  const PzFRect around = overlap.Inflated({reach, reach});
   std::vector<PzFRect> meeting, spanning;
   for (size_t i = 0; i < earlier.size(); ++i) {
     const PzFRect other = EdgeOf(earlier.vertices_, i);
     const PzFRect box = PzSegmentBox(other);
-    if (box.max.x < overlap.min.x || box.min.x > overlap.max.x) continue;
+    if (box.max.x < around.min.x || box.min.x > around.max.x) continue;
     spanning.push_back(other);
-    if (box.Intersects(overlap)) meeting.push_back(other);
+    if (box.Intersects(around)) meeting.push_back(other);
   }
   std::vector<size_t> near;
   for (size_t i = 0; i < size(); ++i) {
@@ -558,31 +615,67 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, bool edge) {
   };
   std::vector<PzPolygonVertex> marked;
   marked.reserve(size() + near.size());
-  std::vector<float> crossings;
+  std::vector<double> crossings;
+  std::vector<Span> close;
+  struct Piece {
+    double to;
+    bool inner;
+  };
+  std::vector<Piece> pieces;
   auto next_near = near.begin();
   for (size_t i = 0; i < size(); ++i) {
     marked.push_back(vertices_[i]);
     if (next_near == near.end() || *next_near != i) continue;
     ++next_near;
+    if (vertices_[i].inner) continue;
     const PzFRect own = EdgeOf(vertices_, i);
-    const bool was_inner = vertices_[i].inner;
     crossings.clear();
+    close.clear();
     for (const PzFRect& other : meeting) {
       const std::optional<PzFPoint> point = PzSegmentIntersection(own, other, /*bounded=*/true);
       if (point) crossings.push_back(ParameterOf(own, *point));
     }
     std::ranges::sort(crossings);
-    PzFPoint from = own.min;
-    for (const float at : crossings) {
-      if (!(at > 0 && at < 1)) continue;
-      const PzFPoint point{own.min.x + (own.max.x - own.min.x) * at,
-                           own.min.y + (own.max.y - own.min.y) * at};
-      if (point == from || point == own.max) continue;
-      marked.back().inner = was_inner || inside(from, point);
-      marked.push_back({point, edge});
-      from = point;
+    // Between two crossings, the edge is inner where it lies inside the other and farther than
+    // `reach` from its outline, over which a fill without a pen could otherwise paint.
+    pieces.clear();
+    double from = 0;
+    const auto add = [&](double to, bool inner) {
+      if (!(to > from)) return;
+      if (!pieces.empty() && pieces.back().inner == inner) {
+        pieces.back().to = to;
+      } else {
+        pieces.push_back({to, inner});
+      }
+      from = to;
+    };
+    const auto walk_to = [&](double to) {
+      if (!inside(PointAt(own, from), PointAt(own, to))) return add(to, false);
+      if (close.empty()) {
+        for (const PzFRect& other : meeting) {
+          if (const std::optional<Span> span = SpanNear(own, other, reach)) close.push_back(*span);
+        }
+        std::ranges::sort(close, {}, &Span::from);
+      }
+      for (const Span& span : close) {
+        if (span.to <= from || span.from >= to) continue;
+        add(span.from, true);
+        add(std::min(span.to, to), false);
+      }
+      add(to, true);
+    };
+    for (const double at : crossings) {
+      if (at > 0 && at < 1) walk_to(at);
     }
-    marked.back().inner = was_inner || inside(from, own.max);
+    walk_to(1);
+    // A point where the edge is split is no corner.
+    for (const Piece& piece : pieces) {
+      marked.back().inner = piece.inner;
+      if (piece.to >= 1) break;
+      const PzFPoint point = PointAt(own, piece.to);
+      if (point == own.max) break;
+      if (point != PzFPoint(marked.back())) marked.push_back({point, false});
+    }
   }
   vertices_ = std::move(marked);
   return true;

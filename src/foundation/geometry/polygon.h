@@ -91,11 +91,11 @@ class PzPolygon {
   // as they were, when no outline closes around both; running out of memory leaves them so too.
   PzError MergeWith(PzPolygon& other, bool edge);
   PzError MergeWith(PzPolygon& other, bool edge, PzMergeRoom& room);
-  // Marks as inner the edges of this ring that lie inside `earlier`, splitting those that cross its
-  // outline there; the new vertices get `edge` as their flag. Where the two rings overlap along so
-  // many edges that comparing them would cost far more than their corners, marks nothing and
-  // answers false.
-  bool MarkEdgesInside(const PzPolygon& earlier, bool edge);
+  // Marks as inner the edges of this ring that lie inside `earlier` and farther than `reach` from
+  // its outline, splitting them where that changes; the new vertices are no corners. Where the two
+  // rings overlap along so many edges that comparing them would cost far more than their corners,
+  // marks nothing and answers false.
+  bool MarkEdgesInside(const PzPolygon& earlier, float reach);
 
   PzPolygonTags tags;
 

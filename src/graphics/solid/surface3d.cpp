@@ -347,9 +347,18 @@ bool PzDs3d::StrokePolyline3(const PzPolygonList& lines, float depth, const PzPe
   if (flat && !PenNeedsOutline(pen)) return target_.Polyline(MapPlaneList(lines), pen);
   PzDashWalker walker(pen);
   if (flat || depth == 0) return walker.Draw(lines, /*closed=*/false, *this);
+  // On a device of pixels, the seams between the outlines of a long line show no line: an edge
+  // inside an earlier outline is filled without the edge pen, unless it lies so near that one's
+  // outline that the fill could cover its line. A metafile gets every outline whole.
+  std::optional<float> reach;
+  const std::optional<float> pixels_per_unit = DevicePixelsPerUnit();
+  if (pixels_per_unit && std::isfinite(*pixels_per_unit) && *pixels_per_unit > 0) {
+    const float pixel = 1 / *pixels_per_unit;
+    reach = std::max(std::isfinite(edge_pen.width) ? edge_pen.width : 0, pixel) / 2 + pixel;
+  }
   PzStrokeOutlines made;
-  if (!kept || !kept->outlines || kept->pen != pen) {
-    made = {pen, walker.Collect(lines, /*closed=*/false)};
+  if (!kept || !kept->outlines || kept->pen != pen || kept->reach != reach) {
+    made = {pen, reach, walker.Collect(lines, /*closed=*/false, reach)};
     if (kept) *kept = std::move(made);
   }
   return Extrude3(kept ? *kept->outlines : *made.outlines, depth, PzBrush(pen.color), edge_pen,

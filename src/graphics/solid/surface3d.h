@@ -28,6 +28,7 @@ struct SweepCaps {
 // long stroke costs more than drawing them.
 struct PzStrokeOutlines {
   PzPen pen;
+  std::optional<float> reach;  // Of the edge pen with a pixel, where the edges were marked.
   std::optional<PzPolygonList> outlines;
 };
 

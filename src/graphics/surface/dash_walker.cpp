@@ -167,10 +167,12 @@ void PzDashWalker::WalkStraightLine(PzFPoint from, PzFPoint to, const DashSink& 
       [&](const PzPolygon& trail) { dash(trail[0], trail[trail.size() - 1]); }, dot);
 }
 
-PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) const {
+PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed,
+                                    std::optional<float> reach) const {
   // Where a line is denser than it is wide, each piece overlaps ever more of the others. Merging
-  // them in batches keeps the time linear. Of each outline, the edges that lie inside an outline
-  // before it, of its own batch or of the one before, are marked, so that no seam shows a line.
+  // them in batches keeps the time linear. Given a reach, the edges of each outline that lie inside
+  // an outline before it, of its own batch or of the one before, are marked, so that no seam shows
+  // a line.
   constexpr size_t kBatch = 256;
   std::vector<PzPolygon> merged;
   std::vector<PzPolygon> pieces;
@@ -178,14 +180,13 @@ PzPolygonList PzDashWalker::Collect(const PzPolygonList& lines, bool closed) con
   size_t last_batch = 0;  // Where the outlines of the batch before begin.
   const auto merge_batch = [&] {
     if (pieces.empty()) return;
-    const bool edge = edges.front();
     PzPolygonList batch =
         PzPolygonList::Merged(std::exchange(pieces, {}), std::exchange(edges, {}));
     const size_t begin = merged.size();
     std::ranges::move(batch.TakeParts(), std::back_inserter(merged));
-    for (size_t later = begin; later < merged.size(); ++later) {
+    for (size_t later = begin; reach && later < merged.size(); ++later) {
       for (size_t earlier = last_batch; earlier < later; ++earlier) {
-        if (!merged[later].MarkEdgesInside(merged[earlier], edge)) break;
+        if (!merged[later].MarkEdgesInside(merged[earlier], *reach)) break;
       }
     }
     last_batch = begin;

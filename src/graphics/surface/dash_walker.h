@@ -26,8 +26,11 @@ class PzDashWalker {
 
   // Fills the shapes in the pen's colour; false when the surface fails.
   bool Draw(const PzPolygonList& lines, bool closed, PzDsTx& surface) const;
-  // The outlines of the shapes, merged where they overlap. A long line comes in several.
-  PzPolygonList Collect(const PzPolygonList& lines, bool closed) const;
+  // The outlines of the shapes, merged where they overlap. A long line comes in several; given
+  // `reach`, the edges of each that lie inside an earlier one farther than that from its outline
+  // are marked inner (PzPolygon::MarkEdgesInside).
+  PzPolygonList Collect(const PzPolygonList& lines, bool closed,
+                        std::optional<float> reach = std::nullopt) const;
 
   // The pen as the shapes are made with it.
   const PzPen& Pen() const { return pen_; }

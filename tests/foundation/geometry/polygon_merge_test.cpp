@@ -394,7 +394,7 @@ TEST(PolygonMerge, MarksTheEdgesOfALaterRingThatLieInsideAnEarlierOne) {
       {Ring({{-5, 4}, {-5, 6}, {15, 6}, {15, 4}}), 8, 2},  // Across.
   };
   for (auto [later, corners, inner] : kCases) {
-    ASSERT_TRUE(later.MarkEdgesInside(earlier, false));
+    ASSERT_TRUE(later.MarkEdgesInside(earlier, 0));
     EXPECT_EQ(later.size(), corners);
     EXPECT_EQ(std::ranges::count_if(later, &PzPolygonVertex::inner), inner);
     ExpectInnerWhereInside(later, earlier);
@@ -409,9 +409,62 @@ TEST(PolygonMerge, MarksTheEdgesOfALaterRingThatLieInsideAnEarlierOne) {
     jagged_later.push_back(PzFPoint{170 + radius * static_cast<float>(std::cos(angle + 0.01)),
                                     radius * static_cast<float>(std::sin(angle + 0.01))});
   }
-  ASSERT_TRUE(jagged_later.MarkEdgesInside(jagged_earlier, false));
+  ASSERT_TRUE(jagged_later.MarkEdgesInside(jagged_earlier, 0));
   EXPECT_GT(std::ranges::count_if(jagged_later, &PzPolygonVertex::inner), 10);
   ExpectInnerWhereInside(jagged_later, jagged_earlier);
+}
+
+// An edge that runs within the reach of the earlier ring's outline stays outer, so that a fill
+// without a pen cannot cover that outline's line; of one that crosses the ring, only the way
+// beyond that reach is inner. The points where edges are split are no corners.
+TEST(PolygonMerge, KeepsTheEdgesNearAnEarlierRingsOutlineOuter) {
+  const PzPolygon earlier = Ring({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+  struct Corner {
+    PzFPoint point;
+    bool inner, corner;
+  };
+  const struct {
+    PzPolygon later;
+    std::vector<Corner> marked;
+  } kCases[] = {
+      // Over the right half, half a unit inside the top and the bottom.
+      {Ring({{5, 0.5f}, {5, 9.5f}, {15, 9.5f}, {15, 0.5f}}),
+       {{{5, 0.5f}, false, true},
+        {{5, 1}, true, false},
+        {{5, 9}, false, false},
+        {{5, 9.5f}, false, true},
+        {{15, 9.5f}, false, true},
+        {{15, 0.5f}, false, true}}},
+      // Down through the top.
+      {Ring({{-5, 0.5f}, {-5, 20}, {5, 20}, {5, 0.5f}}),
+       {{{-5, 0.5f}, false, true},
+        {{-5, 20}, false, true},
+        {{5, 20}, false, true},
+        {{5, 9}, true, false},
+        {{5, 1}, false, false},
+        {{5, 0.5f}, false, true}}},
+      // Along the top and the bottom.
+      {Ring({{3, 0}, {3, 10}, {8, 10}, {8, 0}}),
+       {{{3, 0}, false, true},
+        {{3, 1}, true, false},
+        {{3, 9}, false, false},
+        {{3, 10}, false, true},
+        {{8, 10}, false, true},
+        {{8, 9}, true, false},
+        {{8, 1}, false, false},
+        {{8, 0}, false, true}}},
+  };
+  for (auto [later, marked] : kCases) {
+    for (PzPolygonVertex& corner : later) corner.edge = true;
+    ASSERT_TRUE(later.MarkEdgesInside(earlier, 1));
+    ASSERT_EQ(later.size(), marked.size());
+    for (size_t i = 0; i < later.size(); ++i) {
+      EXPECT_NEAR(later[i].x, marked[i].point.x, 1e-4) << i;
+      EXPECT_NEAR(later[i].y, marked[i].point.y, 1e-4) << i;
+      EXPECT_EQ(later[i].inner, marked[i].inner) << i;
+      EXPECT_EQ(later[i].edge, marked[i].corner) << i;
+    }
+  }
 }
 
 TEST(PolygonMerge, MarksNothingWhereRingsOverlapAlongTooManyEdges) {
@@ -426,7 +479,7 @@ TEST(PolygonMerge, MarksNothingWhereRingsOverlapAlongTooManyEdges) {
     later.push_back(PzFPoint{-0.5f, i + 0.5f});
   }
   const size_t corners = later.size();
-  EXPECT_FALSE(later.MarkEdgesInside(earlier, false));
+  EXPECT_FALSE(later.MarkEdgesInside(earlier, 0));
   EXPECT_EQ(later.size(), corners);
   EXPECT_EQ(std::ranges::count_if(later, &PzPolygonVertex::inner), 0);
 }

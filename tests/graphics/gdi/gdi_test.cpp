@@ -1745,3 +1745,64 @@ TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
 
 }  // namespace
 }  // namespace pz
+
+namespace pz {
+namespace {
+
+// A later ring whose top edge runs a fraction of a pixel inside an earlier one's, as the outlines
+// of two batches of one ribbon do: drawn as an end face with marked inner edges is drawn, the
+// earlier ring's top line must still show in every column.
+TEST(GdiSurface, KeepsTheTopLineOfAnEarlierRingUnderALaterOnesInnerEdges) {
+  const auto ring = [](std::initializer_list<PzFPoint> corners) {
+    PzPolygon polygon;
+    for (const PzFPoint corner : corners) polygon.AppendVertex({corner, true});
+    return polygon;
+  };
+  const PzPolygon earlier = ring({{10, 50}, {200, 50}, {200, 100}, {10, 100}});
+  // Along the earlier ring's top edge, a fraction of a pixel inside it, and farther: the reach of
+  // a hairline and a pixel, as the outlines of a ribbon are marked on a device of pixels.
+  constexpr float kReach = 1.5f;
+  for (const float inside : {0.f, 0.3f, 0.7f, 1.2f, 2.f, 3.5f}) {
+    PzPolygon later =
+        ring({{150, 50 + inside}, {350, 50 + inside}, {350, 100 - inside}, {150, 100 - inside}});
+    ASSERT_TRUE(later.MarkEdgesInside(earlier, kReach));
+    EXPECT_TRUE(std::ranges::any_of(later, &PzPolygonVertex::inner)) << "the seam, " << inside;
+    const auto points = [](const PzPolygon& polygon) {
+      PzPointList list;
+      for (const PzFPoint point : polygon) list.First().push_back(point);
+      return list;
+    };
+    Canvas canvas(400, 150);
+    const PzPen pen(kBlack);
+    canvas.surface.Polygon(points(earlier), PzBrush(kRed), pen);
+    // As an end face with inner edges is drawn: filled without its pen, outlined along the rest.
+    canvas.surface.Polygon(points(later), PzBrush(kRed), PzDefaultPen);
+    const size_t count = later.size();
+    size_t start = 0;
+    while (!later[(start + count - 1) % count].inner) ++start;
+    PzPointList run;
+    for (size_t step = 0; step < count; ++step) {
+      const size_t i = (start + step) % count;
+      if (!later[i].inner) {
+        if (run.First().empty()) run.First().push_back(later[i]);
+        run.First().push_back(later[(i + 1) % count]);
+      }
+      if ((later[i].inner || step + 1 == count) && !run.First().empty()) {
+        canvas.surface.Polyline(run, pen);
+        run.First().clear();
+      }
+    }
+    canvas.Save("inner_edges");
+    // The top of both: the earlier ring's, then the later one's.
+    int gaps = 0;
+    for (int x = 10; x < 350; ++x) {
+      const int top = x < 200 ? 50 : static_cast<int>(std::lround(50 + inside));
+      gaps += canvas.Pixel(x, top) != kBlack && canvas.Pixel(x, top - 1) != kBlack &&
+              canvas.Pixel(x, top + 1) != kBlack;
+    }
+    EXPECT_EQ(gaps, 0) << inside;
+  }
+}
+
+}  // namespace
+}  // namespace pz

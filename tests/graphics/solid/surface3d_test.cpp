@@ -363,7 +363,7 @@ TEST(Surface3d, ShowsNoEdgeOrWallAlongTheInnerEdgesOfAPolygon) {
     PzPolygonList squares = PolygonOf({{0, 0}, {0, 500}, {500, 500}, {500, 0}});
     squares.AppendPart(PolygonOf({{250, 100}, {250, 400}, {750, 400}, {750, 100}}), true, true);
     if (marked) {
-      EXPECT_TRUE(squares[1].MarkEdgesInside(squares[0], false));
+      EXPECT_TRUE(squares[1].MarkEdgesInside(squares[0], 0));
     }
     scene.surface.Extrude3(squares, 300, kFill, kEdge, /*caps=*/true);
     Seen seen{0, 0, scene.target.All(Shape::kLine).size(), {}};
@@ -383,6 +383,32 @@ TEST(Surface3d, ShowsNoEdgeOrWallAlongTheInnerEdgesOfAPolygon) {
   EXPECT_EQ(marked.outlined_faces, 1u);
   EXPECT_EQ(marked.outlines, std::vector<size_t>{4}) << "from (500, 400) round to (500, 100)";
   EXPECT_LT(marked.lines, whole.lines);
+}
+
+// The ribbon of a line long enough to be merged in several batches: on a device of pixels, its
+// seams show no line; a metafile gets every outline whole, also after a draw on a device.
+TEST(Surface3d, MarksTheSeamsOfARibbonOnlyOnADeviceOfPixels) {
+  PzPolygonList line;
+  for (int i = 0; i < 1000; ++i) {
+    line.Add(PzFPoint{-1900 + i * 3.8f, 1500 * std::sin(i / 50.f)});
+  }
+  const PzPen pen(PenStyle::kSolid, kEdge.color, 200);
+  PzStrokeOutlines kept;
+  const auto draw = [&](std::optional<float> pixels_per_unit) {
+    Scene scene;
+    scene.Look(Projection::kParallel);
+    scene.target.pixels_per_unit = pixels_per_unit;
+    EXPECT_TRUE(scene.surface.StrokePolyline3(line, 300, pen, kEdge, &kept));
+    return std::pair{scene.target.All(Shape::kPolygon), scene.target.All(Shape::kPolyline)};
+  };
+  const auto [metafile_fills, metafile_outlines] = draw(std::nullopt);
+  EXPECT_TRUE(metafile_outlines.empty());
+  const auto [device_fills, device_outlines] = draw(1.f / 15);
+  EXPECT_FALSE(device_outlines.empty());
+  EXPECT_LT(device_fills.size(), metafile_fills.size()) << "no walls inside";
+  const auto [again_fills, again_outlines] = draw(std::nullopt);
+  EXPECT_TRUE(again_outlines.empty());
+  EXPECT_EQ(again_fills.size(), metafile_fills.size());
 }
 
 // Triangles in a grid, each with a brush that tells it.

@@ -184,7 +184,8 @@ TEST(DashWalker, MarksTheEdgesOfEachOutlineThatLieInsideAnEarlierOne) {
     for (int i = 0; i < 1000; ++i) {
       line.Add(PzFPoint{i * 6.f, 900 * std::sin(i / 50.f) + random() % noise});
     }
-    const PzPolygonList shapes = PzDashWalker(PenOf(PenStyle::kSolid, 40)).Collect(line, false);
+    const PzPolygonList shapes =
+        PzDashWalker(PenOf(PenStyle::kSolid, 40)).Collect(line, false, 0.f);
     ASSERT_GT(shapes.PartCount(), 1u);
     std::vector<const PzPolygon*> drawn;
     // How many of the points around the middle of an edge lie inside an earlier outline.
