@@ -1059,38 +1059,79 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
-// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box.
-size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
-  // Beyond this a line is drawn unless it starts and ends in one pixel.
-  constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
-  POINT low = line_ends_.front(), high = low;
-  for (const POINT end : line_ends_) {
-    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
-    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+namespace {
+
+// A bit for each pixel of the box around the ends of some lines in device pixels: marks of a pixel
+// or a few, by the thousand, cost a bit each for the pixels of their box.
+class LinePixelMarks {
+ public:
+  LinePixelMarks(std::span<const POINT> ends, std::vector<uint64_t>& bits) : bits_(bits) {
+    low_ = high_ = ends.front();
+    for (const POINT end : ends) {
+      low_ = {std::min(low_.x, end.x), std::min(low_.y, end.y)};
+      high_ = {std::max(high_.x, end.x), std::max(high_.y, end.y)};
+    }
+    width_ = int64_t{high_.x} - low_.x + 1;
+    const int64_t height = int64_t{high_.y} - low_.y + 1;
+    known_ = width_ * height <= kMostPixelsKnown;
+    if (known_) bits_.assign(static_cast<size_t>((width_ * height + 63) / 64), 0);
   }
-  const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
-  const bool known = width * height <= kMostPixelsKnown;
-  if (known) painted_by_lines_.assign(static_cast<size_t>((width * height + 63) / 64), 0);
+
+  // Marks the pixels that GDI paints for a line of a solid pen one pixel wide between the two,
+  // and the pixel of `to` too where `with_end`, and answers whether any was not marked yet. Beyond
+  // the most pixels known, a line paints new ones unless it paints none.
+  bool Mark(POINT from, POINT to, bool with_end) {
+    if (!known_) return with_end || from.x != to.x || from.y != to.y;
+    bool paints_new = false;
+    const auto mark = [&](PzIPoint pixel) {
+      const auto at = static_cast<size_t>((pixel.y - low_.y) * width_ + (pixel.x - low_.x));
+      uint64_t& word = bits_[at / 64];
+      const uint64_t bit = uint64_t{1} << (at % 64);
+      paints_new |= !(word & bit);
+      word |= bit;
+    };
+    ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, mark);
+    if (with_end) mark({to.x, to.y});
+    return paints_new;
+  }
+
+ private:
+  static constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
+  std::vector<uint64_t>& bits_;
+  POINT low_, high_;
+  int64_t width_;
+  bool known_;
+};
+
+}  // namespace
+
+size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
+  LinePixelMarks marks(line_ends_, painted_by_lines_);
   size_t kept = 0;
   for (size_t i = 0; i < line_ends_.size(); i += 2) {
     const POINT from = line_ends_[i], to = line_ends_[i + 1];
-    bool paints_new = false;
-    if (known) {
-      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, [&](PzIPoint pixel) {
-        const auto at = static_cast<size_t>((pixel.y - low.y) * width + (pixel.x - low.x));
-        uint64_t& word = painted_by_lines_[at / 64];
-        const uint64_t bit = uint64_t{1} << (at % 64);
-        paints_new |= !(word & bit);
-        word |= bit;
-      });
-    } else {
-      paints_new = from.x != to.x || from.y != to.y;
-    }
-    if (!paints_new) continue;
+    if (!marks.Mark(from, to, /*with_end=*/false)) continue;
     line_ends_[kept++] = from;
     line_ends_[kept++] = to;
   }
   return kept;
+}
+
+bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
+  return pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+}
+
+bool PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
+  line_ends_.resize(ends.size());
+  for (size_t i = 0; i < ends.size(); ++i) {
+    if (!reach.Contains(ends[i])) return false;
+    const auto [x, y] = to_device(ends[i]);
+    line_ends_[i] = {x, y};
+  }
+  return line_ends_.empty() || pixels_ == Pixels::kOwnUnits ||
+         LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()));
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
@@ -1100,22 +1141,11 @@ size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
-  const bool thin =
-      pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  const DeviceMap to_device = GetDeviceMap();
-  const PzFRect reach = ToFRect(to_device.reach);
-  if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  line_ends_.resize(ends.size() / 2 * 2);
-  for (size_t i = 0; i < line_ends_.size(); ++i) {
-    if (!reach.Contains(ends[i])) return PzDsTx::DrawLines(ends, pen);
-    const auto [x, y] = to_device(ends[i]);
-    line_ends_[i] = {x, y};
-  }
-  if (line_ends_.empty()) return true;
-  if (pixels_ != Pixels::kOwnUnits &&
-      !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
+  if (pixels_ == Pixels::kWhole || !IsThinSolid(pen) ||
+      !EndsInDevicePixels(ends.first(ends.size() / 2 * 2))) {
     return PzDsTx::DrawLines(ends, pen);
   }
+  if (line_ends_.empty()) return true;
   const size_t kept = KeepLinesPaintingNewPixels();
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
@@ -1167,26 +1197,35 @@ void ConvexHull(std::vector<PzFPoint>& points, PzPointList& hull) {
 }
 
 // Keys of four coordinates, the latest in each of a fixed number of slots: one forgotten is only
-// drawn again.
+// drawn again. Each holds keys afresh in slots kept from one call to the next, which a call of
+// thousands of lines would take long to allocate and clear.
 class RecentKeys {
  public:
-  using Key = std::array<int32_t, 4>;
+  using Key = PzDsGdi2::KeySlots::Key;
+
+  explicit RecentKeys(PzDsGdi2::KeySlots& kept) : slots_(kept.slots), holder_(++kept.holder) {
+    // Room for the dashes of some dozens of lines across a page.
+    constexpr size_t kSlots = size_t{1} << 14;
+    if (holder_ == 0 || slots_.size() != kSlots) {
+      slots_.assign(kSlots, {});
+      holder_ = kept.holder = 1;
+    }
+  }
 
   // Whether `key` is held; else holds it.
   bool Repeats(const Key& key) {
     uint64_t hash = 0;
     for (const int32_t value : key)
       hash = (hash ^ static_cast<uint32_t>(value)) * 0x9E3779B97F4A7C15u;
-    std::optional<Key>& slot = slots_[(hash >> 40) & (kSlots - 1)];
-    if (slot == key) return true;
-    slot = key;
+    PzDsGdi2::KeySlots::Slot& slot = slots_[(hash >> 40) & (slots_.size() - 1)];
+    if (slot.holder == holder_ && slot.key == key) return true;
+    slot = {key, holder_};
     return false;
   }
 
  private:
-  // Room for the dashes of some dozens of lines across a page.
-  static constexpr size_t kSlots = size_t{1} << 14;
-  std::vector<std::optional<Key>> slots_ = std::vector<std::optional<Key>>(kSlots);
+  std::vector<PzDsGdi2::KeySlots::Slot>& slots_;
+  uint32_t holder_;
 };
 
 }  // namespace
@@ -1201,7 +1240,7 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
   const std::span<const PzFPoint> pairs = ends.first(ends.size() / 2 * 2);
   const DeviceMap to_device = GetDeviceMap();
   const PzFRect reach = ToFRect(to_device.reach);
-  RecentKeys lines_drawn;
+  RecentKeys lines_drawn(recent_keys_[0]);
   bool drawn = true;
   for (size_t i = 0; i < pairs.size(); i += 2) {
     const PzFPoint from = pairs[i], to = pairs[i + 1];
@@ -1211,6 +1250,44 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
       if (lines_drawn.Repeats({from_x, from_y, to_x, to_y})) continue;
     }
     drawn = Line(from, to, pen) && drawn;
+  }
+  return drawn;
+}
+
+// Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint
+// each pixel over and over in one colour after another. GDI draws such a line as Line does, the
+// pixels between its ends and the pixel of its end, and only the last line that paints a pixel
+// shows there: walked from the last line back, a line that paints no pixel that none after it
+// paints shows nowhere. The lines kept are drawn as they would be.
+bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
+  pens = pens.first(std::min(pens.size(), ends.size() / 2));
+  if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
+  bool drawn = true;
+  size_t run = 0;
+  for (size_t line = 0; line <= pens.size(); ++line) {
+    if (line < pens.size() && IsThinSolid(*pens[line])) continue;
+    if (line > run) {
+      drawn = DrawThinLinesInPens(ends.subspan(2 * run, 2 * (line - run)),
+                                  pens.subspan(run, line - run)) &&
+              drawn;
+    }
+    if (line < pens.size()) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
+    run = line + 1;
+  }
+  return drawn;
+}
+
+bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
+                                   std::span<const PzPen* const> pens) {
+  if (!EndsInDevicePixels(ends)) return PzDsTx::DrawLinesInPens(ends, pens);
+  LinePixelMarks marks(line_ends_, painted_by_lines_);
+  lines_kept_.assign(pens.size(), false);
+  for (size_t line = pens.size(); line-- > 0;) {
+    lines_kept_[line] = marks.Mark(line_ends_[2 * line], line_ends_[2 * line + 1], true);
+  }
+  bool drawn = true;
+  for (size_t line = 0; line < pens.size(); ++line) {
+    if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
 }
@@ -1317,7 +1394,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   // Ends within a cell lie within a device pixel of each other.
   const double cells_per_unit = double{*pixels_per_unit} * std::numbers::sqrt2;
   const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit); };
-  RecentKeys dashes_drawn, dots_drawn;
+  RecentKeys dashes_drawn(recent_keys_[1]), dots_drawn(recent_keys_[2]);
   const auto stroke_once = [&](PzFPoint from, PzFPoint to) {
     if (!dashes_drawn.Repeats({cell(from.x), cell(from.y), cell(to.x), cell(to.y)})) {
       stroke(from, to);
