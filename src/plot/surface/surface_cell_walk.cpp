@@ -83,6 +83,10 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
       Cell cell = MakeCell(quad);
       for (PzContourVertex& corner : cell.corners) corner.point.y = y;
       if (!MayBeHit(cell)) return;
+      // Bands that lie in one column or row of pixels cover none.
+      const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point,
+                                   cell.corners[2].point, cell.corners[3].point};
+      if (display == ContourDisplay::kBands && surface_.InOnePixelColumnOrRow(corners)) return;
       for (const PzContourTriangle& triangle : cell.Triangles()) {
         if (display == ContourDisplay::kLines) {
           DrawContourLines(triangle);
