@@ -209,6 +209,27 @@ HDC PzDsGdi2::ReleaseHDC() {
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
+bool PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const {
+  const PzFRect box = ToFRect(reach);
+  // As FloorToInt for a number well inside the range of int32_t, without the checks that keep a
+  // loop from taking several at once.
+  const auto floor = [](float value) {
+    const auto whole = static_cast<int32_t>(value);
+    return whole - (value < static_cast<float>(whole) ? 1 : 0);
+  };
+  bool inside = true;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const PzFPoint point = points[i];
+    inside &= (point.x >= box.min.x) & (point.x <= box.max.x) & (point.y >= box.min.y) &
+              (point.y <= box.max.y);
+    // Pressed into the reach first; not a number goes to its low side.
+    const float x = std::max(box.min.x, std::min(point.x, box.max.x));
+    const float y = std::max(box.min.y, std::min(point.y, box.max.y));
+    pixels[i] = {origin.x + floor(x), origin.y + floor(y)};
+  }
+  return inside;
+}
+
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
   const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
   const PzIPoint origin = PzDs::GetOrigin();
@@ -1061,60 +1082,112 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
 
 namespace {
 
-// A bit for each pixel of the box around the ends of some lines in device pixels: marks of a pixel
-// or a few, by the thousand, cost a bit each for the pixels of their box.
-class LinePixelMarks {
+bool SamePixel(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
+// Bits of a box of pixels, row by row, each row whole words.
+class PixelBits {
  public:
-  LinePixelMarks(std::span<const POINT> ends, std::vector<uint64_t>& bits) : bits_(bits) {
-    low_ = high_ = ends.front();
-    for (const POINT end : ends) {
-      low_ = {std::min(low_.x, end.x), std::min(low_.y, end.y)};
-      high_ = {std::max(high_.x, end.x), std::max(high_.y, end.y)};
-    }
-    width_ = int64_t{high_.x} - low_.x + 1;
-    const int64_t height = int64_t{high_.y} - low_.y + 1;
-    known_ = width_ * height <= kMostPixelsKnown;
-    if (known_) bits_.assign(static_cast<size_t>((width_ * height + 63) / 64), 0);
+  // Of how many pixels a box may be: more take too long to clear and to read.
+  static constexpr int64_t kMostPixels = int64_t{1} << 26;
+
+  // Empty where the box is larger than that.
+  static std::optional<PixelBits> For(POINT low, POINT high, std::vector<uint64_t>& bits) {
+    const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
+    const int64_t row_words = (width + 63) / 64;
+    if (row_words * 64 * height > kMostPixels) return std::nullopt;
+    bits.assign(static_cast<size_t>(row_words * height), 0);
+    return PixelBits({low.x, low.y}, width, height, row_words, bits);
   }
 
-  // Marks the pixels that GDI paints for a line of a solid pen one pixel wide between the two,
-  // and the pixel of `to` too where `with_end`, and answers whether any was not marked yet. Beyond
-  // the most pixels known, a line paints new ones unless it paints none.
-  bool Mark(POINT from, POINT to, bool with_end) {
-    if (!known_) return with_end || from.x != to.x || from.y != to.y;
-    bool paints_new = false;
-    const auto mark = [&](PzIPoint pixel) {
-      const auto at = static_cast<size_t>((pixel.y - low_.y) * width_ + (pixel.x - low_.x));
-      uint64_t& word = bits_[at / 64];
-      const uint64_t bit = uint64_t{1} << (at % 64);
-      paints_new |= !(word & bit);
-      word |= bit;
-    };
-    ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, mark);
-    if (with_end) mark({to.x, to.y});
-    return paints_new;
+  // Sets the bit of a pixel in the box, and answers whether it was set already.
+  bool Set(PzIPoint pixel) {
+    const auto at = static_cast<size_t>((pixel.y - low_.y) * row_words_ * 64 + (pixel.x - low_.x));
+    uint64_t& word = bits_[at / 64];
+    const uint64_t bit = uint64_t{1} << (at % 64);
+    const bool was_set = word & bit;
+    word |= bit;
+    return was_set;
+  }
+
+  // Visits the runs of set bits along each row, as the pixels from `from` up to but not including
+  // `to`; stops and answers false where `visit` does.
+  template <class Visit>
+  bool ForEachRun(Visit&& visit) const {
+    for (int64_t y = 0; y < height_; ++y) {
+      const std::span<const uint64_t> row =
+          std::span(bits_).subspan(static_cast<size_t>(y * row_words_), row_words_);
+      // The first bit at or after `x` that is `set`, or the width.
+      const auto next = [&](int64_t x, bool set) {
+        while (x < width_) {
+          const uint64_t word = (set ? row[x / 64] : ~row[x / 64]) >> (x % 64);
+          if (word != 0) return std::min(width_, x + std::countr_zero(word));
+          x = (x / 64 + 1) * 64;
+        }
+        return width_;
+      };
+      for (int64_t x = next(0, true); x < width_; x = next(x, true)) {
+        const int64_t end = next(x, false);
+        const auto at = [&](int64_t column) {
+          return POINT{static_cast<LONG>(low_.x + column), static_cast<LONG>(low_.y + y)};
+        };
+        if (!visit(at(x), at(end))) return false;
+        x = end;
+      }
+    }
+    return true;
   }
 
  private:
-  static constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
+  PixelBits(PzIPoint low, int64_t width, int64_t height, int64_t row_words,
+            std::vector<uint64_t>& bits)
+      : low_(low), width_(width), height_(height), row_words_(row_words), bits_(bits) {}
+
+  PzIPoint low_;
+  int64_t width_, height_, row_words_;
   std::vector<uint64_t>& bits_;
-  POINT low_, high_;
-  int64_t width_;
-  bool known_;
 };
 
 }  // namespace
 
-size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
-  LinePixelMarks marks(line_ends_, painted_by_lines_);
+// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
+// many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
+size_t PzDsGdi2::FewestLinesPaintingTheSamePixels() {
+  POINT low = line_ends_.front(), high = low;
+  for (const POINT end : line_ends_) {
+    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+  }
+  std::optional<PixelBits> painted = PixelBits::For(low, high, painted_by_lines_);
   size_t kept = 0;
+  // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
+  POINT last_from = line_ends_[0], last_to = line_ends_[1];
   for (size_t i = 0; i < line_ends_.size(); i += 2) {
     const POINT from = line_ends_[i], to = line_ends_[i + 1];
-    if (!marks.Mark(from, to, /*with_end=*/false)) continue;
+    const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
+    last_from = from;
+    last_to = to;
+    if (again) continue;
+    bool paints_new = false;
+    if (painted) {
+      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y},
+                           [&](PzIPoint pixel) { paints_new |= !painted->Set(pixel); });
+    } else {
+      paints_new = !SamePixel(from, to);
+    }
+    if (!paints_new) continue;
     line_ends_[kept++] = from;
     line_ends_[kept++] = to;
   }
-  return kept;
+  if (!painted) return kept;
+  row_runs_.clear();
+  const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
+    row_runs_.push_back(from);
+    row_runs_.push_back(to);
+    return row_runs_.size() < kept;
+  });
+  if (!fewer) return kept;
+  line_ends_.swap(row_runs_);
+  return line_ends_.size();
 }
 
 bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
@@ -1122,14 +1195,8 @@ bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
 }
 
 bool PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
-  const DeviceMap to_device = GetDeviceMap();
-  const PzFRect reach = ToFRect(to_device.reach);
   line_ends_.resize(ends.size());
-  for (size_t i = 0; i < ends.size(); ++i) {
-    if (!reach.Contains(ends[i])) return false;
-    const auto [x, y] = to_device(ends[i]);
-    line_ends_[i] = {x, y};
-  }
+  if (!GetDeviceMap().MapAll(ends, line_ends_)) return false;
   return line_ends_.empty() || pixels_ == Pixels::kOwnUnits ||
          LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()));
 }
@@ -1141,12 +1208,18 @@ bool PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
-  if (pixels_ == Pixels::kWhole || !IsThinSolid(pen) ||
-      !EndsInDevicePixels(ends.first(ends.size() / 2 * 2))) {
+  const bool thin = IsThinSolid(pen);
+  if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
+  line_ends_.resize(ends.size() / 2 * 2);
+  if (!GetDeviceMap().MapAll(ends.first(line_ends_.size()), line_ends_)) {
     return PzDsTx::DrawLines(ends, pen);
   }
   if (line_ends_.empty()) return true;
-  const size_t kept = KeepLinesPaintingNewPixels();
+  if (pixels_ != Pixels::kOwnUnits &&
+      !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
+    return PzDsTx::DrawLines(ends, pen);
+  }
+  const size_t kept = FewestLinesPaintingTheSamePixels();
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;
@@ -1280,10 +1353,21 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
   if (!EndsInDevicePixels(ends)) return PzDsTx::DrawLinesInPens(ends, pens);
-  LinePixelMarks marks(line_ends_, painted_by_lines_);
+  POINT low = line_ends_.front(), high = low;
+  for (const POINT end : line_ends_) {
+    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+  }
+  std::optional<PixelBits> painted = PixelBits::For(low, high, painted_by_lines_);
+  if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
-    lines_kept_[line] = marks.Mark(line_ends_[2 * line], line_ends_[2 * line + 1], true);
+    const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    bool paints_new = false;
+    const auto paint = [&](PzIPoint pixel) { paints_new |= !painted->Set(pixel); };
+    ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, paint);
+    paint({to.x, to.y});
+    lines_kept_[line] = paints_new;
   }
   bool drawn = true;
   for (size_t line = 0; line < pens.size(); ++line) {

@@ -21,19 +21,18 @@ void ForEachThinLinePixel(PzIPoint from, PzIPoint to, Visit&& visit) {
   const bool biased = dy > 0 ? dx <= 0 && -dx <= dy : dx < 0 || dx > -dy;
   const int64_t major = x_major ? across_x : across_y;
   const int64_t minor = x_major ? across_y : across_x;
-  const int step_x = dx > 0 ? 1 : -1, step_y = dy > 0 ? 1 : -1;
+  const PzIPoint step{dx > 0 ? 1 : -1, dy > 0 ? 1 : -1};
+  // Along the longer direction at every pixel, and across it where the error says.
+  const PzIPoint along = x_major ? PzIPoint{step.x, 0} : PzIPoint{0, step.y};
+  const PzIPoint across = x_major ? PzIPoint{0, step.y} : PzIPoint{step.x, 0};
   const int64_t bias = biased ? 1 : 0;
   int64_t error = 2 * minor - major;
   PzIPoint at = from;
   for (int64_t left = major; left > 0; --left) {
     visit(at);
-    if (error + bias > 0) {
-      (x_major ? at.y : at.x) += x_major ? step_y : step_x;
-      error += 2 * (minor - major);
-    } else {
-      error += 2 * minor;
-    }
-    (x_major ? at.x : at.y) += x_major ? step_x : step_y;
+    const bool crosses = error + bias > 0;
+    error += 2 * minor - (crosses ? 2 * major : 0);
+    at = at + along + (crosses ? across : PzIPoint{});
   }
 }
 
