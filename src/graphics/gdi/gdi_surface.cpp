@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <tuple>
@@ -209,25 +210,47 @@ HDC PzDsGdi2::ReleaseHDC() {
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
-bool PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const {
+std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
+                                                   std::span<POINT> pixels) const {
+  // Two points at a time, in the vectors of four that the compiler gives its own arithmetic.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int32_t __attribute__((vector_size(16)));
+  static_assert(sizeof(PzFPoint) * 2 == sizeof(Floats) && sizeof(POINT) * 2 == sizeof(Ints));
   const PzFRect box = ToFRect(reach);
-  // As FloorToInt for a number well inside the range of int32_t, without the checks that keep a
-  // loop from taking several at once.
-  const auto floor = [](float value) {
-    const auto whole = static_cast<int32_t>(value);
-    return whole - (value < static_cast<float>(whole) ? 1 : 0);
+  const Floats low{box.min.x, box.min.y, box.min.x, box.min.y};
+  const Floats high{box.max.x, box.max.y, box.max.x, box.max.y};
+  const Ints shift{origin.x, origin.y, origin.x, origin.y};
+  Ints outside{};
+  Floats least = high, most = low;
+  const auto map = [&](Floats two) {
+    // Pressed into the reach, not a number to its low side, so that each has an integer.
+    const Ints in = two >= low && two <= high;
+    outside |= ~in;
+    const Floats pressed = in ? two : two >= low ? high : low;
+    least = pressed < least ? pressed : least;
+    most = pressed > most ? pressed : most;
+    // Truncated, then one less where that went up: FloorToInt, for numbers well inside its range.
+    const Ints whole = __builtin_convertvector(pressed, Ints);
+    return whole + (pressed < __builtin_convertvector(whole, Floats)) + shift;
   };
-  bool inside = true;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const PzFPoint point = points[i];
-    inside &= (point.x >= box.min.x) & (point.x <= box.max.x) & (point.y >= box.min.y) &
-              (point.y <= box.max.y);
-    // Pressed into the reach first; not a number goes to its low side.
-    const float x = std::max(box.min.x, std::min(point.x, box.max.x));
-    const float y = std::max(box.min.y, std::min(point.y, box.max.y));
-    pixels[i] = {origin.x + floor(x), origin.y + floor(y)};
+  size_t i = 0;
+  for (; i + 1 < points.size(); i += 2) {
+    Floats two;
+    std::memcpy(&two, &points[i], sizeof two);
+    const Ints mapped = map(two);
+    std::memcpy(&pixels[i], &mapped, sizeof mapped);
   }
-  return inside;
+  if (i < points.size()) {
+    const PzFPoint last = points[i];
+    const Ints mapped = map(Floats{last.x, last.y, last.x, last.y});
+    std::memcpy(&pixels[i], &mapped, sizeof(POINT));
+  }
+  if (outside[0] | outside[1] | outside[2] | outside[3]) return std::nullopt;
+  // Flooring keeps the order.
+  const auto floor = [](float value) { return FloorToInt(value); };
+  return PzIRect{{floor(std::min(least[0], least[2])), floor(std::min(least[1], least[3]))},
+                 {floor(std::max(most[0], most[2])), floor(std::max(most[1], most[3]))}}
+      .Moved(origin);
 }
 
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
@@ -1091,19 +1114,24 @@ class PixelBits {
   static constexpr int64_t kMostPixels = int64_t{1} << 26;
 
   // Empty where the box is larger than that.
-  static std::optional<PixelBits> For(POINT low, POINT high, std::vector<uint64_t>& bits) {
-    const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
+  static std::optional<PixelBits> For(const PzIRect& box, std::vector<uint64_t>& bits) {
+    const int64_t width = int64_t{box.max.x} - box.min.x + 1;
+    const int64_t height = int64_t{box.max.y} - box.min.y + 1;
     const int64_t row_words = (width + 63) / 64;
     if (row_words * 64 * height > kMostPixels) return std::nullopt;
     bits.assign(static_cast<size_t>(row_words * height), 0);
-    return PixelBits({low.x, low.y}, width, height, row_words, bits);
+    return PixelBits(box.min, width, height, row_words, bits);
   }
 
-  // Sets the bit of a pixel in the box, and answers whether it was set already.
-  bool Set(PzIPoint pixel) {
-    const auto at = static_cast<size_t>((pixel.y - low_.y) * row_words_ * 64 + (pixel.x - low_.x));
-    uint64_t& word = bits_[at / 64];
-    const uint64_t bit = uint64_t{1} << (at % 64);
+  // Of a pixel in the box; the next row's starts `RowBits` further on.
+  int64_t IndexOf(PzIPoint pixel) const {
+    return (pixel.y - low_.y) * RowBits() + (pixel.x - low_.x);
+  }
+  int64_t RowBits() const { return row_words_ * 64; }
+  // Sets the bit, and answers whether it was set already.
+  bool Set(int64_t index) {
+    uint64_t& word = bits_[static_cast<size_t>(index / 64)];
+    const uint64_t bit = uint64_t{1} << (index % 64);
     const bool was_set = word & bit;
     word |= bit;
     return was_set;
@@ -1151,13 +1179,8 @@ class PixelBits {
 
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
-size_t PzDsGdi2::FewestLinesPaintingTheSamePixels() {
-  POINT low = line_ends_.front(), high = low;
-  for (const POINT end : line_ends_) {
-    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
-    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
-  }
-  std::optional<PixelBits> painted = PixelBits::For(low, high, painted_by_lines_);
+size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
+  std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
   POINT last_from = line_ends_[0], last_to = line_ends_[1];
@@ -1169,8 +1192,8 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels() {
     if (again) continue;
     bool paints_new = false;
     if (painted) {
-      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y},
-                           [&](PzIPoint pixel) { paints_new |= !painted->Set(pixel); });
+      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
+                   painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
       paints_new = !SamePixel(from, to);
     }
@@ -1194,11 +1217,16 @@ bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
   return pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
 }
 
-bool PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
+std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
   line_ends_.resize(ends.size());
-  if (!GetDeviceMap().MapAll(ends, line_ends_)) return false;
-  return line_ends_.empty() || pixels_ == Pixels::kOwnUnits ||
-         LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()));
+  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends, line_ends_);
+  if (!box || line_ends_.empty() || pixels_ == Pixels::kOwnUnits) return box;
+  if (!LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
+    return std::nullopt;
+  }
+  box = PzIRect{{line_ends_[0].x, line_ends_[0].y}, {line_ends_[0].x, line_ends_[0].y}};
+  for (const POINT end : line_ends_) box->Include({end.x, end.y});
+  return box;
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
@@ -1210,16 +1238,10 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const bool thin = IsThinSolid(pen);
   if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  line_ends_.resize(ends.size() / 2 * 2);
-  if (!GetDeviceMap().MapAll(ends.first(line_ends_.size()), line_ends_)) {
-    return PzDsTx::DrawLines(ends, pen);
-  }
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends.first(ends.size() / 2 * 2));
+  if (!box) return PzDsTx::DrawLines(ends, pen);
   if (line_ends_.empty()) return true;
-  if (pixels_ != Pixels::kOwnUnits &&
-      !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
-    return PzDsTx::DrawLines(ends, pen);
-  }
-  const size_t kept = FewestLinesPaintingTheSamePixels();
+  const size_t kept = FewestLinesPaintingTheSamePixels(*box);
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;
@@ -1352,21 +1374,15 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
-  if (!EndsInDevicePixels(ends)) return PzDsTx::DrawLinesInPens(ends, pens);
-  POINT low = line_ends_.front(), high = low;
-  for (const POINT end : line_ends_) {
-    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
-    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
-  }
-  std::optional<PixelBits> painted = PixelBits::For(low, high, painted_by_lines_);
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends);
+  std::optional<PixelBits> painted = box ? PixelBits::For(*box, painted_by_lines_) : std::nullopt;
   if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
-    bool paints_new = false;
-    const auto paint = [&](PzIPoint pixel) { paints_new |= !painted->Set(pixel); };
-    ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, paint);
-    paint({to.x, to.y});
+    bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
+    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
+                 painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     lines_kept_[line] = paints_new;
   }
   bool drawn = true;

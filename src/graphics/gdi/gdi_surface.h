@@ -111,9 +111,10 @@ class PzDsGdi2 final : public PzDsInteractive {
       return origin + PzIPoint{std::max(reach.min.x, std::min(FloorToInt(point.x), reach.max.x)),
                                std::max(reach.min.y, std::min(FloorToInt(point.y), reach.max.y))};
     }
-    // Each of `points` so, into `pixels`, which is as long, many at a time. Answers whether the
-    // reach contains them all: where it does not, `pixels` holds nothing of use.
-    bool MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+    // Each of `points` so, into `pixels`, which is as long, many at a time. Answers the box of the
+    // pixels, or nothing where the reach does not contain all points: `pixels` then holds nothing
+    // of use.
+    std::optional<PzIRect> MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
   };
   DeviceMap GetDeviceMap() const;
   PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
@@ -214,16 +215,16 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Leaves in `line_ends_`, in device pixels, as its first ends, lines that paint in a solid pen
-  // one pixel wide what its lines paint: those that paint a pixel that none before them paints, in
-  // order, or the runs of those pixels along each row where these are fewer. Answers how many ends
-  // are left.
-  size_t FewestLinesPaintingTheSamePixels();
+  // Leaves in `line_ends_`, in device pixels within `box`, as its first ends, lines that paint in a
+  // solid pen one pixel wide what its lines paint: those that paint a pixel that none before them
+  // paints, in order, or the runs of those pixels along each row where these are fewer. Answers how
+  // many ends are left.
+  size_t FewestLinesPaintingTheSamePixels(const PzIRect& box);
   // Whether GDI paints a line of `pen` one pixel wide, in the device's pixels.
   bool IsThinSolid(const PzPen& pen) const;
-  // Fills `line_ends_` with the ends in device pixels, or answers false where some lie beyond
-  // what the context can map.
-  bool EndsInDevicePixels(std::span<const PzFPoint> ends);
+  // Fills `line_ends_` with the ends in device pixels, and answers the box around them; nothing
+  // where some lie beyond what the context can map.
+  std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
   bool DrawThinLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
