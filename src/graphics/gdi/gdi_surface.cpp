@@ -1179,13 +1179,13 @@ class PixelBits {
 
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
-size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
+size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
   std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
-  POINT last_from = line_ends_[0], last_to = line_ends_[1];
-  for (size_t i = 0; i < line_ends_.size(); i += 2) {
-    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+  POINT last_from = lines[0], last_to = lines[1];
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    const POINT from = lines[i], to = lines[i + 1];
     const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
     last_from = from;
     last_to = to;
@@ -1198,8 +1198,8 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
       paints_new = !SamePixel(from, to);
     }
     if (!paints_new) continue;
-    line_ends_[kept++] = from;
-    line_ends_[kept++] = to;
+    lines[kept++] = from;
+    lines[kept++] = to;
   }
   if (!painted) return kept;
   row_runs_.clear();
@@ -1209,8 +1209,8 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
     return row_runs_.size() < kept;
   });
   if (!fewer) return kept;
-  line_ends_.swap(row_runs_);
-  return line_ends_.size();
+  std::ranges::copy(row_runs_, lines.begin());
+  return row_runs_.size();
 }
 
 bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
@@ -1218,14 +1218,14 @@ bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
 }
 
 std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
-  line_ends_.resize(ends.size());
-  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends, line_ends_);
-  if (!box || line_ends_.empty() || pixels_ == Pixels::kOwnUnits) return box;
-  if (!LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
-    return std::nullopt;
-  }
-  box = PzIRect{{line_ends_[0].x, line_ends_[0].y}, {line_ends_[0].x, line_ends_[0].y}};
-  for (const POINT end : line_ends_) box->Include({end.x, end.y});
+  // Kept at its size between calls, so as not to clear it again.
+  if (line_ends_.size() < ends.size()) line_ends_.resize(ends.size());
+  const std::span<POINT> pixels = std::span(line_ends_).first(ends.size());
+  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends, pixels);
+  if (!box || pixels.empty() || pixels_ == Pixels::kOwnUnits) return box;
+  if (!LPtoDP(canvas_.Dc(), pixels.data(), static_cast<int>(pixels.size()))) return std::nullopt;
+  box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
+  for (const POINT end : pixels) box->Include({end.x, end.y});
   return box;
 }
 
@@ -1238,10 +1238,11 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const bool thin = IsThinSolid(pen);
   if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  const std::optional<PzIRect> box = EndsInDevicePixels(ends.first(ends.size() / 2 * 2));
+  const size_t count = ends.size() / 2 * 2;
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends.first(count));
   if (!box) return PzDsTx::DrawLines(ends, pen);
-  if (line_ends_.empty()) return true;
-  const size_t kept = FewestLinesPaintingTheSamePixels(*box);
+  if (count == 0) return true;
+  const size_t kept = FewestLinesPaintingTheSamePixels(std::span(line_ends_).first(count), *box);
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;
