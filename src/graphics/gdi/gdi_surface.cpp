@@ -845,6 +845,118 @@ bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzP
   return true;
 }
 
+namespace {
+
+PzFPoint Magnitudes(PzFPoint radii) { return {std::fabs(radii.x), std::fabs(radii.y)}; }
+
+// Of ellipses about the first's centre, each growing, or each shrinking, from the one before by at
+// most `step` in both radii: how many from the first on.
+size_t BandLength(std::span<const PzEllipse> ellipses, float step) {
+  const auto sign = [](float value) { return (value > 0) - (value < 0); };
+  int direction = 0;
+  size_t length = 1;
+  for (; length < ellipses.size(); ++length) {
+    const PzEllipse &last = ellipses[length - 1], &next = ellipses[length];
+    if (next.center.x != ellipses[0].center.x || next.center.y != ellipses[0].center.y) break;
+    const PzFPoint grown = Magnitudes(next.radii) - Magnitudes(last.radii);
+    if (!(std::fabs(grown.x) <= step && std::fabs(grown.y) <= step)) break;
+    const int way_x = sign(grown.x), way_y = sign(grown.y);
+    if (way_x * way_y < 0) break;
+    const int way = way_x != 0 ? way_x : way_y;
+    if (way == 0) continue;
+    if (direction != 0 && way != direction) break;
+    direction = way;
+  }
+  return length;
+}
+
+// An ellipse through corners on whole units, with its chords at most a quarter of a pixel inside
+// it, anticlockwise or clockwise.
+void AddEllipseRing(PzPointList& rings, PzFPoint center, PzFPoint radii, double pixels_per_unit,
+                    bool anticlockwise) {
+  constexpr double kMostSag = 0.25;
+  const double radius = std::max(radii.x, radii.y) * pixels_per_unit;
+  const double turn = radius > kMostSag ? std::acos(1 - kMostSag / radius) : std::numbers::pi;
+  const int corners = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / turn)), 8, 4096);
+  rings.NewPart(corners);
+  for (int i = 0; i < corners; ++i) {
+    const double angle = 2 * std::numbers::pi * i / corners * (anticlockwise ? 1 : -1);
+    rings.Add({static_cast<float>(std::round(center.x + radii.x * std::cos(angle))),
+               static_cast<float>(std::round(center.y + radii.y * std::sin(angle)))});
+  }
+}
+
+}  // namespace
+
+std::optional<float> PzDsGdi2::BandStep(const PzPen& pen) const {
+  // Narrower outlines leave gaps between neighbours, and a fill's edge beside them could show.
+  constexpr double kNarrowest = 3;
+  // A brush of the pen's colour paints as the pen does only where each colour is its own pixels.
+  if (pixels_ == Pixels::kWhole || !upright_ || !true_color_ || !canvas_.Dc() || !pen.IsVisible() ||
+      !pen.IsSolid()) {
+    return std::nullopt;
+  }
+  const PenSpan span = SpanInPixels(pen);
+  // The fill's corners lie on whole units, which must be fine against the pen.
+  if (!(span.least >= kNarrowest && stretch_.most * kNarrowest <= span.least)) return std::nullopt;
+  // Neighbours so close overlap by more than a pixel.
+  return static_cast<float>((span.least - 1.5) / stretch_.most);
+}
+
+bool PzDsGdi2::DrawBand(std::span<const PzEllipse> run, const PzPen& pen) {
+  // A solid pen draws inside an ellipse's box, along the ellipse half its width further in.
+  const auto half_pen = [&](int resolution) {
+    return static_cast<float>(std::min(PenWidth(double{pen.width} * resolution), kWidestPen)) / 2;
+  };
+  const PzFPoint inset{half_pen(target_resolution_.x), half_pen(target_resolution_.y)};
+  const auto line = [&](const PzEllipse& ellipse) { return Magnitudes(ellipse.radii) - inset; };
+  const size_t count = run.size();
+  PzFPoint inner = line(run[1]), outer = line(run[count - 2]);
+  if (outer.x < inner.x) std::swap(inner, outer);
+  bool drawn = true;
+  // Outlines that close into discs are each drawn.
+  if (!(outer.x > 0 && outer.y > 0)) {
+    for (const PzEllipse& ellipse : run) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;
+    return drawn;
+  }
+  for (const size_t i : {size_t{0}, size_t{1}, size_t{2}, count - 3, count - 2, count - 1}) {
+    drawn = Ellipse(run[i], PzDefaultBrush, pen) && drawn;
+  }
+  band_.Clear();
+  AddEllipseRing(band_, run[0].center, outer, stretch_.most, /*anticlockwise=*/true);
+  if (inner.x > 0 && inner.y > 0) {
+    AddEllipseRing(band_, run[0].center, inner, stretch_.most, /*anticlockwise=*/false);
+  }
+  return Poly(band_, PzBrush(pen.color), PzDefaultPen, /*closed=*/true) && drawn;
+}
+
+// Neighbours whose outlines overlap paint, together, a band between the outlines of those at each
+// end: three at each end are drawn, and a fill that reaches from the second's line to the last
+// but one's, where the outlines of those beside them cover its edges, paints what all between do.
+bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  // Fewer gain nothing.
+  constexpr size_t kShortestBand = 8;
+  const std::optional<float> step = BandStep(pen);
+  const PzFRect reach = ToFRect(Reach());
+  const auto within_reach = [&](const PzEllipse& ellipse) {
+    const PzFPoint radii = Magnitudes(ellipse.radii);
+    return reach.Contains(ellipse.center - radii) && reach.Contains(ellipse.center + radii);
+  };
+  bool drawn = true;
+  while (!ellipses.empty()) {
+    size_t length = step ? BandLength(ellipses, *step) : 1;
+    if (length >= kShortestBand && within_reach(ellipses.front()) &&
+        within_reach(ellipses[length - 1])) {
+      drawn = DrawBand(ellipses.first(length), pen) && drawn;
+    } else {
+      length = 1;
+      drawn = Ellipse(ellipses.front(), PzDefaultBrush, pen) && drawn;
+    }
+    ellipses = ellipses.subspan(length);
+  }
+  return drawn;
+}
+
 bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
   ForgetPainted();
   const PzIRect box =
@@ -1823,15 +1935,16 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   stretch_ = {1, 1};
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
+  upright_ = true;
   if (pixels_ == Pixels::kMapped) {
     const auto steps = ReadUnitSteps(canvas_.Dc());
     const auto stretches = steps ? steps->Stretches() : std::nullopt;
     if (stretches) {
       stretch_ = {stretches->first, stretches->second};
       across_units_ = steps->Across();
+      upright_ = steps->b == 0 && steps->c == 0;
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
-      simplifies_outlines_ =
-          !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || (steps->b == 0 && steps->c == 0);
+      simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
     } else {
       pixels_ = Pixels::kWhole;
     }

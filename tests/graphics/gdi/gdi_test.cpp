@@ -1744,6 +1744,68 @@ TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
   }
 }
 
+// Circles about one centre, each a fraction of a pixel to a pixel and a half larger than the one
+// before, as a round grid hands them over: drawn together they paint what each paints alone, but
+// for edges that move by a pixel, in the host's contexts too. Where their solid pen is at least 3
+// pixels wide their outlines overlap into one band, which GDI gets as a few figures; a metafile
+// gets every circle.
+TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
+  constexpr PzIPoint kSize{200, 200};
+  struct Run {
+    PzFPoint center;
+    float first, step;
+    int count;
+  };
+  const Run kRuns[] = {{{100, 100}, 0, 0.7f, 110},
+                       {{99.5f, 100.5f}, 30, 1, 60},
+                       {{100.3f, 99.8f}, 85, -0.4f, 100},
+                       {{100, 100}, 20, 1.4f, 50}};
+  const std::vector<HostContext> contexts = ContextsAbout(kSize);
+  for (const int pixels : {1, 2, 3, 4, 20}) {
+    const PzPen pen(PenStyle::kSolid, kRed, static_cast<float>(pixels * 15));
+    for (const auto& [center, first, step, count] : kRuns) {
+      std::vector<PzEllipse> circles;
+      for (int i = 0; i < count; ++i) {
+        const float radius = first + step * static_cast<float>(i);
+        circles.push_back({center, {radius, radius}});
+      }
+      for (const HostContext& context : contexts) {
+        if (std::string_view(context.name) == "sheared") continue;
+        SCOPED_TRACE(testing::Message()
+                     << pixels << " px, from " << first << " by " << step << ", " << context.name);
+        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+        SetUpAsHost(together, context);
+        SetUpAsHost(alone, context);
+        EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+        for (const PzEllipse& circle : circles) {
+          EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
+        }
+        int moved = 0, moved_back = 0;
+        EXPECT_EQ(DifferingBeyondAnEdge(together, alone, kSize, moved), 0);
+        EXPECT_EQ(DifferingBeyondAnEdge(alone, together, kSize, moved_back), 0);
+        EXPECT_GT(alone.Count(kRed), 1000);
+        if (std::string_view(context.name) != "plain") continue;
+        Canvas canvas(kSize.x, kSize.y);
+        const int handed =
+            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pen); });
+        const int handed_alone = CornersHanded(canvas, [&] {
+          for (const PzEllipse& circle : circles) {
+            canvas.surface.Ellipse(circle, PzDefaultBrush, pen);
+          }
+        });
+        if (pixels >= 3) {
+          EXPECT_LT(handed, handed_alone / 4);
+        } else {
+          EXPECT_EQ(handed, handed_alone);
+        }
+        EXPECT_EQ(CountRecords(META_ELLIPSE,
+                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pen); }),
+                  count);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pz
 
