@@ -1291,13 +1291,13 @@ class PixelBits {
 
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
-size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
+size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
   std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
-  POINT last_from = line_ends_[0], last_to = line_ends_[1];
-  for (size_t i = 0; i < line_ends_.size(); i += 2) {
-    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+  POINT last_from = lines[0], last_to = lines[1];
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    const POINT from = lines[i], to = lines[i + 1];
     const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
     last_from = from;
     last_to = to;
@@ -1310,8 +1310,8 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
       paints_new = !SamePixel(from, to);
     }
     if (!paints_new) continue;
-    line_ends_[kept++] = from;
-    line_ends_[kept++] = to;
+    lines[kept++] = from;
+    lines[kept++] = to;
   }
   if (!painted) return kept;
   row_runs_.clear();
@@ -1321,8 +1321,8 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(const PzIRect& box) {
     return row_runs_.size() < kept;
   });
   if (!fewer) return kept;
-  line_ends_.swap(row_runs_);
-  return line_ends_.size();
+  std::ranges::copy(row_runs_, lines.begin());
+  return row_runs_.size();
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
@@ -1335,18 +1335,21 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   const bool thin =
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
   if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  line_ends_.resize(ends.size() / 2 * 2);
-  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends.first(line_ends_.size()), line_ends_);
+  // Kept at its size between calls, so as not to clear it again.
+  const size_t count = ends.size() / 2 * 2;
+  if (line_ends_.size() < count) line_ends_.resize(count);
+  const std::span<POINT> pixels = std::span(line_ends_).first(count);
+  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends.first(count), pixels);
   if (!box) return PzDsTx::DrawLines(ends, pen);
-  if (line_ends_.empty()) return true;
+  if (pixels.empty()) return true;
   if (pixels_ != Pixels::kOwnUnits) {
-    if (!LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
+    if (!LPtoDP(canvas_.Dc(), pixels.data(), static_cast<int>(count))) {
       return PzDsTx::DrawLines(ends, pen);
     }
-    box = PzIRect{{line_ends_[0].x, line_ends_[0].y}, {line_ends_[0].x, line_ends_[0].y}};
-    for (const POINT end : line_ends_) box->Include({end.x, end.y});
+    box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
+    for (const POINT end : pixels) box->Include({end.x, end.y});
   }
-  const size_t kept = FewestLinesPaintingTheSamePixels(*box);
+  const size_t kept = FewestLinesPaintingTheSamePixels(pixels, *box);
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;

@@ -216,11 +216,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Leaves in `line_ends_`, in device pixels within `box`, as its first ends, lines that paint in a
-  // solid pen one pixel wide what its lines paint: those that paint a pixel that none before them
-  // paints, in order, or the runs of those pixels along each row where these are fewer. Answers how
-  // many ends are left.
-  size_t FewestLinesPaintingTheSamePixels(const PzIRect& box);
+  // Leaves as the first ends of `lines`, in device pixels within `box`, lines that paint in a solid
+  // pen one pixel wide what they paint: those that paint a pixel that none before them paints, in
+  // order, or the runs of those pixels along each row where these are fewer. Answers how many ends
+  // are left.
+  size_t FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
