@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <tuple>
@@ -208,6 +209,49 @@ HDC PzDsGdi2::ReleaseHDC() {
 }
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
+
+std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
+                                                   std::span<POINT> pixels) const {
+  // Two points at a time, in the vectors of four that the compiler gives its own arithmetic.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int32_t __attribute__((vector_size(16)));
+  static_assert(sizeof(PzFPoint) * 2 == sizeof(Floats) && sizeof(POINT) * 2 == sizeof(Ints));
+  const PzFRect box = ToFRect(reach);
+  const Floats low{box.min.x, box.min.y, box.min.x, box.min.y};
+  const Floats high{box.max.x, box.max.y, box.max.x, box.max.y};
+  const Ints shift{origin.x, origin.y, origin.x, origin.y};
+  Ints outside{};
+  Floats least = high, most = low;
+  const auto map = [&](Floats two) {
+    // Pressed into the reach, not a number to its low side, so that each has an integer.
+    const Ints in = two >= low && two <= high;
+    outside |= ~in;
+    const Floats pressed = in ? two : two >= low ? high : low;
+    least = pressed < least ? pressed : least;
+    most = pressed > most ? pressed : most;
+    // Truncated, then one less where that went up: FloorToInt, for numbers well inside its range.
+    const Ints whole = __builtin_convertvector(pressed, Ints);
+    return whole + (pressed < __builtin_convertvector(whole, Floats)) + shift;
+  };
+  size_t i = 0;
+  for (; i + 1 < points.size(); i += 2) {
+    Floats two;
+    std::memcpy(&two, &points[i], sizeof two);
+    const Ints mapped = map(two);
+    std::memcpy(&pixels[i], &mapped, sizeof mapped);
+  }
+  if (i < points.size()) {
+    const PzFPoint last = points[i];
+    const Ints mapped = map(Floats{last.x, last.y, last.x, last.y});
+    std::memcpy(&pixels[i], &mapped, sizeof(POINT));
+  }
+  if (outside[0] | outside[1] | outside[2] | outside[3]) return std::nullopt;
+  // Flooring keeps the order.
+  const auto floor = [](float value) { return FloorToInt(value); };
+  return PzIRect{{floor(std::min(least[0], least[2])), floor(std::min(least[1], least[3]))},
+                 {floor(std::max(most[0], most[2])), floor(std::max(most[1], most[3]))}}
+      .Moved(origin);
+}
 
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
   const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
@@ -1059,38 +1103,114 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
-// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box.
-size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
-  // Beyond this a line is drawn unless it starts and ends in one pixel.
-  constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
-  POINT low = line_ends_.front(), high = low;
-  for (const POINT end : line_ends_) {
-    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
-    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+namespace {
+
+bool SamePixel(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
+// Bits of a box of pixels, row by row, each row whole words.
+class PixelBits {
+ public:
+  // Of how many pixels a box may be: more take too long to clear and to read.
+  static constexpr int64_t kMostPixels = int64_t{1} << 26;
+
+  // Empty where the box is larger than that.
+  static std::optional<PixelBits> For(const PzIRect& box, std::vector<uint64_t>& bits) {
+    const int64_t width = int64_t{box.max.x} - box.min.x + 1;
+    const int64_t height = int64_t{box.max.y} - box.min.y + 1;
+    const int64_t row_words = (width + 63) / 64;
+    if (row_words * 64 * height > kMostPixels) return std::nullopt;
+    bits.assign(static_cast<size_t>(row_words * height), 0);
+    return PixelBits(box.min, width, height, row_words, bits);
   }
-  const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
-  const bool known = width * height <= kMostPixelsKnown;
-  if (known) painted_by_lines_.assign(static_cast<size_t>((width * height + 63) / 64), 0);
+
+  // Of a pixel in the box; the next row's starts `RowBits` further on.
+  int64_t IndexOf(PzIPoint pixel) const {
+    return (pixel.y - low_.y) * RowBits() + (pixel.x - low_.x);
+  }
+  int64_t RowBits() const { return row_words_ * 64; }
+  // Sets the bit, and answers whether it was set already.
+  bool Set(int64_t index) {
+    uint64_t& word = bits_[static_cast<size_t>(index / 64)];
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    const bool was_set = word & bit;
+    word |= bit;
+    return was_set;
+  }
+
+  // Visits the runs of set bits along each row, as the pixels from `from` up to but not including
+  // `to`; stops and answers false where `visit` does.
+  template <class Visit>
+  bool ForEachRun(Visit&& visit) const {
+    for (int64_t y = 0; y < height_; ++y) {
+      const std::span<const uint64_t> row =
+          std::span(bits_).subspan(static_cast<size_t>(y * row_words_), row_words_);
+      // The first bit at or after `x` that is `set`, or the width.
+      const auto next = [&](int64_t x, bool set) {
+        while (x < width_) {
+          const uint64_t word = (set ? row[x / 64] : ~row[x / 64]) >> (x % 64);
+          if (word != 0) return std::min(width_, x + std::countr_zero(word));
+          x = (x / 64 + 1) * 64;
+        }
+        return width_;
+      };
+      for (int64_t x = next(0, true); x < width_; x = next(x, true)) {
+        const int64_t end = next(x, false);
+        const auto at = [&](int64_t column) {
+          return POINT{static_cast<LONG>(low_.x + column), static_cast<LONG>(low_.y + y)};
+        };
+        if (!visit(at(x), at(end))) return false;
+        x = end;
+      }
+    }
+    return true;
+  }
+
+ private:
+  PixelBits(PzIPoint low, int64_t width, int64_t height, int64_t row_words,
+            std::vector<uint64_t>& bits)
+      : low_(low), width_(width), height_(height), row_words_(row_words), bits_(bits) {}
+
+  PzIPoint low_;
+  int64_t width_, height_, row_words_;
+  std::vector<uint64_t>& bits_;
+};
+
+}  // namespace
+
+// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
+// many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
+size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
+  std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
   size_t kept = 0;
-  for (size_t i = 0; i < line_ends_.size(); i += 2) {
-    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+  // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
+  POINT last_from = lines[0], last_to = lines[1];
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    const POINT from = lines[i], to = lines[i + 1];
+    const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
+    last_from = from;
+    last_to = to;
+    if (again) continue;
     bool paints_new = false;
-    if (known) {
-      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, [&](PzIPoint pixel) {
-        const auto at = static_cast<size_t>((pixel.y - low.y) * width + (pixel.x - low.x));
-        uint64_t& word = painted_by_lines_[at / 64];
-        const uint64_t bit = uint64_t{1} << (at % 64);
-        paints_new |= !(word & bit);
-        word |= bit;
-      });
+    if (painted) {
+      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
+                   painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
-      paints_new = from.x != to.x || from.y != to.y;
+      paints_new = !SamePixel(from, to);
     }
     if (!paints_new) continue;
-    line_ends_[kept++] = from;
-    line_ends_[kept++] = to;
+    lines[kept++] = from;
+    lines[kept++] = to;
   }
-  return kept;
+  if (!painted) return kept;
+  row_runs_.clear();
+  const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
+    row_runs_.push_back(from);
+    row_runs_.push_back(to);
+    return row_runs_.size() < kept;
+  });
+  if (!fewer) return kept;
+  std::ranges::copy(row_runs_, lines.begin());
+  return row_runs_.size();
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
@@ -1102,21 +1222,22 @@ bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const bool thin =
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  const DeviceMap to_device = GetDeviceMap();
-  const PzFRect reach = ToFRect(to_device.reach);
   if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  line_ends_.resize(ends.size() / 2 * 2);
-  for (size_t i = 0; i < line_ends_.size(); ++i) {
-    if (!reach.Contains(ends[i])) return PzDsTx::DrawLines(ends, pen);
-    const auto [x, y] = to_device(ends[i]);
-    line_ends_[i] = {x, y};
+  // Kept at its size between calls, so as not to clear it again.
+  const size_t count = ends.size() / 2 * 2;
+  if (line_ends_.size() < count) line_ends_.resize(count);
+  const std::span<POINT> pixels = std::span(line_ends_).first(count);
+  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends.first(count), pixels);
+  if (!box) return PzDsTx::DrawLines(ends, pen);
+  if (pixels.empty()) return true;
+  if (pixels_ != Pixels::kOwnUnits) {
+    if (!LPtoDP(canvas_.Dc(), pixels.data(), static_cast<int>(count))) {
+      return PzDsTx::DrawLines(ends, pen);
+    }
+    box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
+    for (const POINT end : pixels) box->Include({end.x, end.y});
   }
-  if (line_ends_.empty()) return true;
-  if (pixels_ != Pixels::kOwnUnits &&
-      !LPtoDP(canvas_.Dc(), line_ends_.data(), static_cast<int>(line_ends_.size()))) {
-    return PzDsTx::DrawLines(ends, pen);
-  }
-  const size_t kept = KeepLinesPaintingNewPixels();
+  const size_t kept = FewestLinesPaintingTheSamePixels(pixels, *box);
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/geometry/fill_strips.h"
@@ -106,6 +107,10 @@ class PzDsGdi2 final : public PzDsInteractive {
       return origin + PzIPoint{std::max(reach.min.x, std::min(FloorToInt(point.x), reach.max.x)),
                                std::max(reach.min.y, std::min(FloorToInt(point.y), reach.max.y))};
     }
+    // Each of `points` so, into `pixels`, which is as long, many at a time. Answers the box of the
+    // pixels, or nothing where the reach does not contain all points: `pixels` then holds nothing
+    // of use.
+    std::optional<PzIRect> MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
   };
   DeviceMap GetDeviceMap() const;
   PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
@@ -206,9 +211,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Keeps, in order, the lines of `line_ends_`, in device pixels, that paint in a solid pen one
-  // pixel wide a pixel that none before them paints, and answers how many ends are kept.
-  size_t KeepLinesPaintingNewPixels();
+  // Leaves as the first ends of `lines`, in device pixels within `box`, lines that paint in a solid
+  // pen one pixel wide what they paint: those that paint a pixel that none before them paints, in
+  // order, or the runs of those pixels along each row where these are fewer. Answers how many ends
+  // are left.
+  size_t FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -278,10 +285,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Kept between calls of `SimplifyOutline`.
   std::vector<POINT> chain_;
   std::vector<bool> kept_;
-  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a bit for each pixel
-  // of their box that the lines kept paint.
+  // Kept between calls of `DrawLines`: the ends of its lines in pixels, a bit for each pixel of
+  // their box that they paint, and the ends of the runs of those pixels.
   std::vector<POINT> line_ends_;
   std::vector<uint64_t> painted_by_lines_;
+  std::vector<POINT> row_runs_;
   std::vector<DWORD> line_counts_;
   // Kept while the device context is attached: GDI takes long to give a large image.
   struct CoverImage {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 
 #include "foundation/geometry/point_list.h"
@@ -734,27 +735,44 @@ TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
   }
 }
 
-// The surface leaves out lines whose pixels are painted already, so it must know them as GDI does:
-// every direction and slope, ties included, and the last pixel left out.
+// The surface leaves out lines whose pixels are painted already, and paints the pixels of lines as
+// runs along the rows, so it must know them as GDI does: every direction and slope, ties included,
+// short and long, and the last pixel left out.
 TEST(GdiSurface, KnowsThePixelsOfAThinLineAsGdiPaintsThem) {
-  constexpr int kReach = 13;
-  constexpr PzIPoint kFrom{kReach + 1, kReach + 1};
-  Canvas canvas(2 * kReach + 3, 2 * kReach + 3);
-  const PzOwnedPen pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-  const PzSelected selected(canvas.Dc(), pen.Get());
-  for (int dy = -kReach; dy <= kReach; ++dy) {
-    for (int dx = -kReach; dx <= kReach; ++dx) {
-      SCOPED_TRACE(testing::Message() << dx << ", " << dy);
-      PatBlt(canvas.Dc(), 0, 0, 2 * kReach + 3, 2 * kReach + 3, WHITENESS);
-      MoveToEx(canvas.Dc(), kFrom.x, kFrom.y, nullptr);
-      LineTo(canvas.Dc(), kFrom.x + dx, kFrom.y + dy);
-      int visited = 0;
-      ForEachThinLinePixel(kFrom, kFrom + PzIPoint{dx, dy}, [&](PzIPoint pixel) {
+  constexpr int kShort = 13, kLong = 300;
+  std::vector<PzIPoint> short_moves, long_moves;
+  for (int dy = -kShort; dy <= kShort; ++dy) {
+    for (int dx = -kShort; dx <= kShort; ++dx) short_moves.push_back({dx, dy});
+  }
+  // A fan of slopes, and those that pass exactly between pixels at every other step.
+  for (int step = 0; step < 40; ++step) {
+    const double angle = (step * 9 + 0.7) * std::numbers::pi / 180;
+    long_moves.push_back({static_cast<int>(std::lround(kLong * std::cos(angle))),
+                          static_cast<int>(std::lround(kLong * std::sin(angle)))});
+  }
+  for (const int x : {-kLong, kLong}) {
+    for (const int y : {-kLong / 2, kLong / 2})
+      long_moves.insert(long_moves.end(), {{x, y}, {y, x}});
+  }
+  for (const auto& [reach, moves] : {std::pair{kShort, &short_moves}, {kLong, &long_moves}}) {
+    const PzIPoint from{reach + 1, reach + 1};
+    const int size = 2 * reach + 3;
+    Canvas canvas(size, size);
+    const PzOwnedPen pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    const PzSelected selected(canvas.Dc(), pen.Get());
+    for (const PzIPoint move : *moves) {
+      SCOPED_TRACE(testing::Message() << move.x << ", " << move.y);
+      PatBlt(canvas.Dc(), 0, 0, size, size, WHITENESS);
+      MoveToEx(canvas.Dc(), from.x, from.y, nullptr);
+      LineTo(canvas.Dc(), from.x + move.x, from.y + move.y);
+      int visited = 0, wrong = 0;
+      ForEachThinLinePixel(from, from + move, [&](PzIPoint pixel) {
         ++visited;
-        EXPECT_EQ(canvas.Pixel(pixel.x, pixel.y), kBlack) << pixel.x << ", " << pixel.y;
+        wrong += canvas.Pixel(pixel.x, pixel.y) != kBlack;
       });
+      EXPECT_EQ(wrong, 0);
       EXPECT_EQ(canvas.Count(kBlack), visited);
-      EXPECT_EQ(visited, std::max(std::abs(dx), std::abs(dy)));
+      EXPECT_EQ(visited, std::max(std::abs(move.x), std::abs(move.y)));
     }
   }
 }
@@ -822,6 +840,22 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
   EXPECT_EQ(handed_alone, static_cast<int>(ends.size()));
   EXPECT_LT(handed, handed_alone / 4);
   EXPECT_GT(handed, 0);
+  // Where they cross so much, GDI gets a line for each run of their pixels along a row, which are
+  // fewer still. Moved down, all their pixels are on the canvas.
+  std::vector<PzFPoint> inside = ends;
+  for (PzFPoint& end : inside) end.y += 8;
+  Canvas painted(kSize.x, kSize.y);
+  for (size_t i = 0; i < inside.size(); i += 2) {
+    ASSERT_TRUE(painted.surface.Polyline({inside[i], inside[i + 1]}, pen));
+  }
+  int runs = 0;
+  for (int y = 0; y < kSize.y; ++y) {
+    for (int x = 0; x < kSize.x; ++x) {
+      runs += painted.Pixel(x, y) != kWhite && (x == 0 || painted.Pixel(x - 1, y) == kWhite);
+    }
+  }
+  EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(inside, pen); }), 2 * runs);
+  EXPECT_LT(2 * runs, handed_alone / 8);
   EXPECT_EQ(CountRecords(META_POLYLINE, [&](PzDsGdi2& surface) { surface.DrawLines(ends, pen); }),
             static_cast<int>(ends.size() / 2));
   // Pieces of a line drawn before them, each between other pixels, paint nothing new.
