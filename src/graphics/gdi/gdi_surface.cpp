@@ -1451,9 +1451,12 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // A wide pen in dots or dashes costs GDI a fill for each, and grid or guide lines side by side put
 // thousands of them on the same few pixels. In the context's own plain units, in the copy raster
 // operation, where painting a pixel again in the same colour changes nothing:
-// - lines that are translates of each other across a column or a row, near enough that the dip
-//   between the round ends of their dashes stays under half a pixel, have each dash and dot filled
-//   once over all of them, as a polygon that keeps within a pixel of what GDI paints of each;
+// - lines that are translates of each other across a column or a row have each dash filled once
+//   over all of them that share it, with round ends of every corner, where the dip between the
+//   round ends of two neighbours stays under a sixteenth of a pixel; the dash of a line that ends
+//   within it is left out between two that share it, whose fill covers it, and drawn elsewhere.
+//   Their dots are filled as GDI rounds each, and a dash between the same points as one drawn
+//   before is left out. What is drawn paints the pixels that each line drawn alone paints;
 // - of the others, a dash is left out whose ends fall within a pixel of those of a dash painted
 //   before it, and a dot whose box is that of a dot painted before it. A dot of a few pixels has
 //   its own shape as its corners round, and one that paints nothing may lie beside one that shows:
@@ -1476,7 +1479,10 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   PzPointList outline;
   std::vector<PzFPoint> corners;
   PzFPoint shift;  // From the first line of a run to its last.
-  PzStroker stroker = walker.MakeStroker(
+  // Round ends of every corner: with coarser ones, a dash filled over lines side by side paints
+  // pixels beside its corners that none of their dashes paints alone.
+  PzStroker stroker(
+      inked,
       [&](const PzPolygon& piece, bool) {
         if (shift == PzFPoint{}) {
           outline.First().assign(piece.begin(), piece.end());
@@ -1490,7 +1496,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         }
         drawn = drawn && Polygon(outline, ink, PzDefaultPen);
       },
-      pixels_per_unit);
+      PzStroker::kArcStep, /*whole_dashes=*/true);
   PzPolygon dash;
   const auto stroke = [&](PzFPoint from, PzFPoint to) {
     dash.clear();
@@ -1556,17 +1562,29 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       stroke(from, to);
     }
   };
+  // A dash between the same points as one painted before paints the same pixels.
+  RecentKeys pieces_drawn;
+  const auto stroke_unless_repeated = [&](PzFPoint from, PzFPoint to) {
+    const auto bits = [](float value) { return std::bit_cast<int32_t>(value); };
+    if (!pieces_drawn.Repeats({bits(from.x), bits(from.y), bits(to.x), bits(to.y)})) {
+      stroke(from, to);
+    }
+  };
   const auto dot_once = [&](PzFPoint center) {
     const PzIRect box = ToDevice(PzFRect{center, center}.Inflated(radii));
     if (!dots_drawn.Repeats({box.min.x, box.min.y, box.max.x, box.max.y})) dot(center);
   };
 
-  // Translates side by side are merged where the dip between two round ends, or two dots, stays
-  // under half a pixel.
-  const double half_pixel = 0.5 / *pixels_per_unit;
-  const double widest_gap = radius <= half_pixel
-                                ? radius
-                                : std::sqrt(radius * radius - std::pow(radius - half_pixel, 2)) * 2;
+  // Translates side by side are taken together where the dip between two round ends, or two dots,
+  // stays under half a pixel. A dash is filled over those that share it where the dip between two
+  // neighbours stays under a sixteenth of a pixel: so shallow that the fill paints the pixels of
+  // each dash alone.
+  const auto gap_for_dip = [&](double dip_in_pixels) {
+    const double dip = dip_in_pixels / *pixels_per_unit;
+    return radius <= dip ? radius : std::sqrt(radius * radius - std::pow(radius - dip, 2)) * 2;
+  };
+  const double widest_gap = gap_for_dip(0.5);
+  const double widest_fill_gap = gap_for_dip(1.0 / 16);
   // The lines walked alone, by the index of their start in `pairs`: in their order, so that those
   // that share pixels come one after another.
   std::vector<size_t> alone;
@@ -1656,19 +1674,30 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       const PzFPoint from = start.At(piece.from, start.across);
       const PzFPoint to = start.At(piece.to, start.across);
       if (from_line == to_line) {
-        piece.dot ? dot_once(from) : stroke_once(from, to);
+        piece.dot ? dot_once(from) : stroke_unless_repeated(from, to);
         return;
       }
       shift = start.At(0, aligned[first + to_line].across - start.across);
       stroke(from, to);
       shift = {};
     };
-    // Lines that end before a dash leave a gap in it only where those that share it lie too far
-    // apart.
+    // The dash of a line that ends within it, or before it, is left to the fill over those that
+    // share it on both sides, which covers its pixels; where they lie too far apart, it is drawn.
+    const auto cut_from = [](const Piece& piece, const Piece& whole) {
+      constexpr float kTolerance = 1e-3f;
+      return std::abs(piece.from - whole.from) <= kTolerance &&
+             piece.to >= std::min(whole.from, whole.to) - kTolerance &&
+             piece.to <= std::max(whole.from, whole.to) + kTolerance;
+    };
+    std::vector<size_t> cut;  // Of the lines since the last that shares the dash.
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
+      const auto draw_cut = [&] {
+        for (const size_t i : cut) draw(pieces[line_pieces[i].first + k], i, i);
+        cut.clear();
+      };
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
         if (count(i) <= k) continue;
@@ -1682,18 +1711,28 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
           continue;
         }
         if (!same_piece(piece, shared)) {
-          draw(piece, i, i);
+          if (cut_from(piece, shared)) {
+            cut.push_back(i);
+          } else {
+            draw(piece, i, i);
+          }
           continue;
         }
         if (segment &&
-            aligned[first + i].across - aligned[first + *last_sharing].across > widest_gap) {
+            aligned[first + i].across - aligned[first + *last_sharing].across > widest_fill_gap) {
           draw(shared, *segment, *last_sharing);
           segment.reset();
         }
-        if (!segment) segment = i;
+        if (segment) {
+          cut.clear();
+        } else {
+          draw_cut();
+          segment = i;
+        }
         last_sharing = i;
       }
       if (segment) draw(shared, *segment, *last_sharing);
+      draw_cut();
       paint_dot_runs();
     }
     first = last + 1;

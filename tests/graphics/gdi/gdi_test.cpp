@@ -948,6 +948,45 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
   }
 }
 
+// Guide lines side by side in sub-pixel steps, from baselines at several fractions of a pixel, over
+// lines of other colours, that end within a few pixels of each other: handed over together, they
+// paint what each handed over alone paints, at their cut ends as along them, so that no line
+// beneath shows further on.
+TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneOverLinesBeneath) {
+  constexpr PzIPoint kSize{300, 100};
+  std::vector<PzFPoint> ends;
+  for (int group = 0; group < 10; ++group) {
+    for (int i = 0; i < 300; ++i) {
+      const PzFPoint base{10 + group * 28 + i * 0.085f, 90.05f + group * 0.1f};
+      const float length = 60 + std::fmod(i * 0.618034f, 1.f) * 5;
+      ends.insert(ends.end(), {base, base - PzFPoint{0, length}});
+    }
+  }
+  const PzColor kBeneath[] = {{0, 160, 0}, {0, 0, 255}, {240, 200, 0}};
+  for (const PenStyle style : {PenStyle::kDit, PenStyle::kDash, PenStyle::kDashDot}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    const PzPen pen(style, kRed, 40);  // Of 2 2/3 pixels.
+    Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    for (Canvas* canvas : {&together, &alone}) {
+      for (int x = 0; x < kSize.x; ++x) {
+        const float column = static_cast<float>(x) + 0.5f;
+        ASSERT_TRUE(canvas->surface.Line(PzFPoint{column, 0}, PzFPoint{column, kSize.y},
+                                         PzPen(kBeneath[x % 3])));
+      }
+    }
+    ASSERT_TRUE(together.surface.StrokeLines(ends, pen));
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      ASSERT_TRUE(alone.surface.StrokeLines(std::span(ends).subspan(i, 2), pen));
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(alone.Count(kRed), 5000);
+  }
+}
+
 // A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
 TEST(GdiSurface, FillsNoWallThatItsWideEdgesCover) {
   constexpr float kTwipsPerPixel = 15;
