@@ -56,6 +56,12 @@ bool PzDsTx::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzP
   return drawn;
 }
 
+bool PzDsTx::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  bool drawn = true;
+  for (const PzEllipse& ellipse : ellipses) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;
+  return drawn;
+}
+
 bool PzDsTx::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   const PzDashWalker walker = WalkerInUnits(pen);
   bool drawn = true;
