@@ -68,6 +68,10 @@ class PzMatrix4 {
     if (weight == 1 || !(weight > 0)) return {row(kX), row(kY), row(kZ)};
     return {row(kX) / weight, row(kY) / weight, row(kZ) / weight};
   }
+  // The divisor of TransformPoint3 for `point`; 1 without a perspective.
+  float WeightOf(const PzFPoint3& point) const {
+    return At(kW, kX) * point.x + At(kW, kY) * point.y + At(kW, kZ) * point.z + At(kW, kW);
+  }
   PzFPoint3 TransformPoint2(PzFPoint point) const {
     return TransformPoint3(PzFPoint3::FromFPoint(point));
   }

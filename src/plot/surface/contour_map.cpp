@@ -106,35 +106,58 @@ float DistanceOf(const std::array<PzFPoint, 2>& line, const std::array<PzFPoint,
 }
 
 // The most that an end of a level's line moves for a unit of value: it slides along the edges,
-// each at an even pace.
-float FastestEnd(const std::array<PzFPoint, 3>& corners, const std::array<float, 3>& values) {
+// each at an even pace in space. Seen in perspective, an end moves at most as much faster than
+// that pace as its edge's far corner is farther than its near one (`weights`, the divisors of the
+// projection).
+float FastestEnd(const std::array<PzFPoint, 3>& corners, const std::array<float, 3>& values,
+                 const std::array<float, 3>& weights) {
   float fastest = 0;
   for (size_t from = 0; from < 3; ++from) {
     const size_t to = (from + 1) % 3;
     const PzFPoint span = corners[to] - corners[from];
     const float rise = std::abs(values[to] - values[from]);
-    if (rise > 0) fastest = std::max(fastest, std::hypot(span.x, span.y) / rise);
+    const auto [near, far] = std::minmax(weights[from], weights[to]);
+    if (rise > 0) fastest = std::max(fastest, std::hypot(span.x, span.y) / rise * (far / near));
   }
   return fastest;
 }
 
 }  // namespace
 
-// On a device of pixels, where straight lines stay evenly divided, the corners of the triangle in
-// device pixels; nothing where every level is to be drawn.
-std::optional<std::array<PzFPoint, 3>> PzContourMap::DevicePixelsOf(
+// On a device of pixels, the triangle as the device's pixels see it; nothing where every level is
+// to be drawn.
+std::optional<PzContourMap::SeenTriangle> PzContourMap::DevicePixelsOf(
     const PzDs3d& surface, const PzContourTriangle& triangle) {
   const std::optional<float> pixels_per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
   if (!pixels_per_unit) return std::nullopt;
-  if (surface.Is3dMode() && surface.GetViewXform().projection == Projection::kPerspective) {
-    return std::nullopt;
+  SeenTriangle seen{.per_unit = *pixels_per_unit};
+  seen.perspective =
+      surface.Is3dMode() && surface.GetViewXform().projection == Projection::kPerspective;
+  const PzMatrix4& map = surface.GetViewXform().model_to_device;
+  for (size_t k = 0; k < seen.corners.size(); ++k) {
+    const PzFPoint3& point = triangle[k].point;
+    seen.points[k] = point;
+    seen.corners[k] = surface.ProjectPoint(point) * seen.per_unit;
+    if (!std::isfinite(seen.corners[k].x) || !std::isfinite(seen.corners[k].y)) {
+      return std::nullopt;
+    }
+    if (!seen.perspective) continue;
+    seen.weights[k] = map.WeightOf(point);
+    // Behind the eye the projection no longer keeps the order of the points along a line.
+    if (!(seen.weights[k] > 0) || !std::isfinite(seen.weights[k])) return std::nullopt;
   }
-  std::array<PzFPoint, 3> corners;
-  for (size_t k = 0; k < corners.size(); ++k) {
-    corners[k] = surface.ProjectPoint(triangle[k].point) * *pixels_per_unit;
-    if (!std::isfinite(corners[k].x) || !std::isfinite(corners[k].y)) return std::nullopt;
-  }
-  return corners;
+  return seen;
+}
+
+// The ends of a level's line in device pixels. Straight lines stay evenly divided in every
+// projection but the perspective, where the ends are found in space and then seen.
+std::optional<std::array<PzFPoint, 2>> PzContourMap::SeenTriangle::CrossingAt(
+    const PzDs3d& surface, const std::array<float, 3>& values, float level) const {
+  if (!perspective) return pz::CrossingAt(corners, values, level);
+  const auto ends = pz::CrossingAt(points, values, level);
+  if (!ends) return std::nullopt;
+  return std::array{surface.ProjectPoint((*ends)[0]) * per_unit,
+                    surface.ProjectPoint((*ends)[1]) * per_unit};
 }
 
 // Of levels whose lines lie within a pixel of a higher one's, only that is drawn: it shows on top,
@@ -151,13 +174,13 @@ void PzContourMap::DrawContourLines(PzDs3d& surface, const PzContourTriangle& tr
   if (const auto pixels = DevicePixelsOf(surface, triangle)) {
     // A level a little below one whose line lies within a pixel lies within a pixel too: its ends
     // are at most this far from the other's, for each unit of value between them.
-    const float fastest = FastestEnd(*pixels, values);
+    const float fastest = FastestEnd(pixels->corners, values, pixels->weights);
     const auto begin = line_levels_.begin();
     std::optional<std::array<PzFPoint, 2>> shown;
     for (auto line = last; line > first;) {
       --line;
       const float level = line_levels_[line];
-      const auto seen = CrossingAt(*pixels, values, level);
+      const auto seen = pixels->CrossingAt(surface, values, level);
       if (!seen) continue;
       const float distance = shown ? DistanceOf(*seen, *shown) : HUGE_VALF;
       if (distance >= 1) {

@@ -37,8 +37,20 @@ class PzContourMap {
                         PzLineBatch3* batch = nullptr) const;
 
  private:
-  static std::optional<std::array<PzFPoint, 3>> DevicePixelsOf(const PzDs3d& surface,
-                                                               const PzContourTriangle& triangle);
+  // A triangle in space and as the device's pixels see it.
+  struct SeenTriangle {
+    std::array<PzFPoint3, 3> points;
+    std::array<PzFPoint, 3> corners;        // In device pixels.
+    std::array<float, 3> weights{1, 1, 1};  // The divisors of a perspective.
+    float per_unit = 1;
+    bool perspective = false;
+
+    std::optional<std::array<PzFPoint, 2>> CrossingAt(const PzDs3d& surface,
+                                                      const std::array<float, 3>& values,
+                                                      float level) const;
+  };
+  static std::optional<SeenTriangle> DevicePixelsOf(const PzDs3d& surface,
+                                                    const PzContourTriangle& triangle);
 
   std::vector<float> band_borders_;  // Border k lies between bands k and k + 1.
   std::vector<PzBrush> band_brushes_;
