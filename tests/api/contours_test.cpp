@@ -1,5 +1,7 @@
 // Lights, surface options and contour levels.
 
+#include <cmath>
+
 #include "support/hosted_chart.h"
 
 namespace pz::test {
@@ -88,6 +90,72 @@ TEST(Surface, EverySettingShowsAndSurvivesSavingAndCopying) {
     PzChSetToDefaults(loaded);
     EXPECT_TRUE(PictureOf(copy) == picture);
     PzChDelete(copy);
+  }
+}
+
+// A smoothed surface of many rows drawn into a bitmap shows no background where every step of it,
+// which a metafile keeps, is solid for two pixels around: its outline may move by a pixel where
+// steps are left out, but cells that keep different steps meet without a pinhole, also where the
+// box cuts the tops off.
+TEST(Surface, SmoothedOnPixelsShowsNoHoleThatEveryStepCovers) {
+  constexpr int kWidth = 600, kHeight = 450;
+  constexpr int16_t kRows = 225, kColumns = 6;
+  for (const bool cut_off : {false, true}) {
+    SCOPED_TRACE(cut_off ? "cut off by the box" : "inside the box");
+    PzChHandle chart = 0;
+    ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+    PzChSetChartType(chart, PZCH_TYPE_SURFACE);
+    PzChSetSize(chart, 1, 1, kRows, kColumns);
+    for (int16_t row = 1; row <= kRows; ++row) {
+      for (int16_t column = 1; column <= kColumns; ++column) {
+        const double value =
+            50 + 35 * std::sin(12.0 * row / kRows + column) + (row * 7 + column * 3) % 10;
+        PzChSetData(chart, row, column, value, PZCH_FALSE);
+      }
+    }
+    if (cut_off) PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 70, 7, 1);
+    PzChSetElevationOptions(chart, PZCH_FALSE, 16, 16);
+    PzChSetSurfaceOptions(chart, PZCH_SURFACE_BASE_PLAIN, PZCH_SURFACE_TOP_NONE, PZCH_SURFACE_BANDS,
+                          PZCH_MESH_BORDER, PZCH_MESH_BORDER);
+    const PzIRectRec rect{{0, 0}, {kWidth, kHeight}};
+    const HostBitmap smoothed(kWidth, kHeight);
+    EXPECT_EQ(PzChDraw(chart, smoothed.Dc(), PZCH_DEVICE_OTHER, &rect, PZCH_TRUE, PZCH_FALSE),
+              PZCH_OK);
+    const HostBitmap every_step(kWidth, kHeight);
+    // A frame of the bitmap's own pixels, in hundredths of a millimetre.
+    const auto hundredths = [&](int pixels, int size, int resolution) {
+      return static_cast<LONG>(std::lround(pixels * 100.0 * GetDeviceCaps(every_step.Dc(), size) /
+                                           GetDeviceCaps(every_step.Dc(), resolution)));
+    };
+    const RECT frame{0, 0, hundredths(kWidth, HORZSIZE, HORZRES),
+                     hundredths(kHeight, VERTSIZE, VERTRES)};
+    const HDC recorder = CreateEnhMetaFileA(every_step.Dc(), nullptr, &frame, nullptr);
+    EXPECT_EQ(PzChDraw(chart, recorder, PZCH_DEVICE_OTHER, &rect, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+    const RECT all{0, 0, kWidth, kHeight};
+    PlayEnhMetaFile(every_step.Dc(), metafile, &all);
+    DeleteEnhMetaFile(metafile);
+    PzChDelete(chart);
+
+    const std::vector<uint32_t> shown = smoothed.Pixels(), solid = every_step.Pixels();
+    const auto is_solid = [&](int x, int y) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          if (solid[(y + dy) * kWidth + x + dx] == HostBitmap::kWhite) return false;
+        }
+      }
+      return true;
+    };
+    int holes = 0, covered = 0;
+    for (int y = 2; y + 2 < kHeight; ++y) {
+      for (int x = 2; x + 2 < kWidth; ++x) {
+        if (!is_solid(x, y)) continue;
+        ++covered;
+        holes += shown[y * kWidth + x] == HostBitmap::kWhite;
+      }
+    }
+    EXPECT_GT(covered, kWidth * kHeight / 10);
+    EXPECT_EQ(holes, 0);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "foundation/archive/archive.h"
 #include "foundation/geometry/box_grid.h"
@@ -593,13 +594,16 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
   // The edges of the other's near enough to this ring's edges in the overlap to keep them outer,
   // and those that span a column of it, which the test of a point there needs.
   const PzFRect around = overlap.Inflated({reach, reach});
-  std::vector<PzFRect> meeting, spanning;
+  std::vector<PzFRect> meeting, meeting_boxes, spanning;
   for (size_t i = 0; i < earlier.size(); ++i) {
     const PzFRect other = EdgeOf(earlier.vertices_, i);
     const PzFRect box = PzSegmentBox(other);
     if (box.max.x < around.min.x || box.min.x > around.max.x) continue;
     spanning.push_back(other);
-    if (box.Intersects(around)) meeting.push_back(other);
+    if (box.Intersects(around)) {
+      meeting.push_back(other);
+      meeting_boxes.push_back(box);
+    }
   }
   std::vector<size_t> near;
   for (size_t i = 0; i < size(); ++i) {
@@ -615,6 +619,11 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
   };
   std::vector<PzPolygonVertex> marked;
   marked.reserve(size() + near.size());
+  // Only an edge of the other's whose box comes within reach of an edge's box can cross it or keep
+  // it outer. The margin covers the rounding of the points where edges cross.
+  const float margin = 1e-5f * std::max({1.f, std::abs(around.min.x), std::abs(around.max.x),
+                                         std::abs(around.min.y), std::abs(around.max.y)});
+  std::vector<PzFRect> nearby;
   std::vector<double> crossings;
   std::vector<Span> close;
   struct Piece {
@@ -629,9 +638,15 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
     ++next_near;
     if (vertices_[i].inner) continue;
     const PzFRect own = EdgeOf(vertices_, i);
+    const PzFRect within = PzSegmentBox(own).Inflated({reach + margin, reach + margin});
+    nearby.clear();
+    for (size_t j = 0; j < meeting.size(); ++j) {
+      if (meeting_boxes[j].Intersects(within)) nearby.push_back(meeting[j]);
+    }
     crossings.clear();
     close.clear();
-    for (const PzFRect& other : meeting) {
+    bool measured = false;  // Whether `close` holds the spans near the other's outline.
+    for (const PzFRect& other : nearby) {
       const std::optional<PzFPoint> point = PzSegmentIntersection(own, other, /*bounded=*/true);
       if (point) crossings.push_back(ParameterOf(own, *point));
     }
@@ -651,8 +666,8 @@ bool PzPolygon::MarkEdgesInside(const PzPolygon& earlier, float reach) {
     };
     const auto walk_to = [&](double to) {
       if (!inside(PointAt(own, from), PointAt(own, to))) return add(to, false);
-      if (close.empty()) {
-        for (const PzFRect& other : meeting) {
+      if (!std::exchange(measured, true)) {
+        for (const PzFRect& other : nearby) {
           if (const std::optional<Span> span = SpanNear(own, other, reach)) close.push_back(*span);
         }
         std::ranges::sort(close, {}, &Span::from);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <tuple>
@@ -209,6 +210,49 @@ HDC PzDsGdi2::ReleaseHDC() {
 }
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
+
+std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
+                                                   std::span<POINT> pixels) const {
+  // Two points at a time, in the vectors of four that the compiler gives its own arithmetic.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int32_t __attribute__((vector_size(16)));
+  static_assert(sizeof(PzFPoint) * 2 == sizeof(Floats) && sizeof(POINT) * 2 == sizeof(Ints));
+  const PzFRect box = ToFRect(reach);
+  const Floats low{box.min.x, box.min.y, box.min.x, box.min.y};
+  const Floats high{box.max.x, box.max.y, box.max.x, box.max.y};
+  const Ints shift{origin.x, origin.y, origin.x, origin.y};
+  Ints outside{};
+  Floats least = high, most = low;
+  const auto map = [&](Floats two) {
+    // Pressed into the reach, not a number to its low side, so that each has an integer.
+    const Ints in = two >= low && two <= high;
+    outside |= ~in;
+    const Floats pressed = in ? two : two >= low ? high : low;
+    least = pressed < least ? pressed : least;
+    most = pressed > most ? pressed : most;
+    // Truncated, then one less where that went up: FloorToInt, for numbers well inside its range.
+    const Ints whole = __builtin_convertvector(pressed, Ints);
+    return whole + (pressed < __builtin_convertvector(whole, Floats)) + shift;
+  };
+  size_t i = 0;
+  for (; i + 1 < points.size(); i += 2) {
+    Floats two;
+    std::memcpy(&two, &points[i], sizeof two);
+    const Ints mapped = map(two);
+    std::memcpy(&pixels[i], &mapped, sizeof mapped);
+  }
+  if (i < points.size()) {
+    const PzFPoint last = points[i];
+    const Ints mapped = map(Floats{last.x, last.y, last.x, last.y});
+    std::memcpy(&pixels[i], &mapped, sizeof(POINT));
+  }
+  if (outside[0] | outside[1] | outside[2] | outside[3]) return std::nullopt;
+  // Flooring keeps the order.
+  const auto floor = [](float value) { return FloorToInt(value); };
+  return PzIRect{{floor(std::min(least[0], least[2])), floor(std::min(least[1], least[3]))},
+                 {floor(std::max(most[0], most[2])), floor(std::max(most[1], most[3]))}}
+      .Moved(origin);
+}
 
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
   const int32_t most = mode_ == OutputMode::kMetafile ? kMaxMetafileCoordinate : kMaxCoordinate;
@@ -842,6 +886,118 @@ bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzP
   return true;
 }
 
+namespace {
+
+PzFPoint Magnitudes(PzFPoint radii) { return {std::fabs(radii.x), std::fabs(radii.y)}; }
+
+// Of ellipses about the first's centre, each growing, or each shrinking, from the one before by at
+// most `step` in both radii: how many from the first on.
+size_t BandLength(std::span<const PzEllipse> ellipses, float step) {
+  const auto sign = [](float value) { return (value > 0) - (value < 0); };
+  int direction = 0;
+  size_t length = 1;
+  for (; length < ellipses.size(); ++length) {
+    const PzEllipse &last = ellipses[length - 1], &next = ellipses[length];
+    if (next.center.x != ellipses[0].center.x || next.center.y != ellipses[0].center.y) break;
+    const PzFPoint grown = Magnitudes(next.radii) - Magnitudes(last.radii);
+    if (!(std::fabs(grown.x) <= step && std::fabs(grown.y) <= step)) break;
+    const int way_x = sign(grown.x), way_y = sign(grown.y);
+    if (way_x * way_y < 0) break;
+    const int way = way_x != 0 ? way_x : way_y;
+    if (way == 0) continue;
+    if (direction != 0 && way != direction) break;
+    direction = way;
+  }
+  return length;
+}
+
+// An ellipse through corners on whole units, with its chords at most a quarter of a pixel inside
+// it, anticlockwise or clockwise.
+void AddEllipseRing(PzPointList& rings, PzFPoint center, PzFPoint radii, double pixels_per_unit,
+                    bool anticlockwise) {
+  constexpr double kMostSag = 0.25;
+  const double radius = std::max(radii.x, radii.y) * pixels_per_unit;
+  const double turn = radius > kMostSag ? std::acos(1 - kMostSag / radius) : std::numbers::pi;
+  const int corners = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / turn)), 8, 4096);
+  rings.NewPart(corners);
+  for (int i = 0; i < corners; ++i) {
+    const double angle = 2 * std::numbers::pi * i / corners * (anticlockwise ? 1 : -1);
+    rings.Add({static_cast<float>(std::round(center.x + radii.x * std::cos(angle))),
+               static_cast<float>(std::round(center.y + radii.y * std::sin(angle)))});
+  }
+}
+
+}  // namespace
+
+std::optional<float> PzDsGdi2::BandStep(const PzPen& pen) const {
+  // Narrower outlines leave gaps between neighbours, and a fill's edge beside them could show.
+  constexpr double kNarrowest = 3;
+  // A brush of the pen's colour paints as the pen does only where each colour is its own pixels.
+  if (pixels_ == Pixels::kWhole || !upright_ || !true_color_ || !canvas_.Dc() || !pen.IsVisible() ||
+      !pen.IsSolid()) {
+    return std::nullopt;
+  }
+  const PenSpan span = SpanInPixels(pen);
+  // The fill's corners lie on whole units, which must be fine against the pen.
+  if (!(span.least >= kNarrowest && stretch_.most * kNarrowest <= span.least)) return std::nullopt;
+  // Neighbours so close overlap by more than a pixel.
+  return static_cast<float>((span.least - 1.5) / stretch_.most);
+}
+
+bool PzDsGdi2::DrawBand(std::span<const PzEllipse> run, const PzPen& pen) {
+  // A solid pen draws inside an ellipse's box, along the ellipse half its width further in.
+  const auto half_pen = [&](int resolution) {
+    return static_cast<float>(std::min(PenWidth(double{pen.width} * resolution), kWidestPen)) / 2;
+  };
+  const PzFPoint inset{half_pen(target_resolution_.x), half_pen(target_resolution_.y)};
+  const auto line = [&](const PzEllipse& ellipse) { return Magnitudes(ellipse.radii) - inset; };
+  const size_t count = run.size();
+  PzFPoint inner = line(run[1]), outer = line(run[count - 2]);
+  if (outer.x < inner.x) std::swap(inner, outer);
+  bool drawn = true;
+  // Outlines that close into discs are each drawn.
+  if (!(outer.x > 0 && outer.y > 0)) {
+    for (const PzEllipse& ellipse : run) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;
+    return drawn;
+  }
+  for (const size_t i : {size_t{0}, size_t{1}, size_t{2}, count - 3, count - 2, count - 1}) {
+    drawn = Ellipse(run[i], PzDefaultBrush, pen) && drawn;
+  }
+  band_.Clear();
+  AddEllipseRing(band_, run[0].center, outer, stretch_.most, /*anticlockwise=*/true);
+  if (inner.x > 0 && inner.y > 0) {
+    AddEllipseRing(band_, run[0].center, inner, stretch_.most, /*anticlockwise=*/false);
+  }
+  return Poly(band_, PzBrush(pen.color), PzDefaultPen, /*closed=*/true) && drawn;
+}
+
+// Neighbours whose outlines overlap paint, together, a band between the outlines of those at each
+// end: three at each end are drawn, and a fill that reaches from the second's line to the last
+// but one's, where the outlines of those beside them cover its edges, paints what all between do.
+bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  // Fewer gain nothing.
+  constexpr size_t kShortestBand = 8;
+  const std::optional<float> step = BandStep(pen);
+  const PzFRect reach = ToFRect(Reach());
+  const auto within_reach = [&](const PzEllipse& ellipse) {
+    const PzFPoint radii = Magnitudes(ellipse.radii);
+    return reach.Contains(ellipse.center - radii) && reach.Contains(ellipse.center + radii);
+  };
+  bool drawn = true;
+  while (!ellipses.empty()) {
+    size_t length = step ? BandLength(ellipses, *step) : 1;
+    if (length >= kShortestBand && within_reach(ellipses.front()) &&
+        within_reach(ellipses[length - 1])) {
+      drawn = DrawBand(ellipses.first(length), pen) && drawn;
+    } else {
+      length = 1;
+      drawn = Ellipse(ellipses.front(), PzDefaultBrush, pen) && drawn;
+    }
+    ellipses = ellipses.subspan(length);
+  }
+  return drawn;
+}
+
 bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
   ForgetPainted();
   const PzIRect box =
@@ -1054,38 +1210,130 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   return true;
 }
 
-// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box.
-size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
-  // Beyond this a line is drawn unless it starts and ends in one pixel.
-  constexpr int64_t kMostPixelsKnown = int64_t{1} << 26;
-  POINT low = line_ends_.front(), high = low;
-  for (const POINT end : line_ends_) {
-    low = {std::min(low.x, end.x), std::min(low.y, end.y)};
-    high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+namespace {
+
+bool SamePixel(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
+// Bits of a box of pixels, row by row, each row whole words.
+class PixelBits {
+ public:
+  // Of how many pixels a box may be: more take too long to clear and to read.
+  static constexpr int64_t kMostPixels = int64_t{1} << 26;
+
+  // Empty where the box is larger than that.
+  static std::optional<PixelBits> For(const PzIRect& box, std::vector<uint64_t>& bits) {
+    const int64_t width = int64_t{box.max.x} - box.min.x + 1;
+    const int64_t height = int64_t{box.max.y} - box.min.y + 1;
+    const int64_t row_words = (width + 63) / 64;
+    if (row_words * 64 * height > kMostPixels) return std::nullopt;
+    bits.assign(static_cast<size_t>(row_words * height), 0);
+    return PixelBits(box.min, width, height, row_words, bits);
   }
-  const int64_t width = int64_t{high.x} - low.x + 1, height = int64_t{high.y} - low.y + 1;
-  const bool known = width * height <= kMostPixelsKnown;
-  if (known) painted_by_lines_.assign(static_cast<size_t>((width * height + 63) / 64), 0);
+
+  // Of a pixel in the box; the next row's starts `RowBits` further on.
+  int64_t IndexOf(PzIPoint pixel) const {
+    return (pixel.y - low_.y) * RowBits() + (pixel.x - low_.x);
+  }
+  int64_t RowBits() const { return row_words_ * 64; }
+  // Sets the bit, and answers whether it was set already.
+  bool Set(int64_t index) {
+    uint64_t& word = bits_[static_cast<size_t>(index / 64)];
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    const bool was_set = word & bit;
+    word |= bit;
+    return was_set;
+  }
+
+  // Visits the runs of set bits along each row, as the pixels from `from` up to but not including
+  // `to`; stops and answers false where `visit` does.
+  template <class Visit>
+  bool ForEachRun(Visit&& visit) const {
+    for (int64_t y = 0; y < height_; ++y) {
+      const std::span<const uint64_t> row =
+          std::span(bits_).subspan(static_cast<size_t>(y * row_words_), row_words_);
+      // The first bit at or after `x` that is `set`, or the width.
+      const auto next = [&](int64_t x, bool set) {
+        while (x < width_) {
+          const uint64_t word = (set ? row[x / 64] : ~row[x / 64]) >> (x % 64);
+          if (word != 0) return std::min(width_, x + std::countr_zero(word));
+          x = (x / 64 + 1) * 64;
+        }
+        return width_;
+      };
+      for (int64_t x = next(0, true); x < width_; x = next(x, true)) {
+        const int64_t end = next(x, false);
+        const auto at = [&](int64_t column) {
+          return POINT{static_cast<LONG>(low_.x + column), static_cast<LONG>(low_.y + y)};
+        };
+        if (!visit(at(x), at(end))) return false;
+        x = end;
+      }
+    }
+    return true;
+  }
+
+ private:
+  PixelBits(PzIPoint low, int64_t width, int64_t height, int64_t row_words,
+            std::vector<uint64_t>& bits)
+      : low_(low), width_(width), height_(height), row_words_(row_words), bits_(bits) {}
+
+  PzIPoint low_;
+  int64_t width_, height_, row_words_;
+  std::vector<uint64_t>& bits_;
+};
+
+}  // namespace
+
+// Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
+// many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
+size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
+  std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
   size_t kept = 0;
-  for (size_t i = 0; i < line_ends_.size(); i += 2) {
-    const POINT from = line_ends_[i], to = line_ends_[i + 1];
+  // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
+  POINT last_from = lines[0], last_to = lines[1];
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    const POINT from = lines[i], to = lines[i + 1];
+    const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
+    last_from = from;
+    last_to = to;
+    if (again) continue;
     bool paints_new = false;
-    if (known) {
-      ForEachThinLinePixel({from.x, from.y}, {to.x, to.y}, [&](PzIPoint pixel) {
-        const auto at = static_cast<size_t>((pixel.y - low.y) * width + (pixel.x - low.x));
-        uint64_t& word = painted_by_lines_[at / 64];
-        const uint64_t bit = uint64_t{1} << (at % 64);
-        paints_new |= !(word & bit);
-        word |= bit;
-      });
+    if (painted) {
+      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
+                   painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
-      paints_new = from.x != to.x || from.y != to.y;
+      paints_new = !SamePixel(from, to);
     }
     if (!paints_new) continue;
-    line_ends_[kept++] = from;
-    line_ends_[kept++] = to;
+    lines[kept++] = from;
+    lines[kept++] = to;
   }
-  return kept;
+  if (!painted) return kept;
+  row_runs_.clear();
+  const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
+    row_runs_.push_back(from);
+    row_runs_.push_back(to);
+    return row_runs_.size() < kept;
+  });
+  if (!fewer) return kept;
+  std::ranges::copy(row_runs_, lines.begin());
+  return row_runs_.size();
+}
+
+bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
+  return pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+}
+
+std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
+  // Kept at its size between calls, so as not to clear it again.
+  if (line_ends_.size() < ends.size()) line_ends_.resize(ends.size());
+  const std::span<POINT> pixels = std::span(line_ends_).first(ends.size());
+  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends, pixels);
+  if (!box || pixels.empty() || pixels_ == Pixels::kOwnUnits) return box;
+  if (!ToPixels(pixels)) return std::nullopt;
+  box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
+  for (const POINT end : pixels) box->Include({end.x, end.y});
+  return box;
 }
 
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
@@ -1095,22 +1343,13 @@ size_t PzDsGdi2::KeepLinesPaintingNewPixels() {
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
-  const bool thin =
-      pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  const DeviceMap to_device = GetDeviceMap();
-  const PzFRect reach = ToFRect(to_device.reach);
+  const bool thin = IsThinSolid(pen);
   if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  line_ends_.resize(ends.size() / 2 * 2);
-  for (size_t i = 0; i < line_ends_.size(); ++i) {
-    if (!reach.Contains(ends[i])) return PzDsTx::DrawLines(ends, pen);
-    const auto [x, y] = to_device(ends[i]);
-    line_ends_[i] = {x, y};
-  }
-  if (line_ends_.empty()) return true;
-  if (pixels_ != Pixels::kOwnUnits && !ToPixels(line_ends_)) {
-    return PzDsTx::DrawLines(ends, pen);
-  }
-  const size_t kept = KeepLinesPaintingNewPixels();
+  const size_t count = ends.size() / 2 * 2;
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends.first(count));
+  if (!box) return PzDsTx::DrawLines(ends, pen);
+  if (count == 0) return true;
+  const size_t kept = FewestLinesPaintingTheSamePixels(std::span(line_ends_).first(count), *box);
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;
@@ -1161,26 +1400,35 @@ void ConvexHull(std::vector<PzFPoint>& points, PzPointList& hull) {
 }
 
 // Keys of four coordinates, the latest in each of a fixed number of slots: one forgotten is only
-// drawn again.
+// drawn again. Each holds keys afresh in slots kept from one call to the next, which a call of
+// thousands of lines would take long to allocate and clear.
 class RecentKeys {
  public:
-  using Key = std::array<int32_t, 4>;
+  using Key = PzDsGdi2::KeySlots::Key;
+
+  explicit RecentKeys(PzDsGdi2::KeySlots& kept) : slots_(kept.slots), holder_(++kept.holder) {
+    // Room for the dashes of some dozens of lines across a page.
+    constexpr size_t kSlots = size_t{1} << 14;
+    if (holder_ == 0 || slots_.size() != kSlots) {
+      slots_.assign(kSlots, {});
+      holder_ = kept.holder = 1;
+    }
+  }
 
   // Whether `key` is held; else holds it.
   bool Repeats(const Key& key) {
     uint64_t hash = 0;
     for (const int32_t value : key)
       hash = (hash ^ static_cast<uint32_t>(value)) * 0x9E3779B97F4A7C15u;
-    std::optional<Key>& slot = slots_[(hash >> 40) & (kSlots - 1)];
-    if (slot == key) return true;
-    slot = key;
+    PzDsGdi2::KeySlots::Slot& slot = slots_[(hash >> 40) & (slots_.size() - 1)];
+    if (slot.holder == holder_ && slot.key == key) return true;
+    slot = {key, holder_};
     return false;
   }
 
  private:
-  // Room for the dashes of some dozens of lines across a page.
-  static constexpr size_t kSlots = size_t{1} << 14;
-  std::vector<std::optional<Key>> slots_ = std::vector<std::optional<Key>>(kSlots);
+  std::vector<PzDsGdi2::KeySlots::Slot>& slots_;
+  uint32_t holder_;
 };
 
 }  // namespace
@@ -1195,7 +1443,7 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
   const std::span<const PzFPoint> pairs = ends.first(ends.size() / 2 * 2);
   const DeviceMap to_device = GetDeviceMap();
   const PzFRect reach = ToFRect(to_device.reach);
-  RecentKeys lines_drawn;
+  RecentKeys lines_drawn(recent_keys_[0]);
   bool drawn = true;
   for (size_t i = 0; i < pairs.size(); i += 2) {
     const PzFPoint from = pairs[i], to = pairs[i + 1];
@@ -1209,12 +1457,58 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
   return drawn;
 }
 
+// Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint
+// each pixel over and over in one colour after another. GDI draws such a line as Line does, the
+// pixels between its ends and the pixel of its end, and only the last line that paints a pixel
+// shows there: walked from the last line back, a line that paints no pixel that none after it
+// paints shows nowhere. The lines kept are drawn as they would be.
+bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
+  pens = pens.first(std::min(pens.size(), ends.size() / 2));
+  if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
+  bool drawn = true;
+  size_t run = 0;
+  for (size_t line = 0; line <= pens.size(); ++line) {
+    if (line < pens.size() && IsThinSolid(*pens[line])) continue;
+    if (line > run) {
+      drawn = DrawThinLinesInPens(ends.subspan(2 * run, 2 * (line - run)),
+                                  pens.subspan(run, line - run)) &&
+              drawn;
+    }
+    if (line < pens.size()) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
+    run = line + 1;
+  }
+  return drawn;
+}
+
+bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
+                                   std::span<const PzPen* const> pens) {
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends);
+  std::optional<PixelBits> painted = box ? PixelBits::For(*box, painted_by_lines_) : std::nullopt;
+  if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
+  lines_kept_.assign(pens.size(), false);
+  for (size_t line = pens.size(); line-- > 0;) {
+    const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
+    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
+                 painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
+    lines_kept_[line] = paints_new;
+  }
+  bool drawn = true;
+  for (size_t line = 0; line < pens.size(); ++line) {
+    if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
+  }
+  return drawn;
+}
+
 // A wide pen in dots or dashes costs GDI a fill for each, and grid or guide lines side by side put
 // thousands of them on the same few pixels. In the context's own plain units, in the copy raster
 // operation, where painting a pixel again in the same colour changes nothing:
-// - lines that are translates of each other across a column or a row, near enough that the dip
-//   between the round ends of their dashes stays under half a pixel, have each dash and dot filled
-//   once over all of them, as a polygon that keeps within a pixel of what GDI paints of each;
+// - lines that are translates of each other across a column or a row have each dash filled once
+//   over all of them that share it, with round ends of every corner, where the dip between the
+//   round ends of two neighbours stays under a sixteenth of a pixel; the dash of a line that ends
+//   within it is left out between two that share it, whose fill covers it, and drawn elsewhere.
+//   Their dots are filled as GDI rounds each, and a dash between the same points as one drawn
+//   before is left out. What is drawn paints the pixels that each line drawn alone paints;
 // - of the others, a dash is left out whose ends fall within a pixel of those of a dash painted
 //   before it, and a dot whose box is that of a dot painted before it. A dot of a few pixels has
 //   its own shape as its corners round, and one that paints nothing may lie beside one that shows:
@@ -1237,7 +1531,10 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   PzPointList outline;
   std::vector<PzFPoint> corners;
   PzFPoint shift;  // From the first line of a run to its last.
-  PzStroker stroker = walker.MakeStroker(
+  // Round ends of every corner: with coarser ones, a dash filled over lines side by side paints
+  // pixels beside its corners that none of their dashes paints alone.
+  PzStroker stroker(
+      inked,
       [&](const PzPolygon& piece, bool) {
         if (shift == PzFPoint{}) {
           outline.First().assign(piece.begin(), piece.end());
@@ -1251,7 +1548,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         }
         drawn = drawn && Polygon(outline, ink, PzDefaultPen);
       },
-      pixels_per_unit);
+      PzStroker::kArcStep, /*whole_dashes=*/true);
   PzPolygon dash;
   const auto stroke = [&](PzFPoint from, PzFPoint to) {
     dash.clear();
@@ -1311,9 +1608,17 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   // Ends within a cell lie within a device pixel of each other.
   const double cells_per_unit = double{*pixels_per_unit} * std::numbers::sqrt2;
   const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit); };
-  RecentKeys dashes_drawn, dots_drawn;
+  RecentKeys dashes_drawn(recent_keys_[1]), dots_drawn(recent_keys_[2]);
   const auto stroke_once = [&](PzFPoint from, PzFPoint to) {
     if (!dashes_drawn.Repeats({cell(from.x), cell(from.y), cell(to.x), cell(to.y)})) {
+      stroke(from, to);
+    }
+  };
+  // A dash between the same points as one painted before paints the same pixels.
+  RecentKeys pieces_drawn(recent_keys_[3]);
+  const auto stroke_unless_repeated = [&](PzFPoint from, PzFPoint to) {
+    const auto bits = [](float value) { return std::bit_cast<int32_t>(value); };
+    if (!pieces_drawn.Repeats({bits(from.x), bits(from.y), bits(to.x), bits(to.y)})) {
       stroke(from, to);
     }
   };
@@ -1322,12 +1627,16 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     if (!dots_drawn.Repeats({box.min.x, box.min.y, box.max.x, box.max.y})) dot(center);
   };
 
-  // Translates side by side are merged where the dip between two round ends, or two dots, stays
-  // under half a pixel.
-  const double half_pixel = 0.5 / *pixels_per_unit;
-  const double widest_gap = radius <= half_pixel
-                                ? radius
-                                : std::sqrt(radius * radius - std::pow(radius - half_pixel, 2)) * 2;
+  // Translates side by side are taken together where the dip between two round ends, or two dots,
+  // stays under half a pixel. A dash is filled over those that share it where the dip between two
+  // neighbours stays under a sixteenth of a pixel: so shallow that the fill paints the pixels of
+  // each dash alone.
+  const auto gap_for_dip = [&](double dip_in_pixels) {
+    const double dip = dip_in_pixels / *pixels_per_unit;
+    return radius <= dip ? radius : std::sqrt(radius * radius - std::pow(radius - dip, 2)) * 2;
+  };
+  const double widest_gap = gap_for_dip(0.5);
+  const double widest_fill_gap = gap_for_dip(1.0 / 16);
   // The lines walked alone, by the index of their start in `pairs`: in their order, so that those
   // that share pixels come one after another.
   std::vector<size_t> alone;
@@ -1417,19 +1726,30 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       const PzFPoint from = start.At(piece.from, start.across);
       const PzFPoint to = start.At(piece.to, start.across);
       if (from_line == to_line) {
-        piece.dot ? dot_once(from) : stroke_once(from, to);
+        piece.dot ? dot_once(from) : stroke_unless_repeated(from, to);
         return;
       }
       shift = start.At(0, aligned[first + to_line].across - start.across);
       stroke(from, to);
       shift = {};
     };
-    // Lines that end before a dash leave a gap in it only where those that share it lie too far
-    // apart.
+    // The dash of a line that ends within it, or before it, is left to the fill over those that
+    // share it on both sides, which covers its pixels; where they lie too far apart, it is drawn.
+    const auto cut_from = [](const Piece& piece, const Piece& whole) {
+      constexpr float kTolerance = 1e-3f;
+      return std::abs(piece.from - whole.from) <= kTolerance &&
+             piece.to >= std::min(whole.from, whole.to) - kTolerance &&
+             piece.to <= std::max(whole.from, whole.to) + kTolerance;
+    };
+    std::vector<size_t> cut;  // Of the lines since the last that shares the dash.
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
+      const auto draw_cut = [&] {
+        for (const size_t i : cut) draw(pieces[line_pieces[i].first + k], i, i);
+        cut.clear();
+      };
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
         if (count(i) <= k) continue;
@@ -1443,18 +1763,28 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
           continue;
         }
         if (!same_piece(piece, shared)) {
-          draw(piece, i, i);
+          if (cut_from(piece, shared)) {
+            cut.push_back(i);
+          } else {
+            draw(piece, i, i);
+          }
           continue;
         }
         if (segment &&
-            aligned[first + i].across - aligned[first + *last_sharing].across > widest_gap) {
+            aligned[first + i].across - aligned[first + *last_sharing].across > widest_fill_gap) {
           draw(shared, *segment, *last_sharing);
           segment.reset();
         }
-        if (!segment) segment = i;
+        if (segment) {
+          cut.clear();
+        } else {
+          draw_cut();
+          segment = i;
+        }
         last_sharing = i;
       }
       if (segment) draw(shared, *segment, *last_sharing);
+      draw_cut();
       paint_dot_runs();
     }
     first = last + 1;
@@ -1841,15 +2171,16 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   shift_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
+  upright_ = true;
   if (pixels_ == Pixels::kMapped) {
     const auto steps = ReadUnitSteps(canvas_.Dc());
     const auto stretches = steps ? steps->Stretches() : std::nullopt;
     if (stretches) {
       stretch_ = {stretches->first, stretches->second};
       across_units_ = steps->Across();
+      upright_ = steps->b == 0 && steps->c == 0;
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
-      simplifies_outlines_ =
-          !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || (steps->b == 0 && steps->c == 0);
+      simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
       shift_ = ReadShift(canvas_.Dc());
     } else {
       pixels_ = Pixels::kWhole;

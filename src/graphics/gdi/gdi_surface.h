@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/geometry/fill_strips.h"
@@ -74,6 +75,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // falls on the same device pixels in the same pen as the one drawn just before it, with nothing
   // drawn between: it paints the same pixels.
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation, in a solid pen at least 3 pixels wide,
+  // paints a run of ellipses about one centre whose outlines overlap their neighbours' by over a
+  // pixel as the three at each end of the run and a fill between them: the same pixels but for
+  // edges that move by at most one.
+  bool DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
@@ -85,6 +91,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // On a screen or a bitmap in the copy raster operation, leaves out each line between the same
   // points of the context's units as one before it.
   bool DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation, leaves out each line of a solid pen one
+  // pixel wide whose pixels later lines of such pens paint over, up to the next line of another
+  // pen: the last line that paints a pixel decides its colour.
+  bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) override;
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
   // before it painted.
@@ -106,6 +116,10 @@ class PzDsGdi2 final : public PzDsInteractive {
       return origin + PzIPoint{std::max(reach.min.x, std::min(FloorToInt(point.x), reach.max.x)),
                                std::max(reach.min.y, std::min(FloorToInt(point.y), reach.max.y))};
     }
+    // Each of `points` so, into `pixels`, which is as long, many at a time. Answers the box of the
+    // pixels, or nothing where the reach does not contain all points: `pixels` then holds nothing
+    // of use.
+    std::optional<PzIRect> MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
   };
   DeviceMap GetDeviceMap() const;
   PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
@@ -208,9 +222,17 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Lines of a wide pen, in any order: those along one pixel column or row that overlap or touch
   // are drawn as one, and repeated lines once.
   bool DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen);
-  // Keeps, in order, the lines of `line_ends_`, in device pixels, that paint in a solid pen one
-  // pixel wide a pixel that none before them paints, and answers how many ends are kept.
-  size_t KeepLinesPaintingNewPixels();
+  // Leaves as the first ends of `lines`, in device pixels within `box`, lines that paint in a solid
+  // pen one pixel wide what they paint: those that paint a pixel that none before them paints, in
+  // order, or the runs of those pixels along each row where these are fewer. Answers how many ends
+  // are left.
+  size_t FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box);
+  // Whether GDI paints a line of `pen` one pixel wide, in the device's pixels.
+  bool IsThinSolid(const PzPen& pen) const;
+  // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing
+  // where some lie beyond what the context can map.
+  std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
+  bool DrawThinLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -218,6 +240,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // With the tools selected.
   void DrawParts(const Figure& figure, bool closed);
   void FillPieces(const std::vector<PzFillRings>& pieces);
+  // How far, in the context's units, the radii of an ellipse in the pen may grow or shrink from its
+  // neighbour's for the two to paint one band; nothing where each is drawn alone.
+  std::optional<float> BandStep(const PzPen& pen) const;
+  // At least 6 ellipses of one band.
+  bool DrawBand(std::span<const PzEllipse> run, const PzPen& pen);
   // Paints covers of many rectangles in a solid brush at once, where the device's bitmap holds an
   // image of 32 bits a pixel unchanged: the pixels under them are read into `cover_image_`, the
   // rectangles painted there in the colour that GDI paints the first of them in, and the whole put
@@ -249,6 +276,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in
   // a mirrored layout that the map turns or shears.
   bool simplifies_outlines_ = true;
+  // Whether the map keeps rows of units along rows of pixels. One that turns or shears them takes
+  // an ellipse's box through it, not the ellipse.
+  bool upright_ = true;
   mutable std::optional<RECT> clip_box_;
   bool true_color_ = false;
   // What the clip shows where the surface knows it: one colour over the clip's box, but for the
@@ -266,6 +296,8 @@ class PzDsGdi2 final : public PzDsInteractive {
     PzPen pen;
   };
   mutable std::optional<DrawnEllipse> last_ellipse_;
+  // Kept between calls of `DrawBand`.
+  PzPointList band_;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;
@@ -283,10 +315,27 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Kept between calls of `SimplifyOutline`.
   std::vector<POINT> chain_;
   std::vector<bool> kept_;
-  // Kept between calls of `DrawLines`: the ends of its lines in pixels, and a bit for each pixel
-  // of their box that the lines kept paint.
+  // Kept between calls of `DrawLines`: the ends of its lines in pixels, a bit for each pixel of
+  // their box that they paint, and the ends of the runs of those pixels.
   std::vector<POINT> line_ends_;
   std::vector<uint64_t> painted_by_lines_;
+  std::vector<bool> lines_kept_;
+
+ public:
+  // Kept between calls of `DrawSegments` and `StrokeLines`: each call holds keys of its own there.
+  struct KeySlots {
+    using Key = std::array<int32_t, 4>;
+    struct Slot {
+      Key key;
+      uint32_t holder;  // The latest holder, or 0 for none.
+    };
+    std::vector<Slot> slots;
+    uint32_t holder = 0;
+  };
+
+ private:
+  std::array<KeySlots, 4> recent_keys_;
+  std::vector<POINT> row_runs_;
   std::vector<DWORD> line_counts_;
   // Kept while the device context is attached: GDI takes long to give a large image.
   struct CoverImage {

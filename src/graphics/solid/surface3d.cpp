@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/geometry/polygon_list.h"
 #include "foundation/locale/units.h"
@@ -228,6 +229,14 @@ bool PzDs3d::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen
   return DrawCurvedOutline({ellipse}, std::nullopt, brush, pen);
 }
 
+bool PzDs3d::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  if (!IsHeadOn() || FigureNeedsOutline(pen)) return PzDsTx::DrawEllipses(ellipses, pen);
+  std::vector<PzEllipse> mapped;
+  mapped.reserve(ellipses.size());
+  for (const PzEllipse& ellipse : ellipses) mapped.push_back(MapEllipse(ellipse));
+  return target_.DrawEllipses(mapped, pen);
+}
+
 std::optional<PzFRect> PzDs3d::EllipseBoxOnTarget(const PzEllipse& ellipse,
                                                   const PzPen& pen) const {
   if (!IsHeadOn() || FigureNeedsOutline(pen)) return std::nullopt;
@@ -433,6 +442,20 @@ bool PzDs3d::Box3(const PzFBox3& box, const PzBrush& brush, const PzPen& pen) {
 
 bool PzDs3d::UnitBox3(const PzBrush& brush, const PzPen& pen) {
   return Box3({{0, 0, 0}, {1, 1, 1}}, brush, pen);
+}
+
+void PzLineBatch3::Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
+  if (!pen.IsVisible()) return;
+  if (pens_.size() == kMostLines) Draw();
+  ends_.push_back(surface_.ProjectPoint(from));
+  ends_.push_back(surface_.ProjectPoint(to));
+  pens_.push_back(&pen);
+}
+
+void PzLineBatch3::Draw() {
+  if (!pens_.empty()) surface_.GetTargetSurface().DrawLinesInPens(ends_, pens_);
+  ends_.clear();
+  pens_.clear();
 }
 
 }  // namespace pz

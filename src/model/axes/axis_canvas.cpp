@@ -106,30 +106,30 @@ void PzAxisCanvas::DrawTickMarks(std::span<const PzTick> ticks, TickStyle style,
   constexpr size_t kMostEndsAtOnce = size_t{1} << 15;
   const PzScopedHitTarget target(surface_, axis_.GetSelections().axis.Get(),
                                  {StartPage::kValueScale});
-  mark_ends_.clear();
   unturned_ends_.clear();
   for (const PzTick& tick : ticks) {
     const auto [from, to] = *TickMarkEnds(tick, style);
     unturned_ends_.push_back(from);
     unturned_ends_.push_back(to);
   }
+  // The first ends of `mark_ends_` in hand, which keeps its size, so as not to clear it again.
+  size_t in_hand = 0;
   for (const float turn : turns) {
     // As RotationZ turns them.
     const double radians = turn * (std::numbers::pi / kHalfTurn);
     const auto cos = static_cast<float>(std::cos(radians)),
                sin = static_cast<float>(std::sin(radians));
-    const size_t start = mark_ends_.size();
-    mark_ends_.resize(start + unturned_ends_.size());
-    for (size_t i = 0; i < unturned_ends_.size(); ++i) {
-      const PzFPoint end = unturned_ends_[i];
-      mark_ends_[start + i] = {cos * end.x + sin * end.y, cos * end.y - sin * end.x};
+    if (mark_ends_.size() < in_hand + unturned_ends_.size()) {
+      mark_ends_.resize(in_hand + unturned_ends_.size());
     }
-    if (mark_ends_.size() >= kMostEndsAtOnce) {
-      surface_.DrawLines(mark_ends_, pen);
-      mark_ends_.clear();
+    for (const PzFPoint end : unturned_ends_) {
+      mark_ends_[in_hand++] = {cos * end.x + sin * end.y, cos * end.y - sin * end.x};
+    }
+    if (in_hand >= kMostEndsAtOnce) {
+      surface_.DrawLines(std::span(mark_ends_).first(std::exchange(in_hand, 0)), pen);
     }
   }
-  if (!mark_ends_.empty()) surface_.DrawLines(mark_ends_, pen);
+  if (in_hand > 0) surface_.DrawLines(std::span(mark_ends_).first(in_hand), pen);
 }
 
 std::optional<std::pair<PzFPoint, PzFPoint>> PzAxisCanvas::TickMarkEnds(const PzTick& tick,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/contour/surface_desc.h"
 #include "plot/surface/bicubic_parser.h"
 #include "plot/surface/contour_map.h"
@@ -40,6 +42,8 @@ class PzSurfaceCellWalk {
   struct Cell {
     std::array<PzContourVertex, 4> corners;
     bool cut_from_first_corner;
+    std::optional<int> empty_triangle;              // Of a triangle, its half without an area.
+    std::optional<std::array<PzFPoint3, 3>> slope;  // Where it shows another's.
 
     std::array<PzContourTriangle, 2> Triangles() const;
   };
@@ -51,11 +55,22 @@ class PzSurfaceCellWalk {
   void DrawCell(const PzSurfaceQuad& quad) const;
   // False for one that is turned away and hidden by the pedestal, which is found out for one that
   // paints no pixel only where the answer is needed.
-  bool DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
+  // Turned and shaded as `slope` where given.
+  bool DrawTriangle(const PzContourTriangle& triangle,
+                    const std::optional<std::array<PzFPoint3, 3>>& slope, bool paints_nothing,
                     bool answer_needed) const;
+
+  // Draws straight, or gathers into `lines_` while a walk draws nothing but lines.
+  void DrawLine(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) const;
+  void DrawContourLines(const PzContourTriangle& triangle) const {
+    layout_.contours.DrawContourLines(surface_, triangle, lines_);
+  }
+  // Walks the quads with the lines gathered, and draws them after.
+  void WalkLinesTogether(const std::function<void()>& walk) const;
 
   PzDs3d& surface_;
   const PzSurfaceLayout& layout_;
+  mutable PzLineBatch3* lines_ = nullptr;
 };
 
 }  // namespace pz

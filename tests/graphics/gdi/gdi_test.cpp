@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 
 #include "foundation/geometry/point_list.h"
@@ -735,27 +736,44 @@ TEST(GdiSurface, DrawsWallsAsEachFillAndEdgeAlone) {
   }
 }
 
-// The surface leaves out lines whose pixels are painted already, so it must know them as GDI does:
-// every direction and slope, ties included, and the last pixel left out.
+// The surface leaves out lines whose pixels are painted already, and paints the pixels of lines as
+// runs along the rows, so it must know them as GDI does: every direction and slope, ties included,
+// short and long, and the last pixel left out.
 TEST(GdiSurface, KnowsThePixelsOfAThinLineAsGdiPaintsThem) {
-  constexpr int kReach = 13;
-  constexpr PzIPoint kFrom{kReach + 1, kReach + 1};
-  Canvas canvas(2 * kReach + 3, 2 * kReach + 3);
-  const PzOwnedPen pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-  const PzSelected selected(canvas.Dc(), pen.Get());
-  for (int dy = -kReach; dy <= kReach; ++dy) {
-    for (int dx = -kReach; dx <= kReach; ++dx) {
-      SCOPED_TRACE(testing::Message() << dx << ", " << dy);
-      PatBlt(canvas.Dc(), 0, 0, 2 * kReach + 3, 2 * kReach + 3, WHITENESS);
-      MoveToEx(canvas.Dc(), kFrom.x, kFrom.y, nullptr);
-      LineTo(canvas.Dc(), kFrom.x + dx, kFrom.y + dy);
-      int visited = 0;
-      ForEachThinLinePixel(kFrom, kFrom + PzIPoint{dx, dy}, [&](PzIPoint pixel) {
+  constexpr int kShort = 13, kLong = 300;
+  std::vector<PzIPoint> short_moves, long_moves;
+  for (int dy = -kShort; dy <= kShort; ++dy) {
+    for (int dx = -kShort; dx <= kShort; ++dx) short_moves.push_back({dx, dy});
+  }
+  // A fan of slopes, and those that pass exactly between pixels at every other step.
+  for (int step = 0; step < 40; ++step) {
+    const double angle = (step * 9 + 0.7) * std::numbers::pi / 180;
+    long_moves.push_back({static_cast<int>(std::lround(kLong * std::cos(angle))),
+                          static_cast<int>(std::lround(kLong * std::sin(angle)))});
+  }
+  for (const int x : {-kLong, kLong}) {
+    for (const int y : {-kLong / 2, kLong / 2})
+      long_moves.insert(long_moves.end(), {{x, y}, {y, x}});
+  }
+  for (const auto& [reach, moves] : {std::pair{kShort, &short_moves}, {kLong, &long_moves}}) {
+    const PzIPoint from{reach + 1, reach + 1};
+    const int size = 2 * reach + 3;
+    Canvas canvas(size, size);
+    const PzOwnedPen pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    const PzSelected selected(canvas.Dc(), pen.Get());
+    for (const PzIPoint move : *moves) {
+      SCOPED_TRACE(testing::Message() << move.x << ", " << move.y);
+      PatBlt(canvas.Dc(), 0, 0, size, size, WHITENESS);
+      MoveToEx(canvas.Dc(), from.x, from.y, nullptr);
+      LineTo(canvas.Dc(), from.x + move.x, from.y + move.y);
+      int visited = 0, wrong = 0;
+      ForEachThinLinePixel(from, from + move, [&](PzIPoint pixel) {
         ++visited;
-        EXPECT_EQ(canvas.Pixel(pixel.x, pixel.y), kBlack) << pixel.x << ", " << pixel.y;
+        wrong += canvas.Pixel(pixel.x, pixel.y) != kBlack;
       });
+      EXPECT_EQ(wrong, 0);
       EXPECT_EQ(canvas.Count(kBlack), visited);
-      EXPECT_EQ(visited, std::max(std::abs(dx), std::abs(dy)));
+      EXPECT_EQ(visited, std::max(std::abs(move.x), std::abs(move.y)));
     }
   }
 }
@@ -823,6 +841,22 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
   EXPECT_EQ(handed_alone, static_cast<int>(ends.size()));
   EXPECT_LT(handed, handed_alone / 4);
   EXPECT_GT(handed, 0);
+  // Where they cross so much, GDI gets a line for each run of their pixels along a row, which are
+  // fewer still. Moved down, all their pixels are on the canvas.
+  std::vector<PzFPoint> inside = ends;
+  for (PzFPoint& end : inside) end.y += 8;
+  Canvas painted(kSize.x, kSize.y);
+  for (size_t i = 0; i < inside.size(); i += 2) {
+    ASSERT_TRUE(painted.surface.Polyline({inside[i], inside[i + 1]}, pen));
+  }
+  int runs = 0;
+  for (int y = 0; y < kSize.y; ++y) {
+    for (int x = 0; x < kSize.x; ++x) {
+      runs += painted.Pixel(x, y) != kWhite && (x == 0 || painted.Pixel(x - 1, y) == kWhite);
+    }
+  }
+  EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(inside, pen); }), 2 * runs);
+  EXPECT_LT(2 * runs, handed_alone / 8);
   EXPECT_EQ(CountRecords(META_POLYLINE, [&](PzDsGdi2& surface) { surface.DrawLines(ends, pen); }),
             static_cast<int>(ends.size() / 2));
   // Pieces of a line drawn before them, each between other pixels, paint nothing new.
@@ -835,6 +869,60 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
     }
   }
   EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(pieces, pen); }), 4);
+}
+
+// Lines in pens of their own, handed over together, paint what each drawn alone paints, in every
+// context and raster operation: the contours of a surface whose cells fall in one pixel column, a
+// fraction of a pixel apart in colours by turns, crossed by slanted lines, with a wide and a dashed
+// line among them. Where pixels are painted, GDI gets few of the lines that later ones paint over,
+// and a metafile gets every line.
+TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen kColours[] = {PzPen(kRed), PzPen(kBlue), PzPen(PzColor{0, 160, 0})};
+  const PzPen wide{PenStyle::kSolid, kRed, 45}, dashed{PenStyle::kDash, kBlue, 0};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  for (int i = 0; i < 3000; ++i) {
+    const float y = 20 + 0.07f * static_cast<float>(i);
+    const bool slanted = i % 7 == 0;
+    ends.push_back({slanted ? 180.3f : 200.2f, y});
+    ends.push_back({slanted ? 220.6f : 200.8f, y + (slanted ? 9.f : 0.3f)});
+    pens.push_back(i % 1000 == 500 ? &wide : i % 1000 == 900 ? &dashed : &kColours[i % 3]);
+  }
+  const auto draw_alone = [&](PzDsGdi2& surface) {
+    for (size_t i = 0; i < pens.size(); ++i) {
+      ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
+    }
+  };
+  const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
+  std::vector<const HostContext*> contexts{&plain};
+  for (const HostContext& context : kHostContexts) contexts.push_back(&context);
+  for (const HostContext* context : contexts) {
+    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+      SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
+      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      for (Canvas* canvas : {&together, &alone}) {
+        SetUpAsHost(*canvas, *context);
+        canvas->surface.SetDrawMode(mode);
+      }
+      ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
+      draw_alone(alone.surface);
+      int differing = 0;
+      for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+      }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
+    }
+  }
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+  EXPECT_LT(handed, handed_alone / 4);
+  EXPECT_GT(handed, 0);
+  EXPECT_EQ(
+      CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
+      CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
 // Grid lines side by side in sub-pixel steps, guide lines of many lengths from one baseline, and
@@ -912,6 +1000,45 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
           CountRecords(record, [&](PzDsGdi2& surface) { surface.StrokeLines(ends, pen); }),
           CountRecords(record, [&](PzDsGdi2& surface) { surface.PzDsTx::StrokeLines(ends, pen); }));
     }
+  }
+}
+
+// Guide lines side by side in sub-pixel steps, from baselines at several fractions of a pixel, over
+// lines of other colours, that end within a few pixels of each other: handed over together, they
+// paint what each handed over alone paints, at their cut ends as along them, so that no line
+// beneath shows further on.
+TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneOverLinesBeneath) {
+  constexpr PzIPoint kSize{300, 100};
+  std::vector<PzFPoint> ends;
+  for (int group = 0; group < 10; ++group) {
+    for (int i = 0; i < 300; ++i) {
+      const PzFPoint base{10 + group * 28 + i * 0.085f, 90.05f + group * 0.1f};
+      const float length = 60 + std::fmod(i * 0.618034f, 1.f) * 5;
+      ends.insert(ends.end(), {base, base - PzFPoint{0, length}});
+    }
+  }
+  const PzColor kBeneath[] = {{0, 160, 0}, {0, 0, 255}, {240, 200, 0}};
+  for (const PenStyle style : {PenStyle::kDit, PenStyle::kDash, PenStyle::kDashDot}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    const PzPen pen(style, kRed, 40);  // Of 2 2/3 pixels.
+    Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    for (Canvas* canvas : {&together, &alone}) {
+      for (int x = 0; x < kSize.x; ++x) {
+        const float column = static_cast<float>(x) + 0.5f;
+        ASSERT_TRUE(canvas->surface.Line(PzFPoint{column, 0}, PzFPoint{column, kSize.y},
+                                         PzPen(kBeneath[x % 3])));
+      }
+    }
+    ASSERT_TRUE(together.surface.StrokeLines(ends, pen));
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      ASSERT_TRUE(alone.surface.StrokeLines(std::span(ends).subspan(i, 2), pen));
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(alone.Count(kRed), 5000);
   }
 }
 
@@ -1742,6 +1869,68 @@ TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
     }
     EXPECT_EQ(CountRecords(META_ELLIPSE, [&](PzDsGdi2& surface) { circles(surface, pen, false); }),
               kCircles);
+  }
+}
+
+// Circles about one centre, each a fraction of a pixel to a pixel and a half larger than the one
+// before, as a round grid hands them over: drawn together they paint what each paints alone, but
+// for edges that move by a pixel, in the host's contexts too. Where their solid pen is at least 3
+// pixels wide their outlines overlap into one band, which GDI gets as a few figures; a metafile
+// gets every circle.
+TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
+  constexpr PzIPoint kSize{200, 200};
+  struct Run {
+    PzFPoint center;
+    float first, step;
+    int count;
+  };
+  const Run kRuns[] = {{{100, 100}, 0, 0.7f, 110},
+                       {{99.5f, 100.5f}, 30, 1, 60},
+                       {{100.3f, 99.8f}, 85, -0.4f, 100},
+                       {{100, 100}, 20, 1.4f, 50}};
+  const std::vector<HostContext> contexts = ContextsAbout(kSize);
+  for (const int pixels : {1, 2, 3, 4, 20}) {
+    const PzPen pen(PenStyle::kSolid, kRed, static_cast<float>(pixels * 15));
+    for (const auto& [center, first, step, count] : kRuns) {
+      std::vector<PzEllipse> circles;
+      for (int i = 0; i < count; ++i) {
+        const float radius = first + step * static_cast<float>(i);
+        circles.push_back({center, {radius, radius}});
+      }
+      for (const HostContext& context : contexts) {
+        if (std::string_view(context.name) == "sheared") continue;
+        SCOPED_TRACE(testing::Message()
+                     << pixels << " px, from " << first << " by " << step << ", " << context.name);
+        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+        SetUpAsHost(together, context);
+        SetUpAsHost(alone, context);
+        EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+        for (const PzEllipse& circle : circles) {
+          EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
+        }
+        int moved = 0, moved_back = 0;
+        EXPECT_EQ(DifferingBeyondAnEdge(together, alone, kSize, moved), 0);
+        EXPECT_EQ(DifferingBeyondAnEdge(alone, together, kSize, moved_back), 0);
+        EXPECT_GT(alone.Count(kRed), 1000);
+        if (std::string_view(context.name) != "plain") continue;
+        Canvas canvas(kSize.x, kSize.y);
+        const int handed =
+            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pen); });
+        const int handed_alone = CornersHanded(canvas, [&] {
+          for (const PzEllipse& circle : circles) {
+            canvas.surface.Ellipse(circle, PzDefaultBrush, pen);
+          }
+        });
+        if (pixels >= 3) {
+          EXPECT_LT(handed, handed_alone / 4);
+        } else {
+          EXPECT_EQ(handed, handed_alone);
+        }
+        EXPECT_EQ(CountRecords(META_ELLIPSE,
+                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pen); }),
+                  count);
+      }
+    }
   }
 }
 
