@@ -694,6 +694,15 @@ ChartSetting Divisions(int16_t major, int16_t minor) {
   };
 }
 
+// Of the circles of a radar or polar chart's radius axis, both kinds in one solid pen.
+ChartSetting RadiusGrid(int16_t major, int16_t minor, float points) {
+  return [=](Chart& chart) {
+    Divisions(major, minor)(chart);
+    const PzPenRec pen = PenOf(PZCH_PEN_SOLID, points);
+    Check(PzChSetAxisGrid(chart.Handle(), PZCH_AXIS_Y, 0, &pen, &pen));
+  };
+}
+
 // Of every grid line of the X and Y axes.
 ChartSetting GridPens(int16_t style) {
   return [=](Chart& chart) {
@@ -762,6 +771,20 @@ std::vector<TurnedUp> SettingsTurnedUp() {
        Divisions(100, 100), 2},
       {PZCH_TYPE_POLAR, 2000, 2, noise, "1000 and 4000 divisions", Divisions(1000, 4000),
        Divisions(100, 100), 2}};
+  // Wide outlines of thousands of circles overlap: against fewer circles in the same pen, and
+  // against the same circles in a pen of one pixel.
+  for (const auto& [type, columns] : {std::pair{PZCH_TYPE_RADAR, 1}, {PZCH_TYPE_POLAR, 2}}) {
+    for (const auto& [name, points] :
+         {std::pair{"3 pixels", 2.25f}, {"2 points", 2.f}, {"20 points", 20.f}}) {
+      const std::string pen = std::string("solid grid of ") + name;
+      const auto add = [&](const std::string& setting, const ChartSetting& without) {
+        settings.push_back({static_cast<int16_t>(type), 2000, static_cast<int16_t>(columns), noise,
+                            setting, RadiusGrid(1000, 4000, points), without, 2});
+      };
+      add("1000 and 4000 divisions, " + pen, RadiusGrid(100, 100, points));
+      add(pen + " over 1000 and 4000 divisions", RadiusGrid(1000, 4000, 0));
+    }
+  }
   for (const auto& [name, style] : kBrokenPens) {
     const std::string pens = std::string(" in ") + name + " pens of 2 points";
     settings.push_back({PZCH_TYPE_CONTOUR, 5742, 2, noise, "grids" + pens, GridPens(style),

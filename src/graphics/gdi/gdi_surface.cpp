@@ -889,6 +889,118 @@ bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzP
   return true;
 }
 
+namespace {
+
+PzFPoint Magnitudes(PzFPoint radii) { return {std::fabs(radii.x), std::fabs(radii.y)}; }
+
+// Of ellipses about the first's centre, each growing, or each shrinking, from the one before by at
+// most `step` in both radii: how many from the first on.
+size_t BandLength(std::span<const PzEllipse> ellipses, float step) {
+  const auto sign = [](float value) { return (value > 0) - (value < 0); };
+  int direction = 0;
+  size_t length = 1;
+  for (; length < ellipses.size(); ++length) {
+    const PzEllipse &last = ellipses[length - 1], &next = ellipses[length];
+    if (next.center.x != ellipses[0].center.x || next.center.y != ellipses[0].center.y) break;
+    const PzFPoint grown = Magnitudes(next.radii) - Magnitudes(last.radii);
+    if (!(std::fabs(grown.x) <= step && std::fabs(grown.y) <= step)) break;
+    const int way_x = sign(grown.x), way_y = sign(grown.y);
+    if (way_x * way_y < 0) break;
+    const int way = way_x != 0 ? way_x : way_y;
+    if (way == 0) continue;
+    if (direction != 0 && way != direction) break;
+    direction = way;
+  }
+  return length;
+}
+
+// An ellipse through corners on whole units, with its chords at most a quarter of a pixel inside
+// it, anticlockwise or clockwise.
+void AddEllipseRing(PzPointList& rings, PzFPoint center, PzFPoint radii, double pixels_per_unit,
+                    bool anticlockwise) {
+  constexpr double kMostSag = 0.25;
+  const double radius = std::max(radii.x, radii.y) * pixels_per_unit;
+  const double turn = radius > kMostSag ? std::acos(1 - kMostSag / radius) : std::numbers::pi;
+  const int corners = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / turn)), 8, 4096);
+  rings.NewPart(corners);
+  for (int i = 0; i < corners; ++i) {
+    const double angle = 2 * std::numbers::pi * i / corners * (anticlockwise ? 1 : -1);
+    rings.Add({static_cast<float>(std::round(center.x + radii.x * std::cos(angle))),
+               static_cast<float>(std::round(center.y + radii.y * std::sin(angle)))});
+  }
+}
+
+}  // namespace
+
+std::optional<float> PzDsGdi2::BandStep(const PzPen& pen) const {
+  // Narrower outlines leave gaps between neighbours, and a fill's edge beside them could show.
+  constexpr double kNarrowest = 3;
+  // A brush of the pen's colour paints as the pen does only where each colour is its own pixels.
+  if (pixels_ == Pixels::kWhole || !upright_ || !true_color_ || !canvas_.Dc() || !pen.IsVisible() ||
+      !pen.IsSolid()) {
+    return std::nullopt;
+  }
+  const PenSpan span = SpanInPixels(pen);
+  // The fill's corners lie on whole units, which must be fine against the pen.
+  if (!(span.least >= kNarrowest && stretch_.most * kNarrowest <= span.least)) return std::nullopt;
+  // Neighbours so close overlap by more than a pixel.
+  return static_cast<float>((span.least - 1.5) / stretch_.most);
+}
+
+bool PzDsGdi2::DrawBand(std::span<const PzEllipse> run, const PzPen& pen) {
+  // A solid pen draws inside an ellipse's box, along the ellipse half its width further in.
+  const auto half_pen = [&](int resolution) {
+    return static_cast<float>(std::min(PenWidth(double{pen.width} * resolution), kWidestPen)) / 2;
+  };
+  const PzFPoint inset{half_pen(target_resolution_.x), half_pen(target_resolution_.y)};
+  const auto line = [&](const PzEllipse& ellipse) { return Magnitudes(ellipse.radii) - inset; };
+  const size_t count = run.size();
+  PzFPoint inner = line(run[1]), outer = line(run[count - 2]);
+  if (outer.x < inner.x) std::swap(inner, outer);
+  bool drawn = true;
+  // Outlines that close into discs are each drawn.
+  if (!(outer.x > 0 && outer.y > 0)) {
+    for (const PzEllipse& ellipse : run) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;
+    return drawn;
+  }
+  for (const size_t i : {size_t{0}, size_t{1}, size_t{2}, count - 3, count - 2, count - 1}) {
+    drawn = Ellipse(run[i], PzDefaultBrush, pen) && drawn;
+  }
+  band_.Clear();
+  AddEllipseRing(band_, run[0].center, outer, stretch_.most, /*anticlockwise=*/true);
+  if (inner.x > 0 && inner.y > 0) {
+    AddEllipseRing(band_, run[0].center, inner, stretch_.most, /*anticlockwise=*/false);
+  }
+  return Poly(band_, PzBrush(pen.color), PzDefaultPen, /*closed=*/true) && drawn;
+}
+
+// Neighbours whose outlines overlap paint, together, a band between the outlines of those at each
+// end: three at each end are drawn, and a fill that reaches from the second's line to the last
+// but one's, where the outlines of those beside them cover its edges, paints what all between do.
+bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  // Fewer gain nothing.
+  constexpr size_t kShortestBand = 8;
+  const std::optional<float> step = BandStep(pen);
+  const PzFRect reach = ToFRect(Reach());
+  const auto within_reach = [&](const PzEllipse& ellipse) {
+    const PzFPoint radii = Magnitudes(ellipse.radii);
+    return reach.Contains(ellipse.center - radii) && reach.Contains(ellipse.center + radii);
+  };
+  bool drawn = true;
+  while (!ellipses.empty()) {
+    size_t length = step ? BandLength(ellipses, *step) : 1;
+    if (length >= kShortestBand && within_reach(ellipses.front()) &&
+        within_reach(ellipses[length - 1])) {
+      drawn = DrawBand(ellipses.first(length), pen) && drawn;
+    } else {
+      length = 1;
+      drawn = Ellipse(ellipses.front(), PzDefaultBrush, pen) && drawn;
+    }
+    ellipses = ellipses.subspan(length);
+  }
+  return drawn;
+}
+
 bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
   ForgetPainted();
   const PzIRect box =
@@ -1340,9 +1452,12 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // A wide pen in dots or dashes costs GDI a fill for each, and grid or guide lines side by side put
 // thousands of them on the same few pixels. In the context's own plain units, in the copy raster
 // operation, where painting a pixel again in the same colour changes nothing:
-// - lines that are translates of each other across a column or a row, near enough that the dip
-//   between the round ends of their dashes stays under half a pixel, have each dash and dot filled
-//   once over all of them, as a polygon that keeps within a pixel of what GDI paints of each;
+// - lines that are translates of each other across a column or a row have each dash filled once
+//   over all of them that share it, with round ends of every corner, where the dip between the
+//   round ends of two neighbours stays under a sixteenth of a pixel; the dash of a line that ends
+//   within it is left out between two that share it, whose fill covers it, and drawn elsewhere.
+//   Their dots are filled as GDI rounds each, and a dash between the same points as one drawn
+//   before is left out. What is drawn paints the pixels that each line drawn alone paints;
 // - of the others, a dash is left out whose ends fall within a pixel of those of a dash painted
 //   before it, and a dot whose box is that of a dot painted before it. A dot of a few pixels has
 //   its own shape as its corners round, and one that paints nothing may lie beside one that shows:
@@ -1365,7 +1480,10 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   PzPointList outline;
   std::vector<PzFPoint> corners;
   PzFPoint shift;  // From the first line of a run to its last.
-  PzStroker stroker = walker.MakeStroker(
+  // Round ends of every corner: with coarser ones, a dash filled over lines side by side paints
+  // pixels beside its corners that none of their dashes paints alone.
+  PzStroker stroker(
+      inked,
       [&](const PzPolygon& piece, bool) {
         if (shift == PzFPoint{}) {
           outline.First().assign(piece.begin(), piece.end());
@@ -1379,7 +1497,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
         }
         drawn = drawn && Polygon(outline, ink, PzDefaultPen);
       },
-      pixels_per_unit);
+      PzStroker::kArcStep, /*whole_dashes=*/true);
   PzPolygon dash;
   const auto stroke = [&](PzFPoint from, PzFPoint to) {
     dash.clear();
@@ -1445,17 +1563,29 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       stroke(from, to);
     }
   };
+  // A dash between the same points as one painted before paints the same pixels.
+  RecentKeys pieces_drawn;
+  const auto stroke_unless_repeated = [&](PzFPoint from, PzFPoint to) {
+    const auto bits = [](float value) { return std::bit_cast<int32_t>(value); };
+    if (!pieces_drawn.Repeats({bits(from.x), bits(from.y), bits(to.x), bits(to.y)})) {
+      stroke(from, to);
+    }
+  };
   const auto dot_once = [&](PzFPoint center) {
     const PzIRect box = ToDevice(PzFRect{center, center}.Inflated(radii));
     if (!dots_drawn.Repeats({box.min.x, box.min.y, box.max.x, box.max.y})) dot(center);
   };
 
-  // Translates side by side are merged where the dip between two round ends, or two dots, stays
-  // under half a pixel.
-  const double half_pixel = 0.5 / *pixels_per_unit;
-  const double widest_gap = radius <= half_pixel
-                                ? radius
-                                : std::sqrt(radius * radius - std::pow(radius - half_pixel, 2)) * 2;
+  // Translates side by side are taken together where the dip between two round ends, or two dots,
+  // stays under half a pixel. A dash is filled over those that share it where the dip between two
+  // neighbours stays under a sixteenth of a pixel: so shallow that the fill paints the pixels of
+  // each dash alone.
+  const auto gap_for_dip = [&](double dip_in_pixels) {
+    const double dip = dip_in_pixels / *pixels_per_unit;
+    return radius <= dip ? radius : std::sqrt(radius * radius - std::pow(radius - dip, 2)) * 2;
+  };
+  const double widest_gap = gap_for_dip(0.5);
+  const double widest_fill_gap = gap_for_dip(1.0 / 16);
   // The lines walked alone, by the index of their start in `pairs`: in their order, so that those
   // that share pixels come one after another.
   std::vector<size_t> alone;
@@ -1545,19 +1675,30 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       const PzFPoint from = start.At(piece.from, start.across);
       const PzFPoint to = start.At(piece.to, start.across);
       if (from_line == to_line) {
-        piece.dot ? dot_once(from) : stroke_once(from, to);
+        piece.dot ? dot_once(from) : stroke_unless_repeated(from, to);
         return;
       }
       shift = start.At(0, aligned[first + to_line].across - start.across);
       stroke(from, to);
       shift = {};
     };
-    // Lines that end before a dash leave a gap in it only where those that share it lie too far
-    // apart.
+    // The dash of a line that ends within it, or before it, is left to the fill over those that
+    // share it on both sides, which covers its pixels; where they lie too far apart, it is drawn.
+    const auto cut_from = [](const Piece& piece, const Piece& whole) {
+      constexpr float kTolerance = 1e-3f;
+      return std::abs(piece.from - whole.from) <= kTolerance &&
+             piece.to >= std::min(whole.from, whole.to) - kTolerance &&
+             piece.to <= std::max(whole.from, whole.to) + kTolerance;
+    };
+    std::vector<size_t> cut;  // Of the lines since the last that shares the dash.
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
+      const auto draw_cut = [&] {
+        for (const size_t i : cut) draw(pieces[line_pieces[i].first + k], i, i);
+        cut.clear();
+      };
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
         if (count(i) <= k) continue;
@@ -1571,18 +1712,28 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
           continue;
         }
         if (!same_piece(piece, shared)) {
-          draw(piece, i, i);
+          if (cut_from(piece, shared)) {
+            cut.push_back(i);
+          } else {
+            draw(piece, i, i);
+          }
           continue;
         }
         if (segment &&
-            aligned[first + i].across - aligned[first + *last_sharing].across > widest_gap) {
+            aligned[first + i].across - aligned[first + *last_sharing].across > widest_fill_gap) {
           draw(shared, *segment, *last_sharing);
           segment.reset();
         }
-        if (!segment) segment = i;
+        if (segment) {
+          cut.clear();
+        } else {
+          draw_cut();
+          segment = i;
+        }
         last_sharing = i;
       }
       if (segment) draw(shared, *segment, *last_sharing);
+      draw_cut();
       paint_dot_runs();
     }
     first = last + 1;
@@ -1945,15 +2096,16 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   stretch_ = {1, 1};
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
+  upright_ = true;
   if (pixels_ == Pixels::kMapped) {
     const auto steps = ReadUnitSteps(canvas_.Dc());
     const auto stretches = steps ? steps->Stretches() : std::nullopt;
     if (stretches) {
       stretch_ = {stretches->first, stretches->second};
       across_units_ = steps->Across();
+      upright_ = steps->b == 0 && steps->c == 0;
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
-      simplifies_outlines_ =
-          !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || (steps->b == 0 && steps->c == 0);
+      simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
     } else {
       pixels_ = Pixels::kWhole;
     }

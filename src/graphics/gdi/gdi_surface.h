@@ -75,6 +75,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // falls on the same device pixels in the same pen as the one drawn just before it, with nothing
   // drawn between: it paints the same pixels.
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation, in a solid pen at least 3 pixels wide,
+  // paints a run of ellipses about one centre whose outlines overlap their neighbours' by over a
+  // pixel as the three at each end of the run and a fill between them: the same pixels but for
+  // edges that move by at most one.
+  bool DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) override;
   // Its angles turn anticlockwise as seen.
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
@@ -223,6 +228,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // With the tools selected.
   void DrawParts(const Figure& figure, bool closed);
   void FillPieces(const std::vector<PzFillRings>& pieces);
+  // How far, in the context's units, the radii of an ellipse in the pen may grow or shrink from its
+  // neighbour's for the two to paint one band; nothing where each is drawn alone.
+  std::optional<float> BandStep(const PzPen& pen) const;
+  // At least 6 ellipses of one band.
+  bool DrawBand(std::span<const PzEllipse> run, const PzPen& pen);
   // Paints covers of many rectangles in a solid brush at once, where the device's bitmap holds an
   // image of 32 bits a pixel unchanged: the pixels under them are read into `cover_image_`, the
   // rectangles painted there in the colour that GDI paints the first of them in, and the whole put
@@ -251,6 +261,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in
   // a mirrored layout that the map turns or shears.
   bool simplifies_outlines_ = true;
+  // Whether the map keeps rows of units along rows of pixels. One that turns or shears them takes
+  // an ellipse's box through it, not the ellipse.
+  bool upright_ = true;
   mutable std::optional<RECT> clip_box_;
   bool true_color_ = false;
   // What the clip shows where the surface knows it: one colour over the clip's box, but for the
@@ -268,6 +281,8 @@ class PzDsGdi2 final : public PzDsInteractive {
     PzPen pen;
   };
   mutable std::optional<DrawnEllipse> last_ellipse_;
+  // Kept between calls of `DrawBand`.
+  PzPointList band_;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;

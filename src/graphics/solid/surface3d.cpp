@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/geometry/polygon_list.h"
 #include "foundation/locale/units.h"
@@ -226,6 +227,14 @@ bool PzDs3d::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen
   }
   if (IsHeadOn() && brush.IsVisible() && !Ellipse(ellipse, brush, PzDefaultPen)) return false;
   return DrawCurvedOutline({ellipse}, std::nullopt, brush, pen);
+}
+
+bool PzDs3d::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  if (!IsHeadOn() || FigureNeedsOutline(pen)) return PzDsTx::DrawEllipses(ellipses, pen);
+  std::vector<PzEllipse> mapped;
+  mapped.reserve(ellipses.size());
+  for (const PzEllipse& ellipse : ellipses) mapped.push_back(MapEllipse(ellipse));
+  return target_.DrawEllipses(mapped, pen);
 }
 
 std::optional<PzFRect> PzDs3d::EllipseBoxOnTarget(const PzEllipse& ellipse,

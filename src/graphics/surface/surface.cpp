@@ -48,6 +48,12 @@ bool PzDsTx::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
   return drawn;
 }
 
+bool PzDsTx::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+  bool drawn = true;
+  for (const PzEllipse& ellipse : ellipses) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;
+  return drawn;
+}
+
 bool PzDsTx::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   const PzDashWalker walker = WalkerInUnits(pen);
   bool drawn = true;

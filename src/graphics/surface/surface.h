@@ -174,6 +174,10 @@ class PzDsTx : public PzDs {
   // dot whose ends fall on the device pixels of one that the call painted already, and fill dashes
   // that overlap as one shape whose edges move by under a pixel.
   virtual bool StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen);
+  // Unfilled ellipses in one pen, each as Ellipse draws it, in turn. A device of pixels may paint
+  // those whose outlines overlap into one band as fewer figures, whose edges move by at most a
+  // pixel.
+  virtual bool DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen);
 
   PzError PushClip(const PzIRect& rect) final { return PushClip(ToFRect(rect)); }
   bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) final {

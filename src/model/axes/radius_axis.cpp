@@ -97,10 +97,18 @@ void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
   const bool one_pen = grid.major_grid_pen == grid.minor_grid_pen;
   std::optional<float> last_major, last_minor;
   std::optional<std::pair<PzPen, float>> last_walked;
+  // Solid circles in one pen go to the surface together, which may paint them as fewer figures.
+  std::vector<PzEllipse> solid_run;
+  PzPen run_pen;
+  const auto draw_run = [&] {
+    if (!solid_run.empty()) surface.DrawEllipses(solid_run, run_pen);
+    solid_run.clear();
+  };
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
     const PzPen& pen = GetGridPen(axis, tick);
     const float radius = tick.position * *pixels;
     if (pen.IsDashed()) {
+      draw_run();
       if (surface.EllipseBoxOnTarget(CircleOf(tick), pen)) {
         last_walked.reset();
       } else if (last_walked && last_walked->first == pen &&
@@ -115,8 +123,11 @@ void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
     if (last == std::round(radius)) return;
     last = std::round(radius);
     last_walked.reset();
-    DrawGridLine(surface, axis, tick);
+    if (pen != run_pen) draw_run();
+    run_pen = pen;
+    solid_run.push_back(CircleOf(tick));
   });
+  draw_run();
 }
 
 void PzValuePolarAxis::DrawGridLine(PzDs3d& surface, const PzAxis& axis, const PzTick& tick) const {

@@ -948,6 +948,45 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneAndFaster) {
   }
 }
 
+// Guide lines side by side in sub-pixel steps, from baselines at several fractions of a pixel, over
+// lines of other colours, that end within a few pixels of each other: handed over together, they
+// paint what each handed over alone paints, at their cut ends as along them, so that no line
+// beneath shows further on.
+TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneOverLinesBeneath) {
+  constexpr PzIPoint kSize{300, 100};
+  std::vector<PzFPoint> ends;
+  for (int group = 0; group < 10; ++group) {
+    for (int i = 0; i < 300; ++i) {
+      const PzFPoint base{10 + group * 28 + i * 0.085f, 90.05f + group * 0.1f};
+      const float length = 60 + std::fmod(i * 0.618034f, 1.f) * 5;
+      ends.insert(ends.end(), {base, base - PzFPoint{0, length}});
+    }
+  }
+  const PzColor kBeneath[] = {{0, 160, 0}, {0, 0, 255}, {240, 200, 0}};
+  for (const PenStyle style : {PenStyle::kDit, PenStyle::kDash, PenStyle::kDashDot}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    const PzPen pen(style, kRed, 40);  // Of 2 2/3 pixels.
+    Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    for (Canvas* canvas : {&together, &alone}) {
+      for (int x = 0; x < kSize.x; ++x) {
+        const float column = static_cast<float>(x) + 0.5f;
+        ASSERT_TRUE(canvas->surface.Line(PzFPoint{column, 0}, PzFPoint{column, kSize.y},
+                                         PzPen(kBeneath[x % 3])));
+      }
+    }
+    ASSERT_TRUE(together.surface.StrokeLines(ends, pen));
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      ASSERT_TRUE(alone.surface.StrokeLines(std::span(ends).subspan(i, 2), pen));
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(alone.Count(kRed), 5000);
+  }
+}
+
 // A wall whose wide round edge covers it needs no fill: a ribbon much thinner than its pen.
 TEST(GdiSurface, FillsNoWallThatItsWideEdgesCover) {
   constexpr float kTwipsPerPixel = 15;
@@ -1775,6 +1814,68 @@ TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
     }
     EXPECT_EQ(CountRecords(META_ELLIPSE, [&](PzDsGdi2& surface) { circles(surface, pen, false); }),
               kCircles);
+  }
+}
+
+// Circles about one centre, each a fraction of a pixel to a pixel and a half larger than the one
+// before, as a round grid hands them over: drawn together they paint what each paints alone, but
+// for edges that move by a pixel, in the host's contexts too. Where their solid pen is at least 3
+// pixels wide their outlines overlap into one band, which GDI gets as a few figures; a metafile
+// gets every circle.
+TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
+  constexpr PzIPoint kSize{200, 200};
+  struct Run {
+    PzFPoint center;
+    float first, step;
+    int count;
+  };
+  const Run kRuns[] = {{{100, 100}, 0, 0.7f, 110},
+                       {{99.5f, 100.5f}, 30, 1, 60},
+                       {{100.3f, 99.8f}, 85, -0.4f, 100},
+                       {{100, 100}, 20, 1.4f, 50}};
+  const std::vector<HostContext> contexts = ContextsAbout(kSize);
+  for (const int pixels : {1, 2, 3, 4, 20}) {
+    const PzPen pen(PenStyle::kSolid, kRed, static_cast<float>(pixels * 15));
+    for (const auto& [center, first, step, count] : kRuns) {
+      std::vector<PzEllipse> circles;
+      for (int i = 0; i < count; ++i) {
+        const float radius = first + step * static_cast<float>(i);
+        circles.push_back({center, {radius, radius}});
+      }
+      for (const HostContext& context : contexts) {
+        if (std::string_view(context.name) == "sheared") continue;
+        SCOPED_TRACE(testing::Message()
+                     << pixels << " px, from " << first << " by " << step << ", " << context.name);
+        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+        SetUpAsHost(together, context);
+        SetUpAsHost(alone, context);
+        EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+        for (const PzEllipse& circle : circles) {
+          EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
+        }
+        int moved = 0, moved_back = 0;
+        EXPECT_EQ(DifferingBeyondAnEdge(together, alone, kSize, moved), 0);
+        EXPECT_EQ(DifferingBeyondAnEdge(alone, together, kSize, moved_back), 0);
+        EXPECT_GT(alone.Count(kRed), 1000);
+        if (std::string_view(context.name) != "plain") continue;
+        Canvas canvas(kSize.x, kSize.y);
+        const int handed =
+            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pen); });
+        const int handed_alone = CornersHanded(canvas, [&] {
+          for (const PzEllipse& circle : circles) {
+            canvas.surface.Ellipse(circle, PzDefaultBrush, pen);
+          }
+        });
+        if (pixels >= 3) {
+          EXPECT_LT(handed, handed_alone / 4);
+        } else {
+          EXPECT_EQ(handed, handed_alone);
+        }
+        EXPECT_EQ(CountRecords(META_ELLIPSE,
+                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pen); }),
+                  count);
+      }
+    }
   }
 }
 
