@@ -1,6 +1,7 @@
 // Painting, drawing, pictures and files.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -469,6 +470,117 @@ TEST(Drawing, ThousandsOfWideConesFramedByPensWiderThanTheBitmapDrawInTime) {
   // The last view is the one that took minutes: parallel, 20 times as deep as high.
   EXPECT_LT(took, kMostMilliseconds);
   PzChDelete(chart);
+}
+
+// The chart of seed 481901058 of the large fuzzing round, as the round made it: a surface of
+// lines with 4,000 levels over 4,552 rows of plateaus with holes, smoothed, and grids of 4,000 by
+// 815 lines, seen so that the whole plot falls in one column of pixels, in its window inside a
+// right-to-left host. Millions of contour lines painted over each other there, and thousands of
+// batches of grid lines that each cleared room for the pixels they had drawn, once took the draw
+// into a bitmap past half a minute.
+TEST(Drawing, ASurfaceOfThousandsOfLevelsInOneColumnOfPixelsDrawsInTime) {
+  constexpr int16_t kRows = 4552, kColumns = 4, kFirstGapRow = 3726;
+  constexpr DWORD kMostMilliseconds = 12'000;
+  const HWND host = CreateWindowExA(WS_EX_LAYOUTRTL, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0,
+                                    1600, 1200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(host);
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChCreateWindow(&chart, host), PZCH_OK);
+  ASSERT_EQ(PzChMove(chart, 0, 0, 1600, 1200), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_SURFACE), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  // Plateaus of 10 rows between -100 and 100, with a hole in 1 of 3 cells and after the gap's
+  // first row.
+  std::minstd_rand dice;
+  std::vector<double> levels(kRows / 10 + 1);
+  for (double& level : levels) level = -100 + 200.0 * dice() / dice.max();
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      const bool hole = dice() % 3 == 0 || row >= kFirstGapRow;
+      PzChSetData(chart, row, column, hole ? NAN : levels[(row - 1) / 10], PZCH_FALSE);
+    }
+  }
+  const auto pen = [](int16_t style, int16_t join, int16_t cap, PzColorRec color, float width,
+                      float limit) { return PzPenRec{style, join, cap, color, 0, width, limit}; };
+  const auto brush = [](int16_t style, PzColorRec foreground, PzColorRec background,
+                        int16_t pattern) {
+    return PzBrushRec{style, foreground, background, pattern};
+  };
+  const struct {
+    int16_t series;
+    PzBrushRec brush;
+    PzPenRec border;
+    PzMarkerRec marker;
+  } kPoints[] = {
+      {1,
+       brush(1, {124, 0, 128, 0}, {255, 104, 0, 0}, 2),
+       pen(0, 1, 1, {178, 167, 195, 0}, 7.31f, 2),
+       {PZCH_TRUE, 5, pen(8, 1, 0, {150, 138, 55, 0}, 20, 1), 20}},
+      {3,
+       brush(2, {20, 0, 128, 0}, {255, 120, 0, 0}, 3),
+       pen(0, 0, 2, {228, 57, 240, 0}, 26.46f, 2),
+       {PZCH_TRUE, 0, pen(1, 0, 1, {33, 110, 224, 0}, 1.42f, 1000), 1}},
+      {4,
+       brush(1, {44, 0, 128, 0}, {255, 227, 0, 0}, 3),
+       pen(0, 2, 1, {220, 135, 12, 0}, 25.1f, 2),
+       {PZCH_TRUE, 11, pen(5, 1, 2, {98, 132, 204, 0}, 947.565f, 2), 6}},
+  };
+  for (const auto& [series, fill, border, marker] : kPoints) {
+    ASSERT_EQ(PzChSetPointAttributes(chart, series, 0, &fill, &border, &marker), PZCH_OK);
+  }
+  const PzPenRec first_line = pen(2, 1, 1, {214, 97, 77, 0}, 19.54f, 1000);
+  const PzPenRec fourth_line = pen(1, 1, 0, {51, 66, 87, 0}, 167.74f, 1);
+  const PzPenRec second_guide = pen(1, 0, 1, {31, 111, 203, 0}, 55.21f, 1000);
+  const PzPenRec fourth_guide = pen(5, 2, 2, {87, 21, 137, 0}, 67, 1000);
+  const PzColorRec green{0, 128, 0, 0};
+  const PzTextLayoutRec second_labels{0, 2, 0, 1}, fourth_labels{2, 1, 2, 1};
+  ASSERT_EQ(PzChSetSeriesPen(chart, 1, &first_line), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesSmoothing(chart, 1, PZCH_SMOOTHING_CUBIC, 44), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLinePen(chart, 2, &second_guide), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLines(chart, 2, PZCH_AXIS_Y, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesStatLines(chart, 2, 31), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesStatLinesAttributes(chart, 2, &green, 2.71f), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelAttributes(chart, 2, 0, 1, PZCH_FALSE, 5, 0), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelTextLayout(chart, 2, 0, &second_labels), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesSmoothing(chart, 3, PZCH_SMOOTHING_QUADRATIC, 35), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesMarkersAndLines(chart, 3, PZCH_FALSE, PZCH_FALSE, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesBarAttributes(chart, 3, 360, 100), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesPen(chart, 4, &fourth_line), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLinePen(chart, 4, &fourth_guide), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLines(chart, 4, PZCH_AXIS_Y, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelAttributes(chart, 4, 0, 8, PZCH_FALSE, 2, 1), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelTextLayout(chart, 4, 0, &fourth_labels), PZCH_OK);
+  const PzPenRec major = pen(PZCH_PEN_SOLID, 0, 1, {142, 109, 26, 0}, 1, 10);
+  const PzPenRec minor = pen(4, 1, 0, {102, 220, 176, 0}, 20, 2);
+  ASSERT_EQ(PzChSetAxisGrid(chart, PZCH_AXIS_Y, 0, &major, &minor), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, -100, 100, 4000, 815),
+            PZCH_OK);
+  ASSERT_EQ(PzChSetSurfaceOptions(chart, PZCH_SURFACE_SOLID, PZCH_SURFACE_BANDS, PZCH_SURFACE_LINES,
+                                  PZCH_MESH_SMOOTHED_LINES, PZCH_MESH_DATA_LINES),
+            PZCH_OK);
+  ASSERT_EQ(PzChSetProjection(chart, PZCH_PROJECTION_FRONT), PZCH_OK);
+  ASSERT_EQ(PzChSet3DView(chart, 229.902481f, 90), PZCH_OK);
+  const PzFPoint3Rec eye{0.251252f, 0.578338f, 3.050066f};
+  ASSERT_EQ(PzChSetPerspective(chart, &eye), PZCH_OK);
+  ASSERT_EQ(PzChSetPlotRatios(chart, 0.07929492f, 0.05f), PZCH_OK);
+  ASSERT_EQ(PzChSelectPart(chart, PZCH_PART_PLOT, 2, 2, 0, 0), PZCH_OK);
+
+  const HostBitmap bitmap(1600, 1200);
+  const PzIRectRec rect{{0, 0}, {1600, 1200}};
+  DWORD start = GetTickCount();
+  EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
+            PZCH_OK);
+  EXPECT_LT(GetTickCount() - start, kMostMilliseconds) << "into a bitmap";
+  start = GetTickCount();
+  RedrawWindow(PzChGetHWND(chart), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_LT(GetTickCount() - start, kMostMilliseconds) << "its window";
+  // The plot lies in one column of pixels, and its lines paint in it.
+  const std::vector<uint32_t> pixels = bitmap.Pixels();
+  EXPECT_GT(
+      std::ranges::count_if(pixels, [](uint32_t pixel) { return pixel != HostBitmap::kWhite; }),
+      1000);
+  PzChDelete(chart);
+  DestroyWindow(host);
 }
 
 }  // namespace

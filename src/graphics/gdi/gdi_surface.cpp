@@ -1325,6 +1325,22 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
   return row_runs_.size();
 }
 
+bool PzDsGdi2::IsThinSolid(const PzPen& pen) const {
+  return pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+}
+
+std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> ends) {
+  // Kept at its size between calls, so as not to clear it again.
+  if (line_ends_.size() < ends.size()) line_ends_.resize(ends.size());
+  const std::span<POINT> pixels = std::span(line_ends_).first(ends.size());
+  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends, pixels);
+  if (!box || pixels.empty() || pixels_ == Pixels::kOwnUnits) return box;
+  if (!LPtoDP(canvas_.Dc(), pixels.data(), static_cast<int>(pixels.size()))) return std::nullopt;
+  box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
+  for (const POINT end : pixels) box->Include({end.x, end.y});
+  return box;
+}
+
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
 // one pixel wide between the pixels its ends fall in, so a line all of whose pixels an earlier one
 // paints paints nothing new, and neither does a line that starts and ends in one pixel. The others
@@ -1333,24 +1349,13 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
-  const bool thin =
-      pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
+  const bool thin = IsThinSolid(pen);
   if (pixels_ == Pixels::kWhole || !thin) return PzDsTx::DrawLines(ends, pen);
-  // Kept at its size between calls, so as not to clear it again.
   const size_t count = ends.size() / 2 * 2;
-  if (line_ends_.size() < count) line_ends_.resize(count);
-  const std::span<POINT> pixels = std::span(line_ends_).first(count);
-  std::optional<PzIRect> box = GetDeviceMap().MapAll(ends.first(count), pixels);
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends.first(count));
   if (!box) return PzDsTx::DrawLines(ends, pen);
-  if (pixels.empty()) return true;
-  if (pixels_ != Pixels::kOwnUnits) {
-    if (!LPtoDP(canvas_.Dc(), pixels.data(), static_cast<int>(count))) {
-      return PzDsTx::DrawLines(ends, pen);
-    }
-    box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
-    for (const POINT end : pixels) box->Include({end.x, end.y});
-  }
-  const size_t kept = FewestLinesPaintingTheSamePixels(pixels, *box);
+  if (count == 0) return true;
+  const size_t kept = FewestLinesPaintingTheSamePixels(std::span(line_ends_).first(count), *box);
   if (kept == 0) return true;
   line_counts_.assign(kept / 2, 2);
   std::optional<PzGdiCanvas::DevicePixels> device;
@@ -1401,26 +1406,35 @@ void ConvexHull(std::vector<PzFPoint>& points, PzPointList& hull) {
 }
 
 // Keys of four coordinates, the latest in each of a fixed number of slots: one forgotten is only
-// drawn again.
+// drawn again. Each holds keys afresh in slots kept from one call to the next, which a call of
+// thousands of lines would take long to allocate and clear.
 class RecentKeys {
  public:
-  using Key = std::array<int32_t, 4>;
+  using Key = PzDsGdi2::KeySlots::Key;
+
+  explicit RecentKeys(PzDsGdi2::KeySlots& kept) : slots_(kept.slots), holder_(++kept.holder) {
+    // Room for the dashes of some dozens of lines across a page.
+    constexpr size_t kSlots = size_t{1} << 14;
+    if (holder_ == 0 || slots_.size() != kSlots) {
+      slots_.assign(kSlots, {});
+      holder_ = kept.holder = 1;
+    }
+  }
 
   // Whether `key` is held; else holds it.
   bool Repeats(const Key& key) {
     uint64_t hash = 0;
     for (const int32_t value : key)
       hash = (hash ^ static_cast<uint32_t>(value)) * 0x9E3779B97F4A7C15u;
-    std::optional<Key>& slot = slots_[(hash >> 40) & (kSlots - 1)];
-    if (slot == key) return true;
-    slot = key;
+    PzDsGdi2::KeySlots::Slot& slot = slots_[(hash >> 40) & (slots_.size() - 1)];
+    if (slot.holder == holder_ && slot.key == key) return true;
+    slot = {key, holder_};
     return false;
   }
 
  private:
-  // Room for the dashes of some dozens of lines across a page.
-  static constexpr size_t kSlots = size_t{1} << 14;
-  std::vector<std::optional<Key>> slots_ = std::vector<std::optional<Key>>(kSlots);
+  std::vector<PzDsGdi2::KeySlots::Slot>& slots_;
+  uint32_t holder_;
 };
 
 }  // namespace
@@ -1435,7 +1449,7 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
   const std::span<const PzFPoint> pairs = ends.first(ends.size() / 2 * 2);
   const DeviceMap to_device = GetDeviceMap();
   const PzFRect reach = ToFRect(to_device.reach);
-  RecentKeys lines_drawn;
+  RecentKeys lines_drawn(recent_keys_[0]);
   bool drawn = true;
   for (size_t i = 0; i < pairs.size(); i += 2) {
     const PzFPoint from = pairs[i], to = pairs[i + 1];
@@ -1445,6 +1459,49 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
       if (lines_drawn.Repeats({from_x, from_y, to_x, to_y})) continue;
     }
     drawn = Line(from, to, pen) && drawn;
+  }
+  return drawn;
+}
+
+// Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint
+// each pixel over and over in one colour after another. GDI draws such a line as Line does, the
+// pixels between its ends and the pixel of its end, and only the last line that paints a pixel
+// shows there: walked from the last line back, a line that paints no pixel that none after it
+// paints shows nowhere. The lines kept are drawn as they would be.
+bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
+  pens = pens.first(std::min(pens.size(), ends.size() / 2));
+  if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
+  bool drawn = true;
+  size_t run = 0;
+  for (size_t line = 0; line <= pens.size(); ++line) {
+    if (line < pens.size() && IsThinSolid(*pens[line])) continue;
+    if (line > run) {
+      drawn = DrawThinLinesInPens(ends.subspan(2 * run, 2 * (line - run)),
+                                  pens.subspan(run, line - run)) &&
+              drawn;
+    }
+    if (line < pens.size()) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
+    run = line + 1;
+  }
+  return drawn;
+}
+
+bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
+                                   std::span<const PzPen* const> pens) {
+  const std::optional<PzIRect> box = EndsInDevicePixels(ends);
+  std::optional<PixelBits> painted = box ? PixelBits::For(*box, painted_by_lines_) : std::nullopt;
+  if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
+  lines_kept_.assign(pens.size(), false);
+  for (size_t line = pens.size(); line-- > 0;) {
+    const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
+    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
+                 painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
+    lines_kept_[line] = paints_new;
+  }
+  bool drawn = true;
+  for (size_t line = 0; line < pens.size(); ++line) {
+    if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
 }
@@ -1557,14 +1614,14 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   // Ends within a cell lie within a device pixel of each other.
   const double cells_per_unit = double{*pixels_per_unit} * std::numbers::sqrt2;
   const auto cell = [&](float value) { return FloorToInt(value * cells_per_unit); };
-  RecentKeys dashes_drawn, dots_drawn;
+  RecentKeys dashes_drawn(recent_keys_[1]), dots_drawn(recent_keys_[2]);
   const auto stroke_once = [&](PzFPoint from, PzFPoint to) {
     if (!dashes_drawn.Repeats({cell(from.x), cell(from.y), cell(to.x), cell(to.y)})) {
       stroke(from, to);
     }
   };
   // A dash between the same points as one painted before paints the same pixels.
-  RecentKeys pieces_drawn;
+  RecentKeys pieces_drawn(recent_keys_[3]);
   const auto stroke_unless_repeated = [&](PzFPoint from, PzFPoint to) {
     const auto bits = [](float value) { return std::bit_cast<int32_t>(value); };
     if (!pieces_drawn.Repeats({bits(from.x), bits(from.y), bits(to.x), bits(to.y)})) {

@@ -91,6 +91,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // On a screen or a bitmap in the copy raster operation, leaves out each line between the same
   // points of the context's units as one before it.
   bool DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) override;
+  // On a screen or a bitmap in the copy raster operation, leaves out each line of a solid pen one
+  // pixel wide whose pixels later lines of such pens paint over, up to the next line of another
+  // pen: the last line that paints a pixel decides its colour.
+  bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) override;
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
   // before it painted.
@@ -221,6 +225,12 @@ class PzDsGdi2 final : public PzDsInteractive {
   // order, or the runs of those pixels along each row where these are fewer. Answers how many ends
   // are left.
   size_t FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box);
+  // Whether GDI paints a line of `pen` one pixel wide, in the device's pixels.
+  bool IsThinSolid(const PzPen& pen) const;
+  // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing
+  // where some lie beyond what the context can map.
+  std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
+  bool DrawThinLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -304,6 +314,22 @@ class PzDsGdi2 final : public PzDsInteractive {
   // their box that they paint, and the ends of the runs of those pixels.
   std::vector<POINT> line_ends_;
   std::vector<uint64_t> painted_by_lines_;
+  std::vector<bool> lines_kept_;
+
+ public:
+  // Kept between calls of `DrawSegments` and `StrokeLines`: each call holds keys of its own there.
+  struct KeySlots {
+    using Key = std::array<int32_t, 4>;
+    struct Slot {
+      Key key;
+      uint32_t holder;  // The latest holder, or 0 for none.
+    };
+    std::vector<Slot> slots;
+    uint32_t holder = 0;
+  };
+
+ private:
+  std::array<KeySlots, 4> recent_keys_;
   std::vector<POINT> row_runs_;
   std::vector<DWORD> line_counts_;
   // Kept while the device context is attached: GDI takes long to give a large image.

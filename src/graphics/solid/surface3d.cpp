@@ -444,4 +444,18 @@ bool PzDs3d::UnitBox3(const PzBrush& brush, const PzPen& pen) {
   return Box3({{0, 0, 0}, {1, 1, 1}}, brush, pen);
 }
 
+void PzLineBatch3::Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
+  if (!pen.IsVisible()) return;
+  if (pens_.size() == kMostLines) Draw();
+  ends_.push_back(surface_.ProjectPoint(from));
+  ends_.push_back(surface_.ProjectPoint(to));
+  pens_.push_back(&pen);
+}
+
+void PzLineBatch3::Draw() {
+  if (!pens_.empty()) surface_.GetTargetSurface().DrawLinesInPens(ends_, pens_);
+  ends_.clear();
+  pens_.clear();
+}
+
 }  // namespace pz

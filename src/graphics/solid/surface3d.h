@@ -223,4 +223,24 @@ class PzDs3d : public PzDs3dBase {
   std::vector<PzWall> wall_batch_;
 };
 
+// Lines in space, each in a pen of its own, gathered to reach the surface together and in order as
+// Line3 draws them one by one: a device of pixels may leave out those that later ones paint over.
+// Only for lines between which nothing else is drawn. A batch grown to its most hands on what it
+// holds; those not drawn when it ends are dropped.
+class PzLineBatch3 {
+ public:
+  explicit PzLineBatch3(PzDs3d& surface) : surface_(surface) {}
+  PzLineBatch3(const PzLineBatch3&) = delete;
+
+  // The pen is to last until the lines are drawn.
+  void Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
+  void Draw();
+
+ private:
+  static constexpr size_t kMostLines = size_t{1} << 16;
+  PzDs3d& surface_;
+  std::vector<PzFPoint> ends_;
+  std::vector<const PzPen*> pens_;
+};
+
 }  // namespace pz

@@ -48,6 +48,14 @@ bool PzDsTx::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
   return drawn;
 }
 
+bool PzDsTx::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
+  bool drawn = true;
+  for (size_t i = 0; i < pens.size() && 2 * i + 1 < ends.size(); ++i) {
+    drawn = Line(ends[2 * i], ends[2 * i + 1], *pens[i]) && drawn;
+  }
+  return drawn;
+}
+
 bool PzDsTx::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
   bool drawn = true;
   for (const PzEllipse& ellipse : ellipses) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;

@@ -174,6 +174,10 @@ class PzDsTx : public PzDs {
   // dot whose ends fall on the device pixels of one that the call painted already, and fill dashes
   // that overlap as one shape whose edges move by under a pixel.
   virtual bool StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen);
+  // A line from each even point of `ends` to the next in the pen of `pens` at its index, each as
+  // Line draws it, in order: a device of pixels may leave out a line all of whose pixels later
+  // lines of the call paint over.
+  virtual bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
   // Unfilled ellipses in one pen, each as Ellipse draws it, in turn. A device of pixels may paint
   // those whose outlines overlap into one band as fewer figures, whose edges move by at most a
   // pixel.

@@ -139,7 +139,8 @@ std::optional<std::array<PzFPoint, 3>> PzContourMap::DevicePixelsOf(
 
 // Of levels whose lines lie within a pixel of a higher one's, only that is drawn: it shows on top,
 // and the others would paint at most a pixel beside it.
-void PzContourMap::DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle) const {
+void PzContourMap::DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle,
+                                    PzLineBatch3* batch) const {
   const auto [least, most] = ValueRangeOf(triangle);
   const auto first = std::ranges::lower_bound(line_levels_, least) - line_levels_.begin();
   const auto last = std::lower_bound(line_levels_.begin() + first, line_levels_.end(), most) -
@@ -175,7 +176,11 @@ void PzContourMap::DrawContourLines(PzDs3d& surface, const PzContourTriangle& tr
   const std::array<PzFPoint3, 3> corners{triangle[0].point, triangle[1].point, triangle[2].point};
   for (const size_t line : shown_levels_) {
     if (const auto ends = CrossingAt(corners, values, line_levels_[line])) {
-      surface.Line3((*ends)[0], (*ends)[1], line_pens_[line]);
+      if (batch) {
+        batch->Add((*ends)[0], (*ends)[1], line_pens_[line]);
+      } else {
+        surface.Line3((*ends)[0], (*ends)[1], line_pens_[line]);
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 namespace pz {
 
 class PzDs3d;
+class PzLineBatch3;
 class PzSurfaceDesc;
 
 // A corner of a triangle, with the value that the contours follow.
@@ -30,8 +31,10 @@ class PzContourMap {
   bool HasBands() const { return !band_brushes_.empty(); }
   void FillBands(PzDs3d& surface, const PzContourTriangle& triangle, int32_t shade) const;
   // A level crosses an edge that starts at it or below, and ends above it. On a device of pixels,
-  // levels whose lines would fall within a pixel of a higher one's are left out.
-  void DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle) const;
+  // levels whose lines would fall within a pixel of a higher one's are left out. With `batch`, the
+  // lines are gathered there.
+  void DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle,
+                        PzLineBatch3* batch = nullptr) const;
 
  private:
   static std::optional<std::array<PzFPoint, 3>> DevicePixelsOf(const PzDs3d& surface,

@@ -79,26 +79,57 @@ bool PzSurfaceCellWalk::MayBeHit(const Cell& cell) const {
   return box.Intersects(area.Inflated({1, 1}));
 }
 
+void PzSurfaceCellWalk::DrawLine(const PzFPoint3& from, const PzFPoint3& to,
+                                 const PzPen& pen) const {
+  if (lines_) {
+    lines_->Add(from, to, pen);
+  } else {
+    surface_.Line3(from, to, pen);
+  }
+}
+
+void PzSurfaceCellWalk::WalkLinesTogether(const std::function<void()>& walk) const {
+  PzLineBatch3 lines(surface_);
+  lines_ = &lines;
+  struct Forget {
+    PzLineBatch3*& lines;
+    ~Forget() { lines = nullptr; }
+  } forget{lines_};
+  walk();
+  lines.Draw();
+}
+
 void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   const int32_t shade =
       surface_.GetFaceShade(IsSeenFromAbove(surface_, y) ? Face::kTop : Face::kBottom);
-  layout_.parser.ForEachQuad([&](const PzSurfaceQuad& quad) {
-    Cell cell = MakeCell(quad);
-    for (PzContourVertex& corner : cell.corners) corner.point.y = y;
-    if (!MayBeHit(cell)) return;
-    for (const PzContourTriangle& triangle : cell.Triangles()) {
-      if (display == ContourDisplay::kLines) {
-        layout_.contours.DrawContourLines(surface_, triangle);
-      } else {
-        layout_.contours.FillBands(surface_, triangle, shade);
+  const auto walk = [&] {
+    layout_.parser.ForEachQuad([&](const PzSurfaceQuad& quad) {
+      Cell cell = MakeCell(quad);
+      for (PzContourVertex& corner : cell.corners) corner.point.y = y;
+      if (!MayBeHit(cell)) return;
+      // Bands that lie in one column or row of pixels cover none.
+      const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point,
+                                   cell.corners[2].point, cell.corners[3].point};
+      if (display == ContourDisplay::kBands && surface_.InOnePixelColumnOrRow(corners)) return;
+      for (const PzContourTriangle& triangle : cell.Triangles()) {
+        if (display == ContourDisplay::kLines) {
+          DrawContourLines(triangle);
+        } else {
+          layout_.contours.FillBands(surface_, triangle, shade);
+        }
       }
-    }
-  });
+    });
+  };
+  display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk();
 }
 
+// A surface of lines alone draws nothing between them.
 void PzSurfaceCellWalk::DrawSurface() const {
-  layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
-                             StepsShownOn(surface_, layout_.parser));
+  const auto walk = [this] {
+    layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
+                               StepsShownOn(surface_, layout_.parser));
+  };
+  layout_.settings.options.style == SurfaceStyle::kLines ? WalkLinesTogether(walk) : walk();
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.
@@ -107,7 +138,7 @@ void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
   if (!MayBeHit(cell)) return;
   const auto draw_edge = [&](int from, int to) {
     if (cell.corners[from].point == cell.corners[to].point) return;
-    surface_.Line3(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
+    DrawLine(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
   };
   // A mesh option names the most common kind of line that it shows.
   const bool pen = layout_.settings.pen.IsVisible();
@@ -169,7 +200,7 @@ bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle,
       }
     }
   }
-  if (with_lines) contours.DrawContourLines(surface_, triangle);
+  if (with_lines) DrawContourLines(triangle);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/contour/surface_desc.h"
 #include "plot/surface/bicubic_parser.h"
 #include "plot/surface/contour_map.h"
@@ -58,8 +60,17 @@ class PzSurfaceCellWalk {
                     const std::optional<std::array<PzFPoint3, 3>>& slope, bool paints_nothing,
                     bool answer_needed) const;
 
+  // Draws straight, or gathers into `lines_` while a walk draws nothing but lines.
+  void DrawLine(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) const;
+  void DrawContourLines(const PzContourTriangle& triangle) const {
+    layout_.contours.DrawContourLines(surface_, triangle, lines_);
+  }
+  // Walks the quads with the lines gathered, and draws them after.
+  void WalkLinesTogether(const std::function<void()>& walk) const;
+
   PzDs3d& surface_;
   const PzSurfaceLayout& layout_;
+  mutable PzLineBatch3* lines_ = nullptr;
 };
 
 }  // namespace pz

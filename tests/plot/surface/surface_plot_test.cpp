@@ -138,6 +138,39 @@ TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll)
   }
 }
 
+// Bands on a floor or a top, or of a contour map, in cells finer than the pixels are not filled
+// there: they paint nothing. The lines stay.
+TEST(ContourPlot, FlatBandsOfCellsUnderAPixelAreNotFilled) {
+  const struct {
+    ChartType type;
+    SurfaceBase base;
+    SurfaceProjection top;
+  } kCases[] = {{ChartType::kContour, SurfaceBase::kPlain, SurfaceProjection::kNone},
+                {ChartType::kSurface, SurfaceBase::kBands, SurfaceProjection::kNone},
+                {ChartType::kSurface, SurfaceBase::kPlain, SurfaceProjection::kBands}};
+  for (const auto& [type, base, top] : kCases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << static_cast<int>(base));
+    SurfaceChart chart(Hills(), type);
+    chart.Settings().elevation = {.point_smoothing = 8, .series_smoothing = 8};
+    chart.Settings().options = {base, top, SurfaceStyle::kLines, SurfaceMesh::kDataLines,
+                                SurfaceMesh::kDataLines};
+    chart.SetLevels({30, 60, 90});
+    const auto bands = [&] {
+      return std::ranges::count_if(chart.device.All(Shape::kPolygon), [](const Drawn& call) {
+        return call.brush.foreground.red > 0 && call.brush.foreground.blue == 0;
+      });
+    };
+    chart.Draw();
+    const auto filled = bands();
+    const size_t lines = chart.device.All(Shape::kLine).size();
+    chart.device.pixel = 400;
+    chart.Draw();
+    EXPECT_LT(bands(), filled / 2);
+    EXPECT_GT(bands(), 10);
+    EXPECT_EQ(chart.device.All(Shape::kLine).size(), lines);
+  }
+}
+
 TEST(ContourPlot, SplitDataTakeTheirContoursFromTheSecondHalf) {
   SurfaceChart chart({{1, 1, 0, 4e6}, {2, 2, 0, 4e6}}, ChartType::kContour);
   chart.Settings().elevation.split_data = kYes;
