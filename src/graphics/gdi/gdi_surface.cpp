@@ -1339,7 +1339,8 @@ std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> en
 // Thousands of tick marks can fall within a few pixels of a spoke. GDI draws a line of a solid pen
 // one pixel wide between the pixels its ends fall in, so a line all of whose pixels an earlier one
 // paints paints nothing new, and neither does a line that starts and ends in one pixel. The others
-// are drawn at once, in pixels: the pen paints each pixel alike.
+// are drawn at once, in pixels, or the runs of the pixels they paint along the rows where those
+// are fewer: the pen paints each pixel alike.
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;

@@ -85,8 +85,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
             bool closed) override;
   // On a screen or a bitmap in the copy raster operation, in a solid pen one pixel wide, leaves out
-  // each line of two points whose ends fall in the same device pixels as an earlier line's: it
-  // paints the same pixels.
+  // each line of two points all of whose pixels earlier lines paint, or draws the runs of the
+  // pixels that the lines paint along the rows where those are fewer: it paints the same pixels.
   bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out each line between the same
   // points of the context's units as one before it.
