@@ -85,8 +85,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
             bool closed) override;
   // On a screen or a bitmap in the copy raster operation, in a solid pen one pixel wide, leaves out
-  // each line of two points whose ends fall in the same device pixels as an earlier line's: it
-  // paints the same pixels.
+  // each line of two points all of whose pixels earlier lines paint, or draws the runs of the
+  // pixels that the lines paint along the rows where those are fewer: it paints the same pixels.
   bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out each line between the same
   // points of the context's units as one before it.
@@ -153,6 +153,8 @@ class PzDsGdi2 final : public PzDsInteractive {
     kMapped,    // Any world transform, mapping or layout: GDI puts the corners on device pixels.
   };
   Pixels ReadPixels() const;
+  // Maps points of the context's units into its pixels, as LPtoDP does.
+  bool ToPixels(std::span<POINT> points) const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
   // GDI refuses a whole polygon.
   void ConvertParts(const PzPointList& points, bool closed);
@@ -266,6 +268,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   Pixels pixels_ = Pixels::kWhole;
   // The least and the most that the context's map stretches a length of its units into pixels.
   PenSpan stretch_{1, 1};
+  // Where the context's map only moves its units by whole pixels: by how much. GDI's own mapping
+  // costs a call into the system for each figure.
+  std::optional<POINT> shift_;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in

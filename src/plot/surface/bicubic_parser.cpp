@@ -125,6 +125,19 @@ std::span<const int> PzBiCubicParser::KeptSteps(const PzCellSteps& steps, GridDi
   return steps.kept[direction].empty() ? every_step_[direction] : steps.kept[direction][cell];
 }
 
+PzCellSteps PzBiCubicParser::FollowPixelsEvenly(
+    const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
+  PzCellSteps kept;
+  for (const GridDirection d : kGridDirections) {
+    std::vector<std::vector<int>> even = EvenSteps(d, to_pixels);
+    const auto thinned = [&](const std::vector<int>& steps) {
+      return std::ssize(steps) <= StepCount(d);
+    };
+    if (std::ranges::any_of(even, thinned)) kept.kept[d] = std::move(even);
+  }
+  return kept;
+}
+
 std::vector<std::vector<int>> PzBiCubicParser::EvenSteps(
     GridDirection direction, const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
   const int steps = StepCount(direction);

@@ -77,6 +77,11 @@ class PzBiCubicParser {
   int CellCount(GridDirection direction) const { return heights_.Size()[direction] - 1; }
   // In each cell; at least 1.
   int StepCount(GridDirection direction) const { return std::max(smoothing_[direction], 1); }
+  // The steps that a device of pixels shows of the contours drawn flat: in each direction a cell
+  // keeps no more of its steps, spread evenly, than the device pixels that it spans there, at least
+  // one, so that a band's border or a line moves by less than a pixel. `to_pixels` maps a point of
+  // the box to device pixels.
+  PzCellSteps FollowPixelsEvenly(const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
 
   // The steps that a device of pixels shows: in each direction a cell keeps no more of its steps,
   // spread evenly, than the device pixels that it spans there, at least one, and the steps nearest

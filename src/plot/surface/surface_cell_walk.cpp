@@ -9,6 +9,15 @@
 namespace pz {
 namespace {
 
+// On a device of pixels the sub-cells of contours drawn flat that the pixels span; a metafile gets
+// every step.
+PzCellSteps FlatStepsShownOn(const PzDs3d& surface, const PzBiCubicParser& parser) {
+  const std::optional<float> per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
+  if (!per_unit || !std::isfinite(*per_unit) || !(*per_unit > 0)) return {};
+  return parser.FollowPixelsEvenly(
+      [&](PzFPoint3 point) { return surface.ProjectPoint(point) * *per_unit; });
+}
+
 // On a device of pixels the sub-cells of the surface at its heights that the pixels tell apart; a
 // metafile, which a reader may enlarge, gets every step.
 PzCellSteps StepsShownOn(const PzDs3d& surface, const PzBiCubicParser& parser) {
@@ -103,22 +112,24 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   const int32_t shade =
       surface_.GetFaceShade(IsSeenFromAbove(surface_, y) ? Face::kTop : Face::kBottom);
   const auto walk = [&] {
-    layout_.parser.ForEachQuad([&](const PzSurfaceQuad& quad) {
-      Cell cell = MakeCell(quad);
-      for (PzContourVertex& corner : cell.corners) corner.point.y = y;
-      if (!MayBeHit(cell)) return;
-      // Bands that lie in one column or row of pixels cover none.
-      const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point,
-                                   cell.corners[2].point, cell.corners[3].point};
-      if (display == ContourDisplay::kBands && surface_.InOnePixelColumnOrRow(corners)) return;
-      for (const PzContourTriangle& triangle : cell.Triangles()) {
-        if (display == ContourDisplay::kLines) {
-          DrawContourLines(triangle);
-        } else {
-          layout_.contours.FillBands(surface_, triangle, shade);
-        }
-      }
-    });
+    layout_.parser.ForEachQuad(
+        [&](const PzSurfaceQuad& quad) {
+          Cell cell = MakeCell(quad);
+          for (PzContourVertex& corner : cell.corners) corner.point.y = y;
+          if (!MayBeHit(cell)) return;
+          // Bands that lie in one column or row of pixels cover none.
+          const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point,
+                                       cell.corners[2].point, cell.corners[3].point};
+          if (display == ContourDisplay::kBands && surface_.InOnePixelColumnOrRow(corners)) return;
+          for (const PzContourTriangle& triangle : cell.Triangles()) {
+            if (display == ContourDisplay::kLines) {
+              DrawContourLines(triangle);
+            } else {
+              layout_.contours.FillBands(surface_, triangle, shade);
+            }
+          }
+        },
+        FlatStepsShownOn(surface_, layout_.parser));
   };
   display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk();
 }
