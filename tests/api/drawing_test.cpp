@@ -638,5 +638,49 @@ TEST(Drawing, ASurfaceOfThousandsOfLevelsInOneColumnOfPixelsDrawsInTime) {
   DestroyWindow(host);
 }
 
+// The chart of seed 647309203 of the large fuzzing round, its third view: a surface whose every
+// triangle rises from 0 to 1e300 and so spans all of its 1,000 levels, seen in perspective, into a
+// mirrored bitmap of 320 by 240. Of the levels whose lines lie within a pixel of a higher one's all
+// were once drawn in perspective, 73 million lines, and the draw took half a minute.
+TEST(Drawing, ASurfaceOfAThousandLevelsInEveryTriangleSeenInPerspectiveDrawsInTime) {
+  constexpr int16_t kRows = 7344, kColumns = 6;
+  constexpr DWORD kMostMilliseconds = 30'000;
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_SURFACE), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  // 0 and 1e300 by turns, each column a row on from the one before it.
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      PzChSetData(chart, row, column, (row + column) % 2 * 1e300, PZCH_FALSE);
+    }
+  }
+  ASSERT_EQ(PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 1e299, 1000, 1000),
+            PZCH_OK);
+  ASSERT_EQ(
+      PzChSetSurfaceOptions(chart, PZCH_SURFACE_BASE_LINES, PZCH_SURFACE_TOP_BANDS,
+                            PZCH_SURFACE_LINES, PZCH_MESH_DATA_LINES, PZCH_MESH_SMOOTHED_LINES),
+      PZCH_OK);
+  SetView(chart, {PZCH_PROJECTION_PERSPECTIVE,
+                  27.6411591f,
+                  45,
+                  {0.226924002f, 0.959571004f, 0.600000024f},
+                  0.0557689592f,
+                  1});
+  const HostBitmap bitmap(320, 240);
+  SetLayout(bitmap.Dc(), LAYOUT_RTL);
+  const PzIRectRec rect{{0, 0}, {320, 240}};
+  const DWORD start = GetTickCount();
+  EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
+            PZCH_OK);
+  EXPECT_LT(GetTickCount() - start, kMostMilliseconds);
+  // The lines that are drawn still paint.
+  const std::vector<uint32_t> pixels = bitmap.Pixels();
+  EXPECT_GT(
+      std::ranges::count_if(pixels, [](uint32_t pixel) { return pixel != HostBitmap::kWhite; }),
+      1000);
+  PzChDelete(chart);
+}
+
 }  // namespace
 }  // namespace pz::test
