@@ -933,15 +933,19 @@ std::optional<float> PzDsGdi2::BandStep(const PzPen& pen) const {
   // Narrower outlines leave gaps between neighbours, and a fill's edge beside them could show.
   constexpr double kNarrowest = 3;
   // A brush of the pen's colour paints as the pen does only where each colour is its own pixels.
-  if (pixels_ == Pixels::kWhole || !upright_ || !true_color_ || !canvas_.Dc() || !pen.IsVisible() ||
-      !pen.IsSolid()) {
+  // A map that stretches one way more than the other paints small outlines as lumps, not as the
+  // ellipses a fill follows.
+  if (pixels_ == Pixels::kWhole || !upright_ || stretch_.least != stretch_.most || !true_color_ ||
+      !canvas_.Dc() || !pen.IsVisible() || !pen.IsSolid()) {
     return std::nullopt;
   }
   const PenSpan span = SpanInPixels(pen);
   // The fill's corners lie on whole units, which must be fine against the pen.
   if (!(span.least >= kNarrowest && stretch_.most * kNarrowest <= span.least)) return std::nullopt;
-  // Neighbours so close overlap by more than a pixel.
-  return static_cast<float>((span.least - 1.5) / stretch_.most);
+  // Neighbours so close overlap by more than a pixel; through a map, where GDI rounds each
+  // outline's corners once more, by two, or single pixels between them may stay unpainted.
+  const double overlap = pixels_ == Pixels::kMapped ? 2 : 1.5;
+  return static_cast<float>((span.least - overlap) / stretch_.most);
 }
 
 bool PzDsGdi2::DrawBand(std::span<const PzEllipse> run, const PzPen& pen) {

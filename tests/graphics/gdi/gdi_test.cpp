@@ -1811,6 +1811,50 @@ TEST(GdiSurface, PaintsCirclesOfABrokenPenAlikeOnlyWhereTheirRadiiAreClose) {
 // Unfilled circles in one pen whose boxes fall on the same pixels paint the same pixels. Drawn one
 // after another, a bitmap in the copy operation is given one of each run; a metafile, another
 // operation, or a figure drawn between them has each drawn.
+// A fill follows an ellipse as GDI paints small outlines only through a map that stretches both
+// ways alike; and where GDI rounds each outline through a map, neighbours that overlap by less
+// than two pixels may leave single pixels between them.
+TEST(GdiSurface, PaintsRunsOfWideCirclesAsEachAloneThroughUnevenAndDoubledMaps) {
+  constexpr PzIPoint kSize{200, 200};
+  const struct {
+    const char* name;
+    XFORM map;
+    float pen_pixels;
+    PzFPoint center;
+    float first, step;
+    int count;
+  } kCases[] = {
+      {"squashed", {1, 0, 0, 0.6f, 0, 40}, 24, {72.25f, 81.5f}, 0, 3.25f, 12},
+      {"stretched across", {1.7f, 0, 0, 1, -70, 0}, 24, {72.25f, 81.5f}, 0, 3.25f, 12},
+      {"squashed, thinner", {1, 0, 0, 0.8f, 0, 20}, 6, {100, 100}, 0, 2, 40},
+      {"squashed, from 40", {1, 0, 0, 0.6f, 0, 40}, 24, {100, 100}, 40, 3.25f, 12},
+      {"squashed, from 10", {1, 0, 0, 0.6f, 0, 40}, 24, {100, 100}, 10, 3.25f, 12},
+      {"squashed, 12 px", {1, 0, 0, 0.6f, 0, 40}, 12, {100, 100}, 0, 3.25f, 20},
+      {"plain", {1, 0, 0, 1, 0, 0}, 24, {72.25f, 81.5f}, 0, 3.25f, 12},
+      {"doubled", {2, 0, 0, 2, -100, -100}, 10, {124.75f, 135.25f}, 9.75f, 9.2f, 10},
+  };
+  for (const auto& [name, map, pen_pixels, center, first, step, count] : kCases) {
+    std::vector<PzEllipse> circles;
+    for (int i = 0; i < count; ++i) {
+      const float radius = first + step * static_cast<float>(i);
+      circles.push_back({center, {radius, radius}});
+    }
+    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * 15);
+    const HostContext context{name, true, map, 0};
+    Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    SetUpAsHost(together, context);
+    SetUpAsHost(alone, context);
+    EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+    for (const PzEllipse& circle : circles) {
+      EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
+    }
+    int moved = 0, moved_back = 0;
+    const int extra = DifferingBeyondAnEdge(together, alone, kSize, moved);
+    const int missing = DifferingBeyondAnEdge(alone, together, kSize, moved_back);
+    EXPECT_EQ(extra + missing, 0) << name;
+  }
+}
+
 TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
   constexpr int kSize = 200, kCircles = 40;
   const auto circle = [](PzDsGdi2& surface, int i, const PzPen& pen) {
