@@ -368,6 +368,21 @@ TEST(Files, TheOldestSchemaLeavesThePermissionsAndResetsTheModes) {
   EXPECT_EQ(WordOf(PzChGetDrawMode, chart), PZCH_DRAW_DIRECT);
 }
 
+// A view of a 3D plot, as a host or the property sheets set it.
+struct PlotView {
+  int16_t projection;
+  float rotation, elevation;
+  PzFPoint3Rec eye;
+  float width, depth;
+};
+
+void SetView(PzChHandle chart, const PlotView& view) {
+  ASSERT_EQ(PzChSetProjection(chart, view.projection), PZCH_OK);
+  ASSERT_EQ(PzChSet3DView(chart, view.rotation, view.elevation), PZCH_OK);
+  ASSERT_EQ(PzChSetPerspective(chart, &view.eye), PZCH_OK);
+  ASSERT_EQ(PzChSetPlotRatios(chart, view.width, view.depth), PZCH_OK);
+}
+
 // The chart of seed 169032058 of the large fuzzing round, as the round made it: 7,520 round bars of
 // 360 sides, a hundred times as wide at the top as at the foot, framed by pens 1,000 points wide,
 // turned through three views and clicked between the draws. Stroking those pens over the whole
@@ -419,35 +434,22 @@ TEST(Drawing, ThousandsOfWideConesFramedByPensWiderThanTheBitmapDrawInTime) {
   ASSERT_EQ(PzChSetEdgeLight(chart, PZCH_TRUE, 1), PZCH_OK);
 
   const struct {
-    int16_t projection;
-    float rotation, elevation;
-    PzFPoint3Rec eye;
-    float width, depth;
+    PlotView view;
     int16_t device;
     PzIPointRec clicks[3];
   } kViews[] = {
-      {PZCH_PROJECTION_OBLIQUE,
-       233.811722f,
-       10,
-       {1, 0.381550997f, 4.19465446f},
-       0.222050115f,
-       0.122287512f,
+      {{PZCH_PROJECTION_OBLIQUE,
+        233.811722f,
+        10,
+        {1, 0.381550997f, 4.19465446f},
+        0.222050115f,
+        0.122287512f},
        PZCH_DEVICE_SCREEN,
        {{533, 31}, {4, 476}, {679, 403}}},
-      {PZCH_PROJECTION_OBLIQUE,
-       138.43512f,
-       35.5308304f,
-       {0, 1, 0.6f},
-       20,
-       0.397466898f,
+      {{PZCH_PROJECTION_OBLIQUE, 138.43512f, 35.5308304f, {0, 1, 0.6f}, 20, 0.397466898f},
        PZCH_DEVICE_OTHER,
        {{542, 347}, {758, 54}, {755, 106}}},
-      {PZCH_PROJECTION_PARALLEL,
-       45,
-       30.3651886f,
-       {0.5f, 1, 8.82709217f},
-       0.05f,
-       20,
+      {{PZCH_PROJECTION_PARALLEL, 45, 30.3651886f, {0.5f, 1, 8.82709217f}, 0.05f, 20},
        PZCH_DEVICE_SCREEN,
        {}},
   };
@@ -455,10 +457,7 @@ TEST(Drawing, ThousandsOfWideConesFramedByPensWiderThanTheBitmapDrawInTime) {
   const PzIRectRec rect{{0, 0}, {800, 600}};
   DWORD took = 0;
   for (const auto& view : kViews) {
-    ASSERT_EQ(PzChSetProjection(chart, view.projection), PZCH_OK);
-    ASSERT_EQ(PzChSet3DView(chart, view.rotation, view.elevation), PZCH_OK);
-    ASSERT_EQ(PzChSetPerspective(chart, &view.eye), PZCH_OK);
-    ASSERT_EQ(PzChSetPlotRatios(chart, view.width, view.depth), PZCH_OK);
+    SetView(chart, view.view);
     const DWORD start = GetTickCount();
     EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), view.device, &rect, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
     took = GetTickCount() - start;
@@ -469,6 +468,62 @@ TEST(Drawing, ThousandsOfWideConesFramedByPensWiderThanTheBitmapDrawInTime) {
   }
   // The last view is the one that took minutes: parallel, 20 times as deep as high.
   EXPECT_LT(took, kMostMilliseconds);
+  PzChDelete(chart);
+}
+
+// The chart of seed 929495612 of the large fuzzing round: a contour of 2,086 rows by 2 of plateaus
+// up to 1e300 with holes, smoothed 31 by 28 steps a cell, 1,000 levels, in the advanced graphics
+// mode. Every step of every cell was once filled in every band that it crossed, some 31 million
+// slivers, and each draw took over 30 s in the checked build.
+TEST(Drawing, ASmoothedContourOfThousandsOfPlateausInAThousandBandsDrawsInTime) {
+  constexpr int16_t kRows = 2086, kColumns = 2;
+  constexpr DWORD kMostMilliseconds = 20'000;
+  const HostBitmap bitmap(800, 600);
+  const XFORM identity{1, 0, 0, 1, 0, 0};
+  ASSERT_TRUE(SetGraphicsMode(bitmap.Dc(), GM_ADVANCED) &&
+              SetWorldTransform(bitmap.Dc(), &identity));
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_CONTOUR), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  // Plateaus of 10 rows, each column a row on from the one before it, and a hole in 1 of 3 cells.
+  std::minstd_rand dice;
+  std::vector<double> plateaus(kRows);
+  for (int16_t row = 0; row < kRows; row += 10) {
+    const double level = 1e300 * (static_cast<double>(dice()) / dice.max());
+    std::fill(plateaus.begin() + row, plateaus.begin() + std::min<int>(kRows, row + 10), level);
+  }
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      const double value = dice() % 3 == 0 ? NAN : plateaus[(row - 1 + column) % kRows];
+      PzChSetData(chart, row, column, value, PZCH_FALSE);
+    }
+  }
+  const PzColorRec green{0, 128, 0, 0};
+  const PzPenRec x_axis{PZCH_PEN_DASH, 0, 0, {202, 52, 253, 0}, 0, 20, 10};
+  const PzPenRec z_axis{PZCH_PEN_DIT, 1, 2, {157, 162, 46, 0}, 0, 0, 1000};
+  ASSERT_EQ(PzChSetStacking(chart, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesStatLines(chart, 2, 28), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesStatLinesAttributes(chart, 2, &green, 0), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisPen(chart, PZCH_AXIS_X, 0, &x_axis), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 1e300, 1000, 100), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisPen(chart, PZCH_AXIS_Z, 0, &z_axis), PZCH_OK);
+  ASSERT_EQ(PzChSetElevationOptions(chart, PZCH_FALSE, 31, 28), PZCH_OK);
+  ASSERT_EQ(PzChSetEdgeLight(chart, PZCH_TRUE, 1), PZCH_OK);
+
+  const PlotView kViews[] = {
+      {PZCH_PROJECTION_OBLIQUE, 156.542404f, 0, {0.239388004f, 0.0675790012f, 100}, 2.32193279f, 1},
+      {PZCH_PROJECTION_TOP, 332.855286f, 45, {0, 0.681508005f, 0.6f}, 0.05f, 20},
+      {PZCH_PROJECTION_OBLIQUE, 151.881851f, 10, {0.36688301f, 1, 1.97300351f}, 1, 20},
+  };
+  const PzIRectRec rect{{0, 0}, {800, 600}};
+  for (const PlotView& view : kViews) {
+    SetView(chart, view);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
+              PZCH_OK);
+    EXPECT_LT(GetTickCount() - start, kMostMilliseconds) << view.rotation;
+  }
   PzChDelete(chart);
 }
 

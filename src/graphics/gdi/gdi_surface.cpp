@@ -203,6 +203,7 @@ HDC PzDsGdi2::ReleaseHDC() {
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
   stretch_ = {1, 1};
+  shift_.reset();
   ForgetClip();
   cover_image_.Release();
   splitter_.Release();
@@ -395,10 +396,7 @@ const PzDsGdi2::Figure* PzDsGdi2::InPenPixels(const Figure& figure) {
   if (pixels_ == Pixels::kWhole) return nullptr;
   pen_pixels_.points = figure.points;
   pen_pixels_.counts = figure.counts;
-  return LPtoDP(canvas_.Dc(), pen_pixels_.points.data(),
-                static_cast<int>(pen_pixels_.points.size()))
-             ? &pen_pixels_
-             : nullptr;
+  return ToPixels(pen_pixels_.points) ? &pen_pixels_ : nullptr;
 }
 
 std::optional<RECT> PzDsGdi2::ClipBoxInPixels() {
@@ -444,8 +442,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
       points[i] = {x, y};
     }
     const std::span<POINT> mapped(points.data(), corners.size());
-    return LPtoDP(canvas_.Dc(), mapped.data(), static_cast<int>(mapped.size())) &&
-           EnclosesNoPixel(mapped);
+    return ToPixels(mapped) && EnclosesNoPixel(mapped);
   }
   // Within reach, ToDevice floors and moves all alike. A figure in one column or row of a
   // metafile's or a printer's units, too, paints nothing at any scale.
@@ -1185,9 +1182,7 @@ PzDsGdi2::Figure* PzDsGdi2::FigureInPixels() {
   if (pixels_ == Pixels::kWhole) return nullptr;
   mapped_.points = figure_.points;
   mapped_.counts.clear();
-  if (!LPtoDP(canvas_.Dc(), mapped_.points.data(), static_cast<int>(mapped_.points.size()))) {
-    return nullptr;
-  }
+  if (!ToPixels(mapped_.points)) return nullptr;
   // Corners that the map brings together, as ConvertParts leaves them.
   size_t kept = 0, part_start = 0;
   for (const INT count : figure_.counts) {
@@ -1367,7 +1362,7 @@ std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> en
   const std::span<POINT> pixels = std::span(line_ends_).first(ends.size());
   std::optional<PzIRect> box = GetDeviceMap().MapAll(ends, pixels);
   if (!box || pixels.empty() || pixels_ == Pixels::kOwnUnits) return box;
-  if (!LPtoDP(canvas_.Dc(), pixels.data(), static_cast<int>(pixels.size()))) return std::nullopt;
+  if (!ToPixels(pixels)) return std::nullopt;
   box = PzIRect{{pixels[0].x, pixels[0].y}, {pixels[0].x, pixels[0].y}};
   for (const POINT end : pixels) box->Include({end.x, end.y});
   return box;
@@ -1953,7 +1948,30 @@ std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
                    static_cast<double>(probe[2].y - probe[0].y) / kProbe};
 }
 
+// Where the map only moves the units by whole pixels, as the identity in the advanced graphics
+// mode does: by how much.
+std::optional<POINT> ReadShift(HDC dc) {
+  XFORM transform;
+  if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &transform)) {
+    return std::nullopt;
+  }
+  const auto whole = [](FLOAT value) { return std::trunc(value) == value; };
+  if (transform.eM11 != 1 || transform.eM12 != 0 || transform.eM21 != 0 || transform.eM22 != 1 ||
+      !whole(transform.eDx) || !whole(transform.eDy)) {
+    return std::nullopt;
+  }
+  POINT origin{0, 0};
+  if (!LPtoDP(dc, &origin, 1)) return std::nullopt;
+  return origin;
+}
+
 }  // namespace
+
+bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
+  if (!shift_) return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
+  for (POINT& point : points) point = {point.x + shift_->x, point.y + shift_->y};
+  return true;
+}
 
 std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   const HDC dc = canvas_.Dc();
@@ -2293,6 +2311,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   draw_mode_ = mode;
   pixels_ = ReadPixels();
   stretch_ = {1, 1};
+  shift_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
   upright_ = true;
@@ -2305,6 +2324,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
       upright_ = steps->b == 0 && steps->c == 0;
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
       simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
+      shift_ = ReadShift(canvas_.Dc());
     } else {
       pixels_ = Pixels::kWhole;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "graphics/solid/surface3d.h"
 #include "model/contour/surface_desc.h"
@@ -39,7 +40,11 @@ void FillBetween(PzDs3d& surface, const PzContourTriangle& triangle, float low, 
       }
     }
   });
-  if (count > 2) surface.DrawFacet({outline.data(), count}, brush, PzDefaultPen, shade);
+  // One that lies in one column or row of pixels covers none.
+  const std::span<const PzFPoint3> corners(outline.data(), count);
+  if (count > 2 && !surface.InOnePixelColumnOrRow(corners)) {
+    surface.DrawFacet(corners, brush, PzDefaultPen, shade);
+  }
 }
 
 }  // namespace

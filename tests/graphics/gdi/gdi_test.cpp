@@ -499,6 +499,7 @@ constexpr HostContext kHostContexts[] = {
     {"sheared", true, {1, 0, 0.3f, 1, -30, 0}, 0, false},
     {"mirrored layout", false, {1, 0, 0, 1, 0, 0}, LAYOUT_RTL},
     {"mirrored layout, turned", true, kTurned, LAYOUT_RTL, false},
+    {"moved by whole pixels", true, {1, 0, 0, 1, 7, -5}, 0},
 };
 
 // Sets the context up, and attaches the canvas's surface again as a host would hand it over.

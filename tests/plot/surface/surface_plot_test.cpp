@@ -138,6 +138,27 @@ TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll)
   }
 }
 
+// Steps across a cell finer than the pixels would move a band's border by less than a pixel.
+TEST(ContourPlot, ASmoothedMapTakesTheStepsThatThePixelsSpanAndAMetafileEvery) {
+  const auto draw = [](std::optional<float> pixels_per_unit) {
+    SurfaceChart chart(Hills(), ChartType::kContour);
+    chart.Settings().elevation = {.point_smoothing = 8, .series_smoothing = 8};
+    chart.SetLevels({30, 60, 90});
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    return std::pair(chart.device.All(Shape::kPolygon).size(), chart.BandShares(3));
+  };
+  const auto [every_step, shares] = draw(std::nullopt);
+  // A map of a few pixels, and one of a few pixels to a cell.
+  EXPECT_LT(draw(1.f / 1500).first * 10, every_step);
+  const auto [fewer, near_shares] = draw(1.f / 150);
+  EXPECT_LT(fewer, every_step);
+  for (size_t band = 0; band < shares.size(); ++band) {
+    EXPECT_NEAR(near_shares[band], shares[band], 0.02) << band;
+  }
+  EXPECT_EQ(draw(100).first, every_step);
+}
+
 // Bands on a floor or a top, or of a contour map, in cells finer than the pixels are not filled
 // there: they paint nothing. The lines stay.
 TEST(ContourPlot, FlatBandsOfCellsUnderAPixelAreNotFilled) {
