@@ -1948,7 +1948,8 @@ TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
         Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
         SetUpAsHost(together, context);
         SetUpAsHost(alone, context);
-        EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+        const std::vector<const PzPen*> pens(circles.size(), &pen);
+        EXPECT_TRUE(together.surface.DrawEllipses(circles, pens));
         for (const PzEllipse& circle : circles) {
           EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
         }
@@ -1959,7 +1960,7 @@ TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
         if (std::string_view(context.name) != "plain") continue;
         Canvas canvas(kSize.x, kSize.y);
         const int handed =
-            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pen); });
+            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pens); });
         const int handed_alone = CornersHanded(canvas, [&] {
           for (const PzEllipse& circle : circles) {
             canvas.surface.Ellipse(circle, PzDefaultBrush, pen);
@@ -1971,8 +1972,73 @@ TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
           EXPECT_EQ(handed, handed_alone);
         }
         EXPECT_EQ(CountRecords(META_ELLIPSE,
-                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pen); }),
+                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pens); }),
                   count);
+      }
+    }
+  }
+}
+
+// Circles as a round grid with majors and minors in different solid pens hands them over, one major
+// to four minors: drawn together, each pixel takes the colour of the last outline that paints it,
+// as when each is drawn alone, but for edges that move by a pixel, in the host's contexts too. GDI
+// gets the few at each end of a band; a metafile gets every circle.
+TEST(GdiSurface, PaintsCirclesInAlternatingWidePensAsEachDrawnAlone) {
+  struct Run {
+    PzFPoint center;
+    float first, step;
+    int count;
+  };
+  const Run kRuns[] = {{{100, 100}, 2, 0.3f, 300}, {{99.5f, 100.5f}, 95, -0.7f, 120}};
+  const std::pair<int, int> kWidths[] = {{3, 3}, {4, 4}, {20, 20}, {20, 3}, {3, 4}};
+  for (const PzIPoint size : {PzIPoint{200, 200}, PzIPoint{201, 199}}) {
+    const std::vector<HostContext> contexts = ContextsAbout(size);
+    for (const auto& [major_pixels, minor_pixels] : kWidths) {
+      const PzPen major(PenStyle::kSolid, kBlue, static_cast<float>(major_pixels * 15));
+      const PzPen minor(PenStyle::kSolid, kRed, static_cast<float>(minor_pixels * 15));
+      for (const auto& [center, first, step, count] : kRuns) {
+        std::vector<PzEllipse> circles;
+        std::vector<const PzPen*> pens;
+        for (int i = 0; i < count; ++i) {
+          const float radius = first + step * static_cast<float>(i);
+          circles.push_back({center, {radius, radius}});
+          pens.push_back(i % 5 == 0 ? &major : &minor);
+        }
+        for (const HostContext& context : contexts) {
+          SCOPED_TRACE(testing::Message()
+                       << size.x << "x" << size.y << ", " << major_pixels << " and " << minor_pixels
+                       << " px, from " << first << " by " << step << ", " << context.name);
+          Canvas together(size.x, size.y), alone(size.x, size.y);
+          SetUpAsHost(together, context);
+          SetUpAsHost(alone, context);
+          EXPECT_TRUE(together.surface.DrawEllipses(circles, pens));
+          for (size_t i = 0; i < circles.size(); ++i) {
+            EXPECT_TRUE(alone.surface.Ellipse(circles[i], PzDefaultBrush, *pens[i]));
+          }
+          // GDI rounds each outline's edges a pixel this way or that, so that a stripe narrower
+          // than a pixel, where an earlier outline shows between later ones, breaks off here and
+          // there: such stripes move by a pixel, and a few of their pixels by more.
+          int moved = 0;
+          const int painted = alone.Count(kRed) + alone.Count(kBlue);
+          EXPECT_LT(DifferingBeyondAnEdge(together, alone, size, moved), painted / 100);
+          EXPECT_LT(DifferingBeyondAnEdge(alone, together, size, moved), painted / 50);
+          EXPECT_NEAR(together.Count(kBlue), alone.Count(kBlue), painted / 20);
+          EXPECT_NEAR(together.Count(kRed), alone.Count(kRed), painted / 20);
+          EXPECT_GT(painted, 2000);
+          if (std::string_view(context.name) != "plain") continue;
+          Canvas canvas(size.x, size.y);
+          const int handed =
+              CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pens); });
+          const int handed_alone = CornersHanded(canvas, [&] {
+            for (size_t i = 0; i < circles.size(); ++i) {
+              canvas.surface.Ellipse(circles[i], PzDefaultBrush, *pens[i]);
+            }
+          });
+          EXPECT_LT(handed, handed_alone / 4);
+          EXPECT_EQ(CountRecords(META_ELLIPSE,
+                                 [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pens); }),
+                    count);
+        }
       }
     }
   }
