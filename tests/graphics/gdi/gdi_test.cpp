@@ -1844,7 +1844,8 @@ TEST(GdiSurface, PaintsRunsOfWideCirclesAsEachAloneThroughUnevenAndDoubledMaps) 
     Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
     SetUpAsHost(together, context);
     SetUpAsHost(alone, context);
-    EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+    const std::vector<const PzPen*> pens(circles.size(), &pen);
+    EXPECT_TRUE(together.surface.DrawEllipses(circles, pens));
     for (const PzEllipse& circle : circles) {
       EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
     }
