@@ -96,24 +96,44 @@ TEST(Surface, EverySettingShowsAndSurvivesSavingAndCopying) {
 // A smoothed surface of many rows drawn into a bitmap shows no background where every step of it,
 // which a metafile keeps, is solid for two pixels around: its outline may move by a pixel where
 // steps are left out, but cells that keep different steps meet without a pinhole, also where the
-// box cuts the tops off.
+// box cuts the tops off, and noise between cells narrower than a pixel leaves no slit.
 TEST(Surface, SmoothedOnPixelsShowsNoHoleThatEveryStepCovers) {
   constexpr int kWidth = 600, kHeight = 450;
-  constexpr int16_t kRows = 225, kColumns = 6;
-  for (const bool cut_off : {false, true}) {
-    SCOPED_TRACE(cut_off ? "cut off by the box" : "inside the box");
+  const auto waves = [](int row, int column, int rows) {
+    return 50 + 35 * std::sin(12.0 * row / rows + column) + (row * 7 + column * 3) % 10;
+  };
+  const auto noise = [](int row, int column, int) {
+    const unsigned hash =
+        static_cast<unsigned>(row) * 2654435761u + static_cast<unsigned>(column) * 40503u;
+    return static_cast<double>((hash >> 8) % 100);
+  };
+  const struct {
+    const char* name;
+    double (*value)(int row, int column, int rows);
+    int16_t rows;
+    double top;     // Of the Y axis; 0 lets the data decide.
+    bool parallel;  // Seen from 45 degrees round in a parallel projection.
+  } kCases[] = {
+      {"waves inside the box", waves, 225, 0, false},
+      {"waves cut off by the box", waves, 225, 70, false},
+      {"noise in parallel projection", noise, 1000, 0, true},
+  };
+  constexpr int16_t kColumns = 6;
+  for (const auto& [name, value, rows, top, parallel] : kCases) {
+    SCOPED_TRACE(name);
     PzChHandle chart = 0;
     ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
     PzChSetChartType(chart, PZCH_TYPE_SURFACE);
-    PzChSetSize(chart, 1, 1, kRows, kColumns);
-    for (int16_t row = 1; row <= kRows; ++row) {
-      for (int16_t column = 1; column <= kColumns; ++column) {
-        const double value =
-            50 + 35 * std::sin(12.0 * row / kRows + column) + (row * 7 + column * 3) % 10;
-        PzChSetData(chart, row, column, value, PZCH_FALSE);
-      }
+    PzChSetSize(chart, 1, 1, rows, kColumns);
+    for (int16_t row = 1; row <= rows; ++row) {
+      for (int16_t column = 1; column <= kColumns; ++column)
+        PzChSetData(chart, row, column, value(row, column, rows), PZCH_FALSE);
     }
-    if (cut_off) PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 70, 7, 1);
+    if (top > 0) PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, top, 7, 1);
+    if (parallel) {
+      PzChSet3DView(chart, 45, 30);
+      PzChSetProjection(chart, PZCH_PROJECTION_PARALLEL);
+    }
     PzChSetElevationOptions(chart, PZCH_FALSE, 16, 16);
     PzChSetSurfaceOptions(chart, PZCH_SURFACE_BASE_PLAIN, PZCH_SURFACE_TOP_NONE, PZCH_SURFACE_BANDS,
                           PZCH_MESH_BORDER, PZCH_MESH_BORDER);
@@ -154,7 +174,7 @@ TEST(Surface, SmoothedOnPixelsShowsNoHoleThatEveryStepCovers) {
         holes += shown[y * kWidth + x] == HostBitmap::kWhite;
       }
     }
-    EXPECT_GT(covered, kWidth * kHeight / 10);
+    EXPECT_GT(covered, kWidth * kHeight / 20);
     EXPECT_EQ(holes, 0);
   }
 }

@@ -37,33 +37,21 @@ class PzBiCubicData {
   std::vector<float> values_;
 };
 
-// The lines that cut a smoothed grid into sub-cells, from the rarest kind to the most common, and
-// an edge that no such line runs along.
-enum class GridLineKind { kBorder, kDataLine, kInsideCell, kNone };
+// The lines that cut a smoothed grid into sub-cells, from the rarest kind to the most common.
+enum class GridLineKind { kBorder, kDataLine, kInsideCell };
 
-// One sub-cell. Its corners are (i0, j0), (i0, j1), (i1, j0) and (i1, j1). Between two lines of
-// steps of their own it may be a triangle: then two of its corners are one and the same.
+// One sub-cell. Its corners are (i0, j0), (i0, j1), (i1, j0) and (i1, j1).
 struct PzSurfaceQuad {
   std::array<PzFPoint3, 4> corners;
   std::array<float, 4> second_values;
-  PzByDirection<GridLineKind> leading_edge;        // At i0, and at j0.
-  PzByDirection<bool> is_last;                     // Whether i1, or j1, is the far border.
-  std::optional<std::array<int, 2>> same_corners;  // Of a triangle.
-  // Where its corners do not lie on a sub-cell of its own, those of the sub-cell whose slope it
-  // shows.
-  std::optional<std::array<PzFPoint3, 4>> slope;
+  PzByDirection<GridLineKind> leading_edge;  // At i0, and at j0.
+  PzByDirection<bool> is_last;               // Whether i1, or j1, is the far border.
 };
 
 // Of each cell in each direction, the steps that its sub-cells start at, and its end; every step
-// where there is no list. With `by_line`, each line that runs across the cells of that direction,
-// at the steps kept in the other, keeps besides its cell's steps those that the pixels tell from
-// the line between them, and the strip between two such lines is cut into triangles from the
-// steps of both: the cells on either side of a line share all its corners, and GDI's rounding
-// opens no crack between them.
+// where there is no list.
 struct PzCellSteps {
   PzByDirection<std::vector<std::vector<int>>> kept;
-  std::optional<GridDirection> by_line;
-  std::function<PzFPoint(PzFPoint3)> to_pixels;
 };
 
 class PzBiCubicParser {
@@ -86,10 +74,8 @@ class PzBiCubicParser {
   // The steps that a device of pixels shows: in each direction a cell keeps no more of its steps,
   // spread evenly, than the device pixels that it spans there, at least one, and the steps nearest
   // to where the curves of its heights turn, wherever the pixels tell a turn from the line that
-  // would replace it, so that its peaks and troughs stay. Where the pixels thin the steps of a
-  // direction, each line across its cells keeps the turns of its own curve (of two such directions,
-  // the one of fewer lines across). A second grid of contours keeps every step. `to_pixels` maps a
-  // point of the box to device pixels, and is kept for the walk.
+  // would replace it, so that its peaks and troughs stay. A second grid of contours keeps every
+  // step. `to_pixels` maps a point of the box to device pixels.
   PzCellSteps FollowPixels(const std::function<PzFPoint(PzFPoint3)>& to_pixels) const;
   // The steps that the sub-cells of a cell start at, and then the cell's end: 0 to StepCount.
   std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction, int cell) const;
@@ -103,9 +89,9 @@ class PzBiCubicParser {
   std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;
 
  private:
-  // The values at the corners of a cell's sub-cells between `steps`, with j varying fastest.
-  void SampleCell(const PzBiCubicData& grid, PzByDirection<int> cell,
-                  PzByDirection<std::span<const int>> steps, std::vector<float>& patch) const;
+  // The values at the corners of a cell's kept sub-cells, with j varying fastest.
+  void SampleCell(const PzBiCubicData& grid, const PzCellSteps& steps, PzByDirection<int> cell,
+                  std::vector<float>& patch) const;
   // Of the line `step` steps from the grid's first.
   float Coordinate(GridDirection direction, int step) const;
   // Of a sub-cell, whose kept steps are `kept` in a cell's lists.
@@ -119,22 +105,6 @@ class PzBiCubicParser {
   void AddSteps(GridDirection direction, const std::vector<std::vector<int>>& across,
                 const std::function<PzFPoint(PzFPoint3)>& to_pixels,
                 std::vector<std::vector<int>>& steps) const;
-  // Of the line across `direction` that lies `line` steps from the grid's first the other way, at
-  // point `along` of `direction`.
-  float LineValue(GridDirection direction, int line, int along) const;
-  // Of cell `cell` of `direction`, the device pixels at each step of the curve whose control values
-  // are `control(-1)` to `control(2)`, on the line across at `place`.
-  void CurvePixels(GridDirection direction, int cell, float place,
-                   const std::array<float, 4>& control,
-                   const std::function<PzFPoint(PzFPoint3)>& to_pixels, PzFPoint* pixels) const;
-  // Of a cell's line across, its kept steps and those that the pixels tell from the line between
-  // them; `line` as for LineValue.
-  void LineSteps(const PzCellSteps& steps, GridDirection direction, int cell, int line,
-                 std::vector<int>& kept, std::vector<PzFPoint>& pixels) const;
-  // The sub-cells of a cell whose lines keep steps of their own, as ForEachQuad walks them.
-  struct Strips;
-  void VisitStrips(const PzCellSteps& steps, PzByDirection<int> cell, Strips& strips,
-                   const std::function<void(const PzSurfaceQuad&)>& visit) const;
 
   PzBiCubicData heights_;
   std::optional<PzBiCubicData> second_;

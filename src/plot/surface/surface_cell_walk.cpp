@@ -1,8 +1,6 @@
 #include "plot/surface/surface_cell_walk.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "graphics/solid/surface3d.h"
 
@@ -23,14 +21,9 @@ PzCellSteps FlatStepsShownOn(const PzDs3d& surface, const PzBiCubicParser& parse
 PzCellSteps StepsShownOn(const PzDs3d& surface, const PzBiCubicParser& parser) {
   const std::optional<float> per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
   if (!per_unit || !std::isfinite(*per_unit) || !(*per_unit > 0)) return {};
-  return parser.FollowPixels([&surface, scale = *per_unit](PzFPoint3 point) {
-    return surface.ProjectPoint(point) * scale;
-  });
+  return parser.FollowPixels(
+      [&](PzFPoint3 point) { return surface.ProjectPoint(point) * *per_unit; });
 }
-
-// The corners of the two halves of a sub-cell, as it is cut from its first corner or not.
-constexpr std::array<std::array<int, 3>, 2> kCutFromFirst{{{0, 1, 3}, {3, 2, 0}}};
-constexpr std::array<std::array<int, 3>, 2> kCutFromSecond{{{2, 0, 1}, {1, 3, 2}}};
 
 }  // namespace
 
@@ -39,12 +32,9 @@ bool IsSeenFromAbove(const PzDs3d& surface, float y) {
 }
 
 std::array<PzContourTriangle, 2> PzSurfaceCellWalk::Cell::Triangles() const {
-  std::array<PzContourTriangle, 2> triangles;
-  const auto& halves = cut_from_first_corner ? kCutFromFirst : kCutFromSecond;
-  for (size_t half = 0; half < 2; ++half) {
-    for (size_t k = 0; k < 3; ++k) triangles[half][k] = corners[halves[half][k]];
-  }
-  return triangles;
+  const auto& [c0, c1, c2, c3] = corners;
+  if (cut_from_first_corner) return {{{c0, c1, c3}, {c3, c2, c0}}};
+  return {{{c2, c0, c1}, {c1, c3, c2}}};
 }
 
 PzSurfaceCellWalk::Cell PzSurfaceCellWalk::MakeCell(const PzSurfaceQuad& quad) const {
@@ -60,20 +50,6 @@ PzSurfaceCellWalk::Cell PzSurfaceCellWalk::MakeCell(const PzSurfaceQuad& quad) c
   const auto& [c0, c1, c2, c3] = cell.corners;
   const bool first_is_lower = c1.point.y + c2.point.y >= c3.point.y + c0.point.y;
   cell.cut_from_first_corner = first_is_lower != clipped;
-  // Of a triangle, the half that has both of its one corner's places.
-  if (quad.same_corners) {
-    const auto [a, b] = *quad.same_corners;
-    const auto& halves = cell.cut_from_first_corner ? kCutFromFirst : kCutFromSecond;
-    cell.empty_triangle =
-        std::ranges::count(halves[0], a) + std::ranges::count(halves[0], b) == 2 ? 0 : 1;
-  }
-  if (quad.slope) {
-    std::array<PzFPoint3, 4> s = *quad.slope;
-    for (PzFPoint3& point : s)
-      point.y = std::max(layout_.box.min.y, std::min(point.y, layout_.box.max.y));
-    // Turned as the halves of the sub-cell are, with the normal of its diagonals.
-    cell.slope = {s[0], s[0] + (s[1] - s[2]), s[3]};
-  }
   return cell;
 }
 
@@ -148,7 +124,6 @@ void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
   const Cell cell = MakeCell(quad);
   if (!MayBeHit(cell)) return;
   const auto draw_edge = [&](int from, int to) {
-    if (cell.corners[from].point == cell.corners[to].point) return;
     DrawLine(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
   };
   // A mesh option names the most common kind of line that it shows.
@@ -166,34 +141,25 @@ void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
   const auto [first, second] = cell.Triangles();
   const bool first_edges =
       is_meshed(kAlongI) || (is_meshed(kAlongJ) && !cell.cut_from_first_corner);
-  const bool second_edges = is_meshed(kAlongJ) && cell.cut_from_first_corner;
-  // A triangle's edges all lie on its one half that has an area.
-  std::optional<bool> drawn;
-  if (cell.empty_triangle) {
-    drawn = DrawTriangle(*cell.empty_triangle == 0 ? second : first, cell.slope, paints_nothing,
-                         first_edges || second_edges);
-  }
-  const bool first_drawn =
-      drawn ? *drawn : DrawTriangle(first, cell.slope, paints_nothing, first_edges);
+  const bool first_drawn = DrawTriangle(first, paints_nothing, first_edges);
   if (first_drawn && is_meshed(kAlongI)) draw_edge(0, 1);
   if (first_drawn && is_meshed(kAlongJ) && !cell.cut_from_first_corner) draw_edge(0, 2);
-  const bool second_drawn =
-      drawn ? *drawn : DrawTriangle(second, cell.slope, paints_nothing, second_edges);
+  const bool second_edges = is_meshed(kAlongJ) && cell.cut_from_first_corner;
+  const bool second_drawn = DrawTriangle(second, paints_nothing, second_edges);
   if (second_drawn && second_edges) draw_edge(0, 2);
   if (quad.is_last[kAlongI]) draw_edge(2, 3);
   if (quad.is_last[kAlongJ]) draw_edge(1, 3);
 }
 
-bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle,
-                                     const std::optional<std::array<PzFPoint3, 3>>& slope,
-                                     bool paints_nothing, bool answer_needed) const {
+bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
+                                     bool answer_needed) const {
   const PzSurfaceOptions& options = layout_.settings.options;
   const PzContourMap& contours = layout_.contours;
   const bool with_lines =
       options.style == SurfaceStyle::kLines || options.style == SurfaceStyle::kSolidWithLines;
   if (options.style != SurfaceStyle::kLines) {
-    const std::array<PzFPoint3, 3> corners{triangle[0].point, triangle[1].point, triangle[2].point};
-    const auto& [a, b, c] = slope ? *slope : corners;
+    const PzFPoint3 corners[] = {triangle[0].point, triangle[1].point, triangle[2].point};
+    const auto& [a, b, c] = corners;
     const bool pedestal = options.base == SurfaceBase::kPedestal;
     // Whether the pedestal hides it matters only to what else is drawn.
     if (paints_nothing) {

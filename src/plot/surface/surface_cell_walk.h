@@ -42,8 +42,6 @@ class PzSurfaceCellWalk {
   struct Cell {
     std::array<PzContourVertex, 4> corners;
     bool cut_from_first_corner;
-    std::optional<int> empty_triangle;              // Of a triangle, its half without an area.
-    std::optional<std::array<PzFPoint3, 3>> slope;  // Where it shows another's.
 
     std::array<PzContourTriangle, 2> Triangles() const;
   };
@@ -55,9 +53,7 @@ class PzSurfaceCellWalk {
   void DrawCell(const PzSurfaceQuad& quad) const;
   // False for one that is turned away and hidden by the pedestal, which is found out for one that
   // paints no pixel only where the answer is needed.
-  // Turned and shaded as `slope` where given.
-  bool DrawTriangle(const PzContourTriangle& triangle,
-                    const std::optional<std::array<PzFPoint3, 3>>& slope, bool paints_nothing,
+  bool DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
                     bool answer_needed) const;
 
   // Draws straight, or gathers into `lines_` while a walk draws nothing but lines.

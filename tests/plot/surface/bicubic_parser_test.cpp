@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "plot/surface/surface_data.h"
 #include "support/foundation/printers.h"
@@ -100,13 +98,13 @@ TEST(BiCubicParser, OnPixelsACellKeepsTheStepsThatTheyShowAndWhereItsCurvesTurn)
   const struct {
     float cell_pixels, pixels_per_height;
     size_t quads;
-  } kCases[] = {{100, 1, 7 * 16},
-                {20, 0, 7 * 16},
-                // Half a pixel wide and a hundred high: a rise lies within a pixel of its line, and
-                // a turn keeps its top.
-                {0.5f, 1, 4 * 1 + 3 * 2},
-                {0.5f, 0.001f, 7},
-                {3.5f, 0, 7 * 4}};
+  } kCases[] = {
+      {100, 1, 7 * 16},
+      {20, 0, 7 * 16},
+      // Half a pixel wide and a hundred high: four steps to each rise, eight to each turn.
+      {0.5f, 1, 4 * 4 + 3 * 8},
+      {0.5f, 0.001f, 7},
+      {3.5f, 0, 7 * 4}};
   const std::vector<PzSurfaceQuad> every = Quads(parser);
   const auto top = [](const std::vector<PzSurfaceQuad>& quads) {
     return std::ranges::max(quads, {}, [](const PzSurfaceQuad& quad) { return quad.corners[0].y; })
@@ -159,63 +157,6 @@ TEST(BiCubicParser, OnPixelsTheStepsLeftOutOfARiseLieWithinAPixelOfItsLine) {
       }
     }
     EXPECT_LE(worst, 1.f) << cell_pixels << " pixels to a cell";
-  }
-}
-
-// Noise over cells of a pixel or less each way, whose lines keep steps of their own: on each data
-// line between two cells, both have their corners at the same points, so that no corner of one
-// lies on an edge of the other.
-TEST(BiCubicParser, OnPixelsNeighbouringCellsShareTheirCornersOnEachDataLine) {
-  std::vector<float> values;
-  for (int k = 0; k < 6 * 5; ++k) values.push_back(static_cast<float>((k * 37) % 11) * 10);
-  const struct {
-    float i_pixels, j_pixels;
-  } kCases[] = {{0.5f, 0.3f}, {0.3f, 0.5f}, {0.5f, 40}, {40, 0.3f}};
-  for (const auto& [i_pixels, j_pixels] : kCases) {
-    for (const GridDirection fastest : kGridDirections) {
-      const PzBiCubicParser parser({{6, 5}, values}, {}, kBox, {16, 16}, fastest);
-      const PzCellSteps steps = parser.FollowPixels([&](PzFPoint3 point) {
-        return PzFPoint{
-            point.x * i_pixels / (kBox.Size().x / 5) + point.z * j_pixels / (kBox.Size().z / 4),
-            point.y * 2};
-      });
-      // By direction and data line, the corners on it of the cells before it and after it.
-      PzByDirection<std::map<float, std::array<std::set<std::pair<float, float>>, 2>>> sides;
-      size_t quads = 0;
-      parser.ForEachQuad(
-          [&](const PzSurfaceQuad& quad) {
-            ++quads;
-            for (const GridDirection d : kGridDirections) {
-              const auto place = [&](int corner) {
-                return d == kAlongI ? quad.corners[corner].x : quad.corners[corner].z;
-              };
-              const auto along = [&](int corner) {
-                return std::pair(d == kAlongI ? quad.corners[corner].z : quad.corners[corner].x,
-                                 quad.corners[corner].y);
-              };
-              // The corners at the leading and at the trailing side of this direction.
-              const std::array<std::array<int, 2>, 2> ends =
-                  d == kAlongI ? std::array{std::array{0, 1}, std::array{2, 3}}
-                               : std::array{std::array{0, 2}, std::array{1, 3}};
-              if (quad.leading_edge[d] == GridLineKind::kDataLine) {
-                for (const int corner : ends[0]) sides[d][place(corner)][1].insert(along(corner));
-              }
-              for (const int corner : ends[1]) sides[d][place(corner)][0].insert(along(corner));
-            }
-          },
-          steps);
-      SCOPED_TRACE(testing::Message() << i_pixels << " by " << j_pixels << ", fastest " << fastest);
-      EXPECT_LT(quads, 4u * 5 * 16 * 16) << "the cells keep fewer steps than they have";
-      for (const GridDirection d : kGridDirections) {
-        size_t lines = 0;
-        for (const auto& [place, both] : sides[d]) {
-          if (both[1].empty()) continue;
-          ++lines;
-          EXPECT_EQ(both[0], both[1]) << "the data line at " << place << " across " << d;
-        }
-        EXPECT_EQ(lines, d == kAlongI ? 4u : 3u);
-      }
-    }
   }
 }
 
