@@ -703,6 +703,19 @@ ChartSetting RadiusGrid(int16_t major, int16_t minor, float points) {
   };
 }
 
+// Of the circles of a radar or polar chart's radius axis, the major ones in a solid pen of
+// `major_points` and the minor ones in another colour, `minor_points` wide.
+ChartSetting TwoPenRadiusGrid(int16_t major, int16_t minor, float major_points,
+                              float minor_points) {
+  return [=](Chart& chart) {
+    Divisions(major, minor)(chart);
+    const PzPenRec major_pen = PenOf(PZCH_PEN_SOLID, major_points);
+    PzPenRec minor_pen = PenOf(PZCH_PEN_SOLID, minor_points);
+    minor_pen.color = {0x20, 0x60, 0xC0, 0};
+    Check(PzChSetAxisGrid(chart.Handle(), PZCH_AXIS_Y, 0, &major_pen, &minor_pen));
+  };
+}
+
 // Of every grid line of the X and Y axes.
 ChartSetting GridPens(int16_t style) {
   return [=](Chart& chart) {
@@ -783,6 +796,16 @@ std::vector<TurnedUp> SettingsTurnedUp() {
       };
       add("1000 and 4000 divisions, " + pen, RadiusGrid(100, 100, points));
       add(pen + " over 1000 and 4000 divisions", RadiusGrid(1000, 4000, 0));
+    }
+    // Majors and minors alternate pens, so that no two neighbours share one.
+    for (const auto& [name, major, minor] :
+         {std::tuple{"grid of 3 pixels in two colours", 2.25f, 2.25f},
+          {"grid of 20 and 3 points", 20.f, 3.f}}) {
+      const std::string pens = std::string("solid ") + name;
+      settings.push_back({static_cast<int16_t>(type), 2000, static_cast<int16_t>(columns), noise,
+                          "1000 and 4000 divisions, " + pens,
+                          TwoPenRadiusGrid(1000, 4000, major, minor),
+                          TwoPenRadiusGrid(100, 100, major, minor), 2});
     }
   }
   for (const auto& [name, style] : kBrokenPens) {

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "foundation/geometry/angles.h"
 #include "foundation/geometry/fill_strips.h"
@@ -891,14 +894,18 @@ namespace {
 PzFPoint Magnitudes(PzFPoint radii) { return {std::fabs(radii.x), std::fabs(radii.y)}; }
 
 // Of ellipses about the first's centre, each growing, or each shrinking, from the one before by at
-// most `step` in both radii: how many from the first on.
-size_t BandLength(std::span<const PzEllipse> ellipses, float step) {
+// most the step of `steps` at its index or the one before's, in both radii: how many from the first
+// on.
+size_t BandLength(std::span<const PzEllipse> ellipses,
+                  std::span<const std::optional<float>> steps) {
   const auto sign = [](float value) { return (value > 0) - (value < 0); };
   int direction = 0;
   size_t length = 1;
   for (; length < ellipses.size(); ++length) {
     const PzEllipse &last = ellipses[length - 1], &next = ellipses[length];
     if (next.center.x != ellipses[0].center.x || next.center.y != ellipses[0].center.y) break;
+    if (!steps[length - 1] || !steps[length]) break;
+    const float step = std::min(*steps[length - 1], *steps[length]);
     const PzFPoint grown = Magnitudes(next.radii) - Magnitudes(last.radii);
     if (!(std::fabs(grown.x) <= step && std::fabs(grown.y) <= step)) break;
     const int way_x = sign(grown.x), way_y = sign(grown.y);
@@ -933,15 +940,19 @@ std::optional<float> PzDsGdi2::BandStep(const PzPen& pen) const {
   // Narrower outlines leave gaps between neighbours, and a fill's edge beside them could show.
   constexpr double kNarrowest = 3;
   // A brush of the pen's colour paints as the pen does only where each colour is its own pixels.
-  if (pixels_ == Pixels::kWhole || !upright_ || !true_color_ || !canvas_.Dc() || !pen.IsVisible() ||
-      !pen.IsSolid()) {
+  // A map that stretches one way more than the other paints small outlines as lumps, not as the
+  // ellipses a fill follows.
+  if (pixels_ == Pixels::kWhole || !upright_ || stretch_.least != stretch_.most || !true_color_ ||
+      !canvas_.Dc() || !pen.IsVisible() || !pen.IsSolid()) {
     return std::nullopt;
   }
   const PenSpan span = SpanInPixels(pen);
   // The fill's corners lie on whole units, which must be fine against the pen.
   if (!(span.least >= kNarrowest && stretch_.most * kNarrowest <= span.least)) return std::nullopt;
-  // Neighbours so close overlap by more than a pixel.
-  return static_cast<float>((span.least - 1.5) / stretch_.most);
+  // Neighbours so close overlap by more than a pixel; through a map, where GDI rounds each
+  // outline's corners once more, by two, or single pixels between them may stay unpainted.
+  const double overlap = pixels_ == Pixels::kMapped ? 2 : 1.5;
+  return static_cast<float>((span.least - overlap) / stretch_.most);
 }
 
 bool PzDsGdi2::DrawBand(std::span<const PzEllipse> run, const PzPen& pen) {
@@ -971,13 +982,36 @@ bool PzDsGdi2::DrawBand(std::span<const PzEllipse> run, const PzPen& pen) {
   return Poly(band_, PzBrush(pen.color), PzDefaultPen, /*closed=*/true) && drawn;
 }
 
+bool PzDsGdi2::DrawBandInPens(std::span<const PzEllipse> run, std::span<const PzPen* const> pens) {
+  const size_t count = run.size();
+  if (std::ranges::all_of(pens, [&](const PzPen* pen) { return *pen == *pens[0]; })) {
+    return DrawBand(run, *pens[0]);
+  }
+  bool drawn = true;
+  const auto draw = [&](size_t i) { drawn = Ellipse(run[i], PzDefaultBrush, *pens[i]) && drawn; };
+  for (size_t i = 0; i < 3; ++i) draw(i);
+  if (!PaintRingsAtOnce(run.subspan(3, count - 6), pens.subspan(3, count - 6))) {
+    for (size_t i = 3; i < count - 3; ++i) draw(i);
+  }
+  for (size_t i = count - 3; i < count; ++i) draw(i);
+  return drawn;
+}
+
 // Neighbours whose outlines overlap paint, together, a band between the outlines of those at each
-// end: three at each end are drawn, and a fill that reaches from the second's line to the last
-// but one's, where the outlines of those beside them cover its edges, paints what all between do.
-bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+// end: three at each end are drawn, and between them, in one pen, a fill that reaches from the
+// second's line to the last but one's, where the outlines of those beside them cover its edges,
+// paints what all between do; in several, the pixels of each row take the colour of the last
+// outline that covers them.
+bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses,
+                            std::span<const PzPen* const> pens) {
   // Fewer gain nothing.
   constexpr size_t kShortestBand = 8;
-  const std::optional<float> step = BandStep(pen);
+  band_steps_.clear();
+  for (size_t i = 0; i < pens.size(); ++i) {
+    band_steps_.push_back(i > 0 && *pens[i] == *pens[i - 1] ? band_steps_.back()
+                                                            : BandStep(*pens[i]));
+  }
+  std::span<const std::optional<float>> steps = band_steps_;
   const PzFRect reach = ToFRect(Reach());
   const auto within_reach = [&](const PzEllipse& ellipse) {
     const PzFPoint radii = Magnitudes(ellipse.radii);
@@ -985,15 +1019,17 @@ bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pe
   };
   bool drawn = true;
   while (!ellipses.empty()) {
-    size_t length = step ? BandLength(ellipses, *step) : 1;
+    size_t length = BandLength(ellipses, steps);
     if (length >= kShortestBand && within_reach(ellipses.front()) &&
         within_reach(ellipses[length - 1])) {
-      drawn = DrawBand(ellipses.first(length), pen) && drawn;
+      drawn = DrawBandInPens(ellipses.first(length), pens.first(length)) && drawn;
     } else {
       length = 1;
-      drawn = Ellipse(ellipses.front(), PzDefaultBrush, pen) && drawn;
+      drawn = Ellipse(ellipses.front(), PzDefaultBrush, *pens.front()) && drawn;
     }
     ellipses = ellipses.subspan(length);
+    pens = pens.subspan(length);
+    steps = steps.subspan(length);
   }
   return drawn;
 }
@@ -2048,6 +2084,23 @@ constexpr int64_t kMostRectanglesTried = 64;
 
 }  // namespace
 
+bool PzDsGdi2::CoverImage::Hold(HDC like, PzIPoint least) {
+  if (size.x >= least.x && size.y >= least.y) return true;
+  const PzIPoint grown{std::max(size.x, least.x), std::max(size.y, least.y)};
+  Release();
+  const BITMAPINFO description{{sizeof(BITMAPINFOHEADER), grown.x, -grown.y, 1, 32, BI_RGB}};
+  void* bits = nullptr;
+  dc.Reset(CreateCompatibleDC(like));
+  bitmap.Reset(CreateDIBSection(like, &description, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!dc || !bitmap || !SelectObject(dc.Get(), bitmap.Get())) {
+    Release();
+    return false;
+  }
+  pixels = static_cast<uint32_t*>(bits);
+  size = grown;
+  return true;
+}
+
 bool PzDsGdi2::PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush) {
   const HDC dc = canvas_.Dc();
   if (brush.style != BrushStyle::kSolid || !HoldsEightBitsAColour(dc) ||
@@ -2095,22 +2148,8 @@ bool PzDsGdi2::PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const P
   if (!sample) return false;
 
   CoverImage& image = cover_image_;
-  if (image.size.x < width || image.size.y < height) {
-    const PzIPoint size{static_cast<int32_t>(std::max<int64_t>(image.size.x, width)),
-                        static_cast<int32_t>(std::max<int64_t>(image.size.y, height))};
-    image.Release();
-    const BITMAPINFO description{{sizeof(BITMAPINFOHEADER), size.x, -size.y, 1, 32, BI_RGB}};
-    void* pixels = nullptr;
-    image.dc.Reset(CreateCompatibleDC(dc));
-    image.bitmap.Reset(CreateDIBSection(dc, &description, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!image.dc || !image.bitmap || !SelectObject(image.dc.Get(), image.bitmap.Get())) {
-      image.Release();
-      return false;
-    }
-    image.pixels = static_cast<uint32_t*>(pixels);
-    image.size = size;
-  }
-  if (!BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
+  if (!image.Hold(dc, {static_cast<int32_t>(width), static_cast<int32_t>(height)}) ||
+      !BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
               area.left, area.top, SRCCOPY)) {
     return false;
   }
@@ -2128,6 +2167,113 @@ bool PzDsGdi2::PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const P
   });
   return BitBlt(dc, area.left, area.top, static_cast<int>(width), static_cast<int>(height),
                 image.dc.Get(), 0, 0, SRCCOPY);
+}
+
+// The rings are painted row by row into an image of the area they reach, the last first, each
+// on the pixels that no later ring took: a pixel takes the colour of the last outline that GDI
+// paints over it, but for the rounding of the outlines' edges.
+bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
+                                std::span<const PzPen* const> pens) {
+  const HDC dc = canvas_.Dc();
+  if (rings.empty() || !HoldsEightBitsAColour(dc)) return false;
+  ForgetPainted();
+  std::vector<RingInPixels>& found = rings_in_pixels_;
+  found.clear();
+  double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    const PzIRect box =
+        ToDevice(PzFRect{rings[i].center, rings[i].center}.Inflated(rings[i].radii));
+    POINT corners[2] = {{box.min.x, box.min.y}, {box.max.x, box.max.y}};
+    if (!LPtoDP(dc, corners, 2)) return false;
+    const auto [x0, x1] = std::minmax(corners[0].x, corners[1].x);
+    const auto [y0, y1] = std::minmax(corners[0].y, corners[1].y);
+    const double width = SpanInPixels(*pens[i]).least;
+    const RingInPixels::Pair outer{(x1 - x0) / 2.0, (y1 - y0) / 2.0};
+    const COLORREF color = ToColorRef(pens[i]->color);
+    found.push_back(
+        {{(x0 + x1) / 2.0, (y0 + y1) / 2.0},
+         outer,
+         {outer.x - width, outer.y - width},
+         uint32_t{GetRValue(color)} << 16 | uint32_t{GetGValue(color)} << 8 | GetBValue(color)});
+    left = std::min<double>(left, x0);
+    right = std::max<double>(right, x1);
+    top = std::min<double>(top, y0);
+    bottom = std::max<double>(bottom, y1);
+  }
+  // Pixels are read and put back in the device's own, whatever the map.
+  const int saved = SaveDC(dc);
+  if (saved == 0) return false;
+  const auto restore = [&] { return RestoreDC(dc, saved); };
+  RECT clip;
+  SetLayout(dc, 0);
+  SetMapMode(dc, MM_TEXT);
+  SetGraphicsMode(dc, GM_ADVANCED);
+  ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  RECT area{static_cast<LONG>(std::floor(left)), static_cast<LONG>(std::floor(top)),
+            static_cast<LONG>(std::ceil(right)), static_cast<LONG>(std::ceil(bottom))};
+  if (GetClipBox(dc, &clip) == ERROR) {
+    restore();
+    return false;
+  }
+  if (!IntersectRect(&area, &area, &clip)) return restore();
+  const int64_t width = area.right - area.left, height = area.bottom - area.top;
+  if (width * height > kMostPixelsAtOnce) {
+    restore();
+    return false;
+  }
+  CoverImage& image = cover_image_;
+  if (!image.Hold(dc, {static_cast<int32_t>(width), static_cast<int32_t>(height)}) ||
+      !BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
+              area.left, area.top, SRCCOPY)) {
+    restore();
+    return false;
+  }
+  GdiFlush();
+  // Of each row, the first pixel from each on that no ring took yet, at most the row's end.
+  std::vector<int32_t>& free = free_pixels_;
+  const auto find = [&](int32_t x) {
+    int32_t root = x;
+    while (free[root] != root) root = free[root];
+    while (free[x] != root) x = std::exchange(free[x], root);
+    return root;
+  };
+  for (LONG y = area.top; y < area.bottom; ++y) {
+    uint32_t* const row = image.pixels + static_cast<size_t>(y - area.top) * image.size.x;
+    free.resize(static_cast<size_t>(width) + 1);
+    std::iota(free.begin(), free.end(), 0);
+    // Pixels from `from` to before `to`, in the device's columns.
+    const auto paint = [&](double from, double to, uint32_t color) {
+      const auto first = static_cast<int32_t>(std::clamp<double>(from - area.left, 0, width));
+      const auto end = static_cast<int32_t>(std::clamp<double>(to - area.left, 0, width));
+      for (int32_t x = find(first); x < end; x = find(x + 1)) {
+        row[x] = color;
+        free[x] = x + 1;
+      }
+    };
+    const double dy = y + 0.5;
+    for (size_t i = found.size(); i-- > 0;) {
+      const RingInPixels& ring = found[i];
+      const double across = (dy - ring.center.y) / ring.outer.y;
+      if (!(ring.outer.x > 0 && std::fabs(across) < 1)) continue;
+      // A pixel is the ring's where its centre lies within the outer ellipse and outside the inner.
+      const double outer = ring.outer.x * std::sqrt(1 - across * across);
+      const double in = (dy - ring.center.y) / ring.inner.y;
+      const bool holed = ring.inner.x > 0 && ring.inner.y > 0 && std::fabs(in) < 1;
+      const double inner = holed ? ring.inner.x * std::sqrt(1 - in * in) : 0;
+      const double x = ring.center.x - 0.5;
+      if (!holed) {
+        paint(std::floor(x - outer) + 1, std::ceil(x + outer), ring.color);
+        continue;
+      }
+      paint(std::floor(x - outer) + 1, std::floor(x - inner) + 1, ring.color);
+      paint(std::ceil(x + inner), std::ceil(x + outer), ring.color);
+    }
+  }
+  const bool put = BitBlt(dc, area.left, area.top, static_cast<int>(width),
+                          static_cast<int>(height), image.dc.Get(), 0, 0, SRCCOPY);
+  return restore() && put;
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

@@ -79,7 +79,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // paints a run of ellipses about one centre whose outlines overlap their neighbours' by over a
   // pixel as the three at each end of the run and a fill between them: the same pixels but for
   // edges that move by at most one.
-  bool DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) override;
+  // In several pens, a band's pixels are painted at once on a bitmap of 8 bits a colour.
+  bool DrawEllipses(std::span<const PzEllipse> ellipses,
+                    std::span<const PzPen* const> pens) override;
   // Its angles turn anticlockwise as seen.
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
@@ -245,6 +247,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   std::optional<float> BandStep(const PzPen& pen) const;
   // At least 6 ellipses of one band.
   bool DrawBand(std::span<const PzEllipse> run, const PzPen& pen);
+  bool DrawBandInPens(std::span<const PzEllipse> run, std::span<const PzPen* const> pens);
+  // Paints unfilled ellipses in solid pens, each in turn, on the pixels of a bitmap of 8 bits a
+  // colour, as GDI paints them but for edges that move by a pixel; false, painting nothing, where
+  // it cannot.
+  bool PaintRingsAtOnce(std::span<const PzEllipse> rings, std::span<const PzPen* const> pens);
   // Paints covers of many rectangles in a solid brush at once, where the device's bitmap holds an
   // image of 32 bits a pixel unchanged: the pixels under them are read into `cover_image_`, the
   // rectangles painted there in the colour that GDI paints the first of them in, and the whole put
@@ -298,6 +305,16 @@ class PzDsGdi2 final : public PzDsInteractive {
   mutable std::optional<DrawnEllipse> last_ellipse_;
   // Kept between calls of `DrawBand`.
   PzPointList band_;
+  std::vector<std::optional<float>> band_steps_;
+  struct RingInPixels {
+    struct Pair {
+      double x, y;
+    };
+    Pair center, outer, inner;  // In device pixels.
+    uint32_t color;             // As a bitmap of 8 bits a colour holds it.
+  };
+  std::vector<RingInPixels> rings_in_pixels_;
+  std::vector<int32_t> free_pixels_;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;
@@ -344,6 +361,8 @@ class PzDsGdi2 final : public PzDsInteractive {
     uint32_t* pixels = nullptr;
     PzIPoint size;
 
+    // Makes the bitmap at least so large, like the context's.
+    bool Hold(HDC like, PzIPoint least);
     void Release() {
       dc.Reset();
       bitmap.Reset();

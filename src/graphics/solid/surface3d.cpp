@@ -229,12 +229,15 @@ bool PzDs3d::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen
   return DrawCurvedOutline({ellipse}, std::nullopt, brush, pen);
 }
 
-bool PzDs3d::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
-  if (!IsHeadOn() || FigureNeedsOutline(pen)) return PzDsTx::DrawEllipses(ellipses, pen);
+bool PzDs3d::DrawEllipses(std::span<const PzEllipse> ellipses, std::span<const PzPen* const> pens) {
+  if (!IsHeadOn() ||
+      std::ranges::any_of(pens, [&](const PzPen* pen) { return FigureNeedsOutline(*pen); })) {
+    return PzDsTx::DrawEllipses(ellipses, pens);
+  }
   std::vector<PzEllipse> mapped;
   mapped.reserve(ellipses.size());
   for (const PzEllipse& ellipse : ellipses) mapped.push_back(MapEllipse(ellipse));
-  return target_.DrawEllipses(mapped, pen);
+  return target_.DrawEllipses(mapped, pens);
 }
 
 std::optional<PzFRect> PzDs3d::EllipseBoxOnTarget(const PzEllipse& ellipse,

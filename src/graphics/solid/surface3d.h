@@ -70,7 +70,8 @@ class PzDs3d : public PzDs3dBase {
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   // Hands them to the target together where it is given each whole.
-  bool DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) override;
+  bool DrawEllipses(std::span<const PzEllipse> ellipses,
+                    std::span<const PzPen* const> pens) override;
   // The box, in the target's units, that the target is given an ellipse of the plane in with this
   // pen; nothing where the ellipse goes to it as a figure of corners.
   std::optional<PzFRect> EllipseBoxOnTarget(const PzEllipse& ellipse, const PzPen& pen) const;

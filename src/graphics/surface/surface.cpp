@@ -56,9 +56,11 @@ bool PzDsTx::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzP
   return drawn;
 }
 
-bool PzDsTx::DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen) {
+bool PzDsTx::DrawEllipses(std::span<const PzEllipse> ellipses, std::span<const PzPen* const> pens) {
   bool drawn = true;
-  for (const PzEllipse& ellipse : ellipses) drawn = Ellipse(ellipse, PzDefaultBrush, pen) && drawn;
+  for (size_t i = 0; i < ellipses.size(); ++i) {
+    drawn = Ellipse(ellipses[i], PzDefaultBrush, *pens[i]) && drawn;
+  }
   return drawn;
 }
 

@@ -178,10 +178,11 @@ class PzDsTx : public PzDs {
   // Line draws it, in order: a device of pixels may leave out a line all of whose pixels later
   // lines of the call paint over.
   virtual bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
-  // Unfilled ellipses in one pen, each as Ellipse draws it, in turn. A device of pixels may paint
-  // those whose outlines overlap into one band as fewer figures, whose edges move by at most a
-  // pixel.
-  virtual bool DrawEllipses(std::span<const PzEllipse> ellipses, const PzPen& pen);
+  // Unfilled ellipses, each in the pen of `pens` at its index as Ellipse draws it, in turn. A
+  // device of pixels may paint those whose outlines overlap into one band as fewer figures, whose
+  // edges move by at most a pixel.
+  virtual bool DrawEllipses(std::span<const PzEllipse> ellipses,
+                            std::span<const PzPen* const> pens);
 
   PzError PushClip(const PzIRect& rect) final { return PushClip(ToFRect(rect)); }
   bool Line(PzIPoint from, PzIPoint to, const PzPen& pen) final {

@@ -97,12 +97,14 @@ void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
   const bool one_pen = grid.major_grid_pen == grid.minor_grid_pen;
   std::optional<float> last_major, last_minor;
   std::optional<std::pair<PzPen, float>> last_walked;
-  // Solid circles in one pen go to the surface together, which may paint them as fewer figures.
+  // Solid circles between broken ones go to the surface together, which may paint them as fewer
+  // figures.
   std::vector<PzEllipse> solid_run;
-  PzPen run_pen;
+  std::vector<const PzPen*> run_pens;
   const auto draw_run = [&] {
-    if (!solid_run.empty()) surface.DrawEllipses(solid_run, run_pen);
+    if (!solid_run.empty()) surface.DrawEllipses(solid_run, run_pens);
     solid_run.clear();
+    run_pens.clear();
   };
   ForEachTick(Ticks::kAll, [&](const PzTick& tick) {
     const PzPen& pen = GetGridPen(axis, tick);
@@ -123,8 +125,7 @@ void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
     if (last == std::round(radius)) return;
     last = std::round(radius);
     last_walked.reset();
-    if (pen != run_pen) draw_run();
-    run_pen = pen;
+    run_pens.push_back(&pen);
     solid_run.push_back(CircleOf(tick));
   });
   draw_run();

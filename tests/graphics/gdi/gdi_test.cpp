@@ -1811,6 +1811,51 @@ TEST(GdiSurface, PaintsCirclesOfABrokenPenAlikeOnlyWhereTheirRadiiAreClose) {
 // Unfilled circles in one pen whose boxes fall on the same pixels paint the same pixels. Drawn one
 // after another, a bitmap in the copy operation is given one of each run; a metafile, another
 // operation, or a figure drawn between them has each drawn.
+// A fill follows an ellipse as GDI paints small outlines only through a map that stretches both
+// ways alike; and where GDI rounds each outline through a map, neighbours that overlap by less
+// than two pixels may leave single pixels between them.
+TEST(GdiSurface, PaintsRunsOfWideCirclesAsEachAloneThroughUnevenAndDoubledMaps) {
+  constexpr PzIPoint kSize{200, 200};
+  const struct {
+    const char* name;
+    XFORM map;
+    float pen_pixels;
+    PzFPoint center;
+    float first, step;
+    int count;
+  } kCases[] = {
+      {"squashed", {1, 0, 0, 0.6f, 0, 40}, 24, {72.25f, 81.5f}, 0, 3.25f, 12},
+      {"stretched across", {1.7f, 0, 0, 1, -70, 0}, 24, {72.25f, 81.5f}, 0, 3.25f, 12},
+      {"squashed, thinner", {1, 0, 0, 0.8f, 0, 20}, 6, {100, 100}, 0, 2, 40},
+      {"squashed, from 40", {1, 0, 0, 0.6f, 0, 40}, 24, {100, 100}, 40, 3.25f, 12},
+      {"squashed, from 10", {1, 0, 0, 0.6f, 0, 40}, 24, {100, 100}, 10, 3.25f, 12},
+      {"squashed, 12 px", {1, 0, 0, 0.6f, 0, 40}, 12, {100, 100}, 0, 3.25f, 20},
+      {"plain", {1, 0, 0, 1, 0, 0}, 24, {72.25f, 81.5f}, 0, 3.25f, 12},
+      {"doubled", {2, 0, 0, 2, -100, -100}, 10, {124.75f, 135.25f}, 9.75f, 9.2f, 10},
+  };
+  for (const auto& [name, map, pen_pixels, center, first, step, count] : kCases) {
+    std::vector<PzEllipse> circles;
+    for (int i = 0; i < count; ++i) {
+      const float radius = first + step * static_cast<float>(i);
+      circles.push_back({center, {radius, radius}});
+    }
+    const PzPen pen(PenStyle::kSolid, kRed, pen_pixels * 15);
+    const HostContext context{name, true, map, 0};
+    Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    SetUpAsHost(together, context);
+    SetUpAsHost(alone, context);
+    const std::vector<const PzPen*> pens(circles.size(), &pen);
+    EXPECT_TRUE(together.surface.DrawEllipses(circles, pens));
+    for (const PzEllipse& circle : circles) {
+      EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
+    }
+    int moved = 0, moved_back = 0;
+    const int extra = DifferingBeyondAnEdge(together, alone, kSize, moved);
+    const int missing = DifferingBeyondAnEdge(alone, together, kSize, moved_back);
+    EXPECT_EQ(extra + missing, 0) << name;
+  }
+}
+
 TEST(GdiSurface, GivesCirclesOnTheSamePixelsOnceInTheCopyOperation) {
   constexpr int kSize = 200, kCircles = 40;
   const auto circle = [](PzDsGdi2& surface, int i, const PzPen& pen) {
@@ -1904,7 +1949,8 @@ TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
         Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
         SetUpAsHost(together, context);
         SetUpAsHost(alone, context);
-        EXPECT_TRUE(together.surface.DrawEllipses(circles, pen));
+        const std::vector<const PzPen*> pens(circles.size(), &pen);
+        EXPECT_TRUE(together.surface.DrawEllipses(circles, pens));
         for (const PzEllipse& circle : circles) {
           EXPECT_TRUE(alone.surface.Ellipse(circle, PzDefaultBrush, pen));
         }
@@ -1915,7 +1961,7 @@ TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
         if (std::string_view(context.name) != "plain") continue;
         Canvas canvas(kSize.x, kSize.y);
         const int handed =
-            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pen); });
+            CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pens); });
         const int handed_alone = CornersHanded(canvas, [&] {
           for (const PzEllipse& circle : circles) {
             canvas.surface.Ellipse(circle, PzDefaultBrush, pen);
@@ -1927,8 +1973,73 @@ TEST(GdiSurface, PaintsCirclesWhoseWideOutlinesOverlapAsOneBand) {
           EXPECT_EQ(handed, handed_alone);
         }
         EXPECT_EQ(CountRecords(META_ELLIPSE,
-                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pen); }),
+                               [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pens); }),
                   count);
+      }
+    }
+  }
+}
+
+// Circles as a round grid with majors and minors in different solid pens hands them over, one major
+// to four minors: drawn together, each pixel takes the colour of the last outline that paints it,
+// as when each is drawn alone, but for edges that move by a pixel, in the host's contexts too. GDI
+// gets the few at each end of a band; a metafile gets every circle.
+TEST(GdiSurface, PaintsCirclesInAlternatingWidePensAsEachDrawnAlone) {
+  struct Run {
+    PzFPoint center;
+    float first, step;
+    int count;
+  };
+  const Run kRuns[] = {{{100, 100}, 2, 0.3f, 300}, {{99.5f, 100.5f}, 95, -0.7f, 120}};
+  const std::pair<int, int> kWidths[] = {{3, 3}, {4, 4}, {20, 20}, {20, 3}, {3, 4}};
+  for (const PzIPoint size : {PzIPoint{200, 200}, PzIPoint{201, 199}}) {
+    const std::vector<HostContext> contexts = ContextsAbout(size);
+    for (const auto& [major_pixels, minor_pixels] : kWidths) {
+      const PzPen major(PenStyle::kSolid, kBlue, static_cast<float>(major_pixels * 15));
+      const PzPen minor(PenStyle::kSolid, kRed, static_cast<float>(minor_pixels * 15));
+      for (const auto& [center, first, step, count] : kRuns) {
+        std::vector<PzEllipse> circles;
+        std::vector<const PzPen*> pens;
+        for (int i = 0; i < count; ++i) {
+          const float radius = first + step * static_cast<float>(i);
+          circles.push_back({center, {radius, radius}});
+          pens.push_back(i % 5 == 0 ? &major : &minor);
+        }
+        for (const HostContext& context : contexts) {
+          SCOPED_TRACE(testing::Message()
+                       << size.x << "x" << size.y << ", " << major_pixels << " and " << minor_pixels
+                       << " px, from " << first << " by " << step << ", " << context.name);
+          Canvas together(size.x, size.y), alone(size.x, size.y);
+          SetUpAsHost(together, context);
+          SetUpAsHost(alone, context);
+          EXPECT_TRUE(together.surface.DrawEllipses(circles, pens));
+          for (size_t i = 0; i < circles.size(); ++i) {
+            EXPECT_TRUE(alone.surface.Ellipse(circles[i], PzDefaultBrush, *pens[i]));
+          }
+          // GDI rounds each outline's edges a pixel this way or that, so that a stripe narrower
+          // than a pixel, where an earlier outline shows between later ones, breaks off here and
+          // there: such stripes move by a pixel, and a few of their pixels by more.
+          int moved = 0;
+          const int painted = alone.Count(kRed) + alone.Count(kBlue);
+          EXPECT_LT(DifferingBeyondAnEdge(together, alone, size, moved), painted / 100);
+          EXPECT_LT(DifferingBeyondAnEdge(alone, together, size, moved), painted / 50);
+          EXPECT_NEAR(together.Count(kBlue), alone.Count(kBlue), painted / 20);
+          EXPECT_NEAR(together.Count(kRed), alone.Count(kRed), painted / 20);
+          EXPECT_GT(painted, 2000);
+          if (std::string_view(context.name) != "plain") continue;
+          Canvas canvas(size.x, size.y);
+          const int handed =
+              CornersHanded(canvas, [&] { canvas.surface.DrawEllipses(circles, pens); });
+          const int handed_alone = CornersHanded(canvas, [&] {
+            for (size_t i = 0; i < circles.size(); ++i) {
+              canvas.surface.Ellipse(circles[i], PzDefaultBrush, *pens[i]);
+            }
+          });
+          EXPECT_LT(handed, handed_alone / 4);
+          EXPECT_EQ(CountRecords(META_ELLIPSE,
+                                 [&](PzDsGdi2& surface) { surface.DrawEllipses(circles, pens); }),
+                    count);
+        }
       }
     }
   }
