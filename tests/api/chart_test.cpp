@@ -1,5 +1,6 @@
 // Handles, windows, copies and events.
 
+#include <chrono>
 #include <climits>
 #include <map>
 #include <set>
@@ -459,6 +460,70 @@ TEST(Parts, OfARibbonAreFoundWhereItIsDrawnWhateverItsPen) {
     EXPECT_GT(tried, 10) << width;
     drawn = pixels;
   }
+}
+
+// A click on a smoothed surface in a window is tested at the steps that the window's pixels show:
+// it finds the part that every step finds, in a small part of the time that every step takes.
+// Every step of 32 by 32 took a second a click here, 250 times a click on the surface unsmoothed.
+// The points lie across the middle and along a diagonal, from outside the plot over the axes and
+// the edges of the surface into it.
+TEST(Parts, OfASmoothedSurfaceAreFoundWhereTheyAreShownAndInTime) {
+  constexpr int16_t kRows = 2000, kColumns = 6;
+  std::array<HostedChart, 2> charts;  // Unsmoothed, smoothed.
+  for (HostedChart& chart : charts) {
+    PzChSetChartType(chart, PZCH_TYPE_SURFACE);
+    PzChSetSize(chart, 1, 1, kRows, kColumns);
+    for (int16_t row = 1; row <= kRows; ++row) {
+      for (int16_t column = 1; column <= kColumns; ++column) {
+        const unsigned noise = (row * 2654435761u + column * 40503u) >> 8 & 63;
+        PzChSetData(chart, row, column, noise, PZCH_FALSE);
+      }
+    }
+  }
+  PzChSetElevationOptions(charts[1], PZCH_FALSE, 32, 32);
+  const auto part_at = [](PzChHandle chart, PzIPointRec point) {
+    Part part{-1};
+    PzChPointToChartPart(chart, &point, &part[0], &part[1], &part[2], &part[3], &part[4]);
+    return part;
+  };
+  const struct {
+    PzIPointRec point;
+    Part part;
+  } kCases[] = {{{5, 150}, {PZCH_PART_CHART}},     {{5, 8}, {PZCH_PART_CHART}},
+                {{25, 150}, {PZCH_PART_PLOT}},     {{25, 23}, {PZCH_PART_PLOT}},
+                {{45, 150}, {PZCH_PART_PLOT}},     {{45, 37}, {PZCH_PART_PLOT}},
+                {{65, 150}, {PZCH_PART_PLOT}},     {{65, 52}, {PZCH_PART_PLOT}},
+                {{85, 150}, {PZCH_PART_PLOT}},     {{85, 66}, {PZCH_PART_PLOT}},
+                {{105, 150}, {PZCH_PART_PLOT}},    {{105, 81}, {PZCH_PART_PLOT}},
+                {{125, 150}, {PZCH_PART_AXIS}},    {{125, 95}, {PZCH_PART_PLOT}},
+                {{145, 150}, {PZCH_PART_PLOT}},    {{145, 110}, {PZCH_PART_PLOT}},
+                {{165, 150}, {PZCH_PART_AXIS}},    {{165, 124}, {PZCH_PART_PLOT}},
+                {{185, 150}, {PZCH_PART_AXIS}},    {{185, 139}, {PZCH_PART_AXIS}},
+                {{205, 150}, {PZCH_PART_AXIS}},    {{205, 153}, {PZCH_PART_AXIS}},
+                {{225, 150}, {PZCH_PART_PLOT}},    {{225, 168}, {PZCH_PART_AXIS}},
+                {{245, 150}, {PZCH_PART_PLOT}},    {{265, 150}, {PZCH_PART_AXIS}},
+                {{265, 197}, {PZCH_PART_PLOT}},    {{285, 150}, {PZCH_PART_PLOT}},
+                {{285, 211}, {PZCH_PART_AXIS, 2}}, {{305, 150}, {PZCH_PART_AXIS_LABEL, 2, 1, 1, 1}},
+                {{305, 226}, {PZCH_PART_PLOT}},    {{325, 150}, {PZCH_PART_PLOT}},
+                {{325, 240}, {PZCH_PART_PLOT}},    {{345, 150}, {PZCH_PART_PLOT}},
+                {{345, 255}, {PZCH_PART_PLOT}},    {{365, 150}, {PZCH_PART_PLOT}},
+                {{365, 269}, {PZCH_PART_PLOT}},    {{385, 150}, {PZCH_PART_CHART}},
+                {{385, 284}, {PZCH_PART_CHART}}};
+  for (const auto& [point, part] : kCases) {
+    EXPECT_EQ(part_at(charts[1], point), part) << point.x << ", " << point.y;
+  }
+
+  const PzIPointRec centre{HostedChart::kWidth / 2, HostedChart::kHeight / 2};
+  std::array<double, 2> best{1e9, 1e9};
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < charts.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      part_at(charts[i], centre);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      best[i] = std::min(best[i], took.count());
+    }
+  }
+  EXPECT_LT(best[1], 100 * best[0] + 0.05) << best[0] << " s unsmoothed";
 }
 
 // Stacked, so that the bar on top draws the labels of those below it.

@@ -161,6 +161,29 @@ TEST(Drawing, ANumberThatIsNoCodeDrawsAsTheDefault) {
   }
 }
 
+// A radius axis draws its circles in the grid pens it is given, as a flat chart's value axis does
+// its lines, and answers them back.
+TEST(Drawing, GridLinesTakeTheColoursOfTheirPens) {
+  constexpr uint32_t kMajor = 0x2468ac, kMinor = 0x13579b;
+  const PzPenRec major{
+      PZCH_PEN_SOLID, PZCH_JOIN_ROUND, PZCH_CAP_ROUND, {0x24, 0x68, 0xac, 0}, 0, 1, 10};
+  PzPenRec minor = major;
+  minor.color = {0x13, 0x57, 0x9b, 0};
+  for (const int16_t type : {PZCH_TYPE_RADAR, PZCH_TYPE_POLAR, PZCH_TYPE_LINE_2D}) {
+    HostedChart chart;
+    ASSERT_EQ(PzChSetChartType(chart, type), PZCH_OK);
+    ASSERT_EQ(PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 100, 4, 2), PZCH_OK);
+    ASSERT_EQ(PzChSetAxisGrid(chart, PZCH_AXIS_Y, 0, &major, &minor), PZCH_OK);
+    PzPenRec major_back{}, minor_back{};
+    ASSERT_EQ(PzChGetAxisGrid(chart, PZCH_AXIS_Y, 0, &major_back, &minor_back), PZCH_OK);
+    EXPECT_EQ(major_back.color.blue, 0xac) << type;
+    EXPECT_EQ(minor_back.color.blue, 0x9b) << type;
+    const std::vector<uint32_t> pixels = AtOwnSize(chart);
+    EXPECT_GT(std::ranges::count(pixels, kMajor), 20) << type;
+    EXPECT_GT(std::ranges::count(pixels, kMinor), 20) << type;
+  }
+}
+
 TEST(Drawing, AChartWithoutAWindowHasOnlyTheSizeItIsLaidOutFor) {
   PzChHandle chart;
   PzChNew(&chart, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/geometry/point_list.h"
@@ -32,6 +33,11 @@ class PzPickSurface final : public PzDsTx {
 
   bool IsDevice() const override { return imitated_.IsDevice(); }
   PzIPoint GetResolution() const override { return imitated_.GetResolution(); }
+  // That of the device the chart is shown on, so that what is thinned for its pixels is hit where
+  // they show it.
+  std::optional<float> DevicePixelsPerUnit() const override {
+    return imitated_.DevicePixelsPerUnit();
+  }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
