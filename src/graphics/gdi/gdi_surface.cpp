@@ -452,6 +452,14 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
          std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.y, first.y); });
 }
 
+// GDI gets the corners as ToDevice leaves them, in any mode.
+bool PzDsGdi2::MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const {
+  static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));
+  return GetDeviceMap()
+      .MapAll(points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()))
+      .has_value();
+}
+
 // A wide pen costs GDI much for every line, however short.
 bool PzDsGdi2::DrawWideLines(std::span<const PzFRect> segments, const PzPen& pen) {
   ForgetPainted();

@@ -70,6 +70,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool DrawWalls(std::span<const PzWall> walls) override;
   // As Poly leaves the corners, on any device.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
+  bool MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out an unfilled ellipse whose box
   // falls on the same device pixels in the same pen as the one drawn just before it, with nothing

@@ -219,6 +219,10 @@ class PzDs3d : public PzDs3dBase {
   std::vector<PzFPoint> glyph_points_;  // Of one run of a glyph's outline, projected.
   std::vector<PzFPoint> line_ends_;
   std::array<std::vector<PzFPoint3>, 2> rings_;
+  std::pair<int, float> unit_ring_of_{};  // The step and the sweep of
+  std::vector<PzFPoint3> unit_ring_;      // a ring of radius 1, the same for many solids.
+  std::vector<PzFPoint> seen_rings_;      // Both, projected,
+  std::vector<PzIPoint> device_rings_;    // and as they reach the device.
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;

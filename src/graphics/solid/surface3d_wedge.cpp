@@ -1,7 +1,9 @@
 // Pie slices, prisms, cylinders and cones.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "foundation/geometry/angles.h"
 #include "graphics/solid/surface3d.h"
@@ -53,29 +55,91 @@ class PzDs3d::Prism {
 
   int ChartStep() const { return PzArcSteps(1, std::max(style_.step, 0)); }
 
-  // The chart's sides, or fewer where the pixels show no more.
-  int Step() const {
-    const int step = ChartStep();
+  // The widest side in degrees whose rim lies within a pixel of its arc, or nothing where the
+  // target does not tell its pixels.
+  std::optional<float> WidestSide() const {
     const auto bottom = surface_.PixelRadius(bottom_.center, 1);
     const auto top = surface_.PixelRadius(top_.center, std::abs(style_.top_ratio));
-    if (!bottom || !top) return step;
-    return PzCoarserStep(step,
-                         static_cast<int>(kFullTurn) / PzSidesToShow(std::max(*bottom, *top)));
+    if (!bottom || !top) return std::nullopt;
+    return kFullTurn / static_cast<float>(PzSidesToShow(std::max(*bottom, *top)));
   }
 
   void BuildRings() {
-    const int step = Step();
+    const int step = ChartStep();
     for (End* end : {&bottom_, &top_}) {
       end->ring.clear();
       end->rim.Clear();
     }
-    for (float next = 0;; next += step) {
-      const float angle = std::min(next, sweep_);
-      const PzFPoint3 point{PzCosDeg(angle), PzSinDeg(angle), 0};
+    std::vector<PzFPoint3>& unit = surface_.unit_ring_;
+    if (const std::pair key{step, sweep_}; unit.empty() || surface_.unit_ring_of_ != key) {
+      unit.clear();
+      for (float next = 0;; next += step) {
+        const float angle = std::min(next, sweep_);
+        unit.push_back({PzCosDeg(angle), PzSinDeg(angle), 0});
+        if (next >= sweep_) break;
+      }
+      surface_.unit_ring_of_ = key;
+    }
+    for (const PzFPoint3& point : unit) {
       bottom_.ring.push_back(point);
       top_.ring.push_back(point * style_.top_ratio + top_.center);
-      if (next >= sweep_) return;
     }
+    if (const auto widest = WidestSide(); widest && *widest > static_cast<float>(step)) {
+      JoinSidesThatPaintNothing(static_cast<size_t>(*widest / static_cast<float>(step)));
+    }
+  }
+
+  // Of the chart's sides, keeps each that paints a pixel as it is, and joins runs of those that
+  // paint none into one side that paints none either, of at most `most` sides, so that its rims
+  // stay within a pixel of theirs. The sides then paint the pixels that all of them would, in
+  // the shades of the sides that show there.
+  void JoinSidesThatPaintNothing(size_t most) {
+    const size_t count = bottom_.ring.size();
+    std::vector<PzFPoint>& seen = surface_.seen_rings_;
+    std::vector<PzIPoint>& device = surface_.device_rings_;
+    seen.resize(2 * count);
+    device.resize(2 * count);
+    for (size_t i = 0; i < count; ++i) {
+      seen[i] = surface_.ProjectPoint(bottom_.ring[i]);
+      seen[count + i] = surface_.ProjectPoint(top_.ring[i]);
+    }
+    if (!surface_.target_.MapCorners(seen, device)) return;
+    // Most sides that paint nothing end where they start.
+    const auto same_ends = [&](size_t from, size_t to) {
+      return device[from] == device[to] && device[count + from] == device[count + to];
+    };
+    const auto paints_nothing = [&](size_t from, size_t to) {
+      const PzIPoint corners[] = {device[from], device[to], device[count + to],
+                                  device[count + from]};
+      const PzIPoint* other =
+          std::find_if(corners + 1, std::end(corners), [&](PzIPoint p) { return p != corners[0]; });
+      return other == std::end(corners) || std::all_of(other, std::end(corners), [&](PzIPoint p) {
+               return p == corners[0] || p == *other;
+             });
+    };
+    // The points kept so far are the first of the rings; the last of them starts the side that
+    // is being joined.
+    size_t kept = 1;
+    size_t start = 0;
+    const auto keep = [&](size_t point) {
+      bottom_.ring[kept] = bottom_.ring[point];
+      top_.ring[kept++] = top_.ring[point];
+      start = point;
+    };
+    for (size_t end = 1; end < count; ++end) {
+      const bool unmoved = same_ends(end - 1, end);
+      const bool side_paints = !unmoved && !paints_nothing(end - 1, end);
+      if (end - 1 > start) {
+        // A side whose ends stay where they are leaves a joined side as it was.
+        const bool joins = unmoved || (!side_paints && paints_nothing(start, end));
+        if (joins && end - start <= most) continue;
+        keep(end - 1);
+      }
+      if (side_paints) keep(end);
+    }
+    if (start + 1 < count) keep(count - 1);
+    bottom_.ring.resize(kept);
+    top_.ring.resize(kept);
   }
 
   // Side i lies between the points i - 1 and i of the rings.

@@ -150,6 +150,11 @@ class PzDsTx : public PzDs {
   // Whether these corners, in this surface's units, all fall in one column or in one row of the
   // device's pixels: where there are such pixels, and it can be told.
   virtual bool InOnePixelColumnOrRow(std::span<const PzFPoint>) const { return false; }
+  // Into `corners`, which is as long, the points of the device at which figures with these
+  // corners, in this surface's units, reach it, where it can be told. A fill whose corners fall
+  // on one or two of them paints no pixel, however the device maps them on: its edges run there
+  // and back.
+  virtual bool MapCorners(std::span<const PzFPoint>, std::span<PzIPoint>) const { return false; }
   virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
   virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
   virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;

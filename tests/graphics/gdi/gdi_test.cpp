@@ -389,6 +389,39 @@ TEST(GdiSurface, KnowsFiguresInOneColumnOrRowOnEveryDevice) {
   DeleteMetaFile(CloseMetaFile(metafile.ReleaseHDC()));
 }
 
+// The corners of a fill as they reach the device: one whose corners fall on two of them paints no
+// pixel, however the context maps them, so a solid may leave out sides that come to that.
+TEST(GdiSurface, MapsTheCornersOfFillsAsTheyReachTheDevice) {
+  const struct {
+    XFORM transform;
+    DWORD layout;
+  } kContexts[] = {{{1, 0, 0, 1, 0, 0}, 0},
+                   {{0.94f, 0.34f, -0.34f, 0.94f, 8, 0}, 0},
+                   {{0.5f, 0, 0, 0.5f, 0.25f, 0.75f}, 0},
+                   {{1, 0, 0, 1, 0, 0}, LAYOUT_RTL}};
+  const PzPointList kThin = {{3.2f, 2.1f}, {3.7f, 2.8f}, {20.9f, 25.5f}, {20.1f, 25.2f}};
+  const PzPointList kWide = {{3.2f, 2.1f}, {7.7f, 2.8f}, {20.9f, 25.5f}, {20.1f, 25.2f}};
+  for (const auto& [transform, layout] : kContexts) {
+    for (const PzPointList* figure : {&kThin, &kWide}) {
+      Canvas canvas(32, 32);
+      SetLayout(canvas.Dc(), layout);
+      SetGraphicsMode(canvas.Dc(), GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &transform));
+      canvas.surface.OffsetOrigin({1, 0});
+      std::vector<PzIPoint> corners(4);
+      ASSERT_TRUE(canvas.surface.MapCorners(figure->First(), corners));
+      EXPECT_EQ(corners[0], (PzIPoint{4, 2}));
+      std::ranges::sort(corners, {}, [](PzIPoint p) { return std::pair(p.x, p.y); });
+      const bool two_points = std::ranges::unique(corners).begin() - corners.begin() == 2;
+      EXPECT_EQ(two_points, figure == &kThin);
+      ASSERT_TRUE(canvas.surface.Polygon(*figure, PzBrush(kBlack), PzDefaultPen));
+      EXPECT_EQ(canvas.Count(kBlack) == 0, two_points) << transform.eM12 << ' ' << layout;
+    }
+  }
+  std::vector<PzIPoint> corners(1);
+  EXPECT_FALSE(Canvas(4, 4).surface.MapCorners(std::vector<PzFPoint>{{1e20f, 0}}, corners));
+}
+
 // A solid pen frames a figure inside its box. One wider than the box leaves no figure within it,
 // and GDI drawing that wrote past the end of its memory, which ended the process then or later.
 TEST(GdiSurface, FillsAnArcWhosePenIsWiderThanItsBox) {

@@ -338,6 +338,45 @@ TEST(Surface3d, ShadesTheSeamOfAFewSidedCylinderAsItsOwnSides) {
   }
 }
 
+// However few sides a round solid gets on a device of pixels, the sides that paint a pixel are
+// those that every side would give, in their corners and shades: on a bar narrower than a pixel,
+// the shade of the side that covers a pixel is all that shows of it.
+TEST(Surface3d, KeepsTheSidesOfARoundSolidThatPaintAPixel) {
+  const struct {
+    float pixels_per_unit, shift;  // The shift in pixels.
+    int step;
+  } kCases[] = {{0.0004f, 0.3f, 1},
+                {0.0004f, 0.9f, 1},
+                {0.002f, 0.5f, 1},
+                {0.02f, 0.2f, 1},
+                {0.0004f, 0.5f, 12}};
+  for (const auto& [pixels_per_unit, shift, step] : kCases) {
+    const auto painting_sides = [&](bool thinned) {
+      Scene scene;
+      if (thinned) scene.target.pixels_per_unit = pixels_per_unit;
+      scene.Look(Projection::kParallel, 20, 30);
+      const PzScopedTransform placed(scene.surface,
+                                     Translation({shift / pixels_per_unit, 0, 0}) * RotationX(90));
+      EXPECT_TRUE(scene.surface.Wedge3(kDisc, 40000, kFill, PzDefaultPen, {1, step}));
+      scene.target.pixels_per_unit = pixels_per_unit;
+      std::vector<std::pair<PzColor, std::vector<PzIPoint>>> sides;
+      for (const Drawn& facet : scene.target.All(Shape::kPolygon)) {
+        if (facet.points.size() != 4) continue;  // A ring face.
+        std::vector<PzIPoint> pixels;
+        for (const PzFPoint point : facet.points) pixels.push_back(scene.target.DevicePixel(point));
+        std::vector<PzIPoint> distinct = pixels;
+        std::ranges::sort(distinct, {}, [](PzIPoint p) { return std::pair(p.x, p.y); });
+        if (std::ranges::unique(distinct).begin() - distinct.begin() <= 2) continue;
+        sides.emplace_back(facet.brush.foreground, pixels);
+      }
+      return sides;
+    };
+    const auto every_side = painting_sides(false);
+    EXPECT_FALSE(every_side.empty()) << pixels_per_unit << " " << shift;
+    EXPECT_EQ(painting_sides(true), every_side) << pixels_per_unit << " " << shift;
+  }
+}
+
 TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
   for (const bool caps : {false, true}) {
     Scene scene;

@@ -78,6 +78,16 @@ class RecordingSurface final : public PzDsInteractive {
     return std::ranges::all_of(corners, [&](PzFPoint c) { return same(c.x, first.x); }) ||
            std::ranges::all_of(corners, [&](PzFPoint c) { return same(c.y, first.y); });
   }
+  // With `pixels_per_unit`, each corner floored to the pixel that holds it.
+  bool MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const override {
+    if (!pixels_per_unit) return false;
+    for (size_t i = 0; i < points.size(); ++i) corners[i] = DevicePixel(points[i]);
+    return true;
+  }
+  PzIPoint DevicePixel(PzFPoint point) const {
+    return {static_cast<int32_t>(std::floor(point.x * *pixels_per_unit)),
+            static_cast<int32_t>(std::floor(point.y * *pixels_per_unit))};
+  }
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   bool Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) override;
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
