@@ -1320,10 +1320,21 @@ class PixelBits {
 
 }  // namespace
 
+std::optional<PzIRect> PzDsGdi2::WithinClip(const PzIRect& box) {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip) return std::nullopt;
+  PzIRect within = box;
+  within.ClipTo({{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}});
+  if (within.min.x > within.max.x || within.min.y > within.max.y) return std::nullopt;
+  return within;
+}
+
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
 size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
-  std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
+  const std::optional<PzIRect> clip = WithinClip(box);
+  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
+  bool all_marked = true;
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
   POINT last_from = lines[0], last_to = lines[1];
@@ -1334,17 +1345,18 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     last_to = to;
     if (again) continue;
     bool paints_new = false;
-    if (painted) {
+    if (painted && clip->Contains({from.x, from.y}) && clip->Contains({to.x, to.y})) {
       WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                    painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
       paints_new = !SamePixel(from, to);
+      all_marked = all_marked && !paints_new;
     }
     if (!paints_new) continue;
     lines[kept++] = from;
     lines[kept++] = to;
   }
-  if (!painted) return kept;
+  if (!painted || !all_marked) return kept;
   row_runs_.clear();
   const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
     row_runs_.push_back(from);
@@ -1520,11 +1532,17 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
-  std::optional<PixelBits> painted = box ? PixelBits::For(*box, painted_by_lines_) : std::nullopt;
+  const std::optional<PzIRect> clip = box ? WithinClip(*box) : std::nullopt;
+  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
   if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
+    if (!clip->Contains({from.x, from.y}) || !clip->Contains({to.x, to.y})) {
+      lines_kept_[line] = true;
+      continue;
+    }
     bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
     WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                  painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
