@@ -2224,33 +2224,19 @@ bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
     bottom = std::max<double>(bottom, y1);
   }
   // Pixels are read and put back in the device's own, whatever the map.
-  const int saved = SaveDC(dc);
-  if (saved == 0) return false;
-  const auto restore = [&] { return RestoreDC(dc, saved); };
+  const PzGdiCanvas::DevicePixels device(canvas_);
+  if (!device) return false;
   RECT clip;
-  SetLayout(dc, 0);
-  SetMapMode(dc, MM_TEXT);
-  SetGraphicsMode(dc, GM_ADVANCED);
-  ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
-  SetWindowOrgEx(dc, 0, 0, nullptr);
-  SetViewportOrgEx(dc, 0, 0, nullptr);
   RECT area{static_cast<LONG>(std::floor(left)), static_cast<LONG>(std::floor(top)),
             static_cast<LONG>(std::ceil(right)), static_cast<LONG>(std::ceil(bottom))};
-  if (GetClipBox(dc, &clip) == ERROR) {
-    restore();
-    return false;
-  }
-  if (!IntersectRect(&area, &area, &clip)) return restore();
+  if (GetClipBox(dc, &clip) == ERROR) return false;
+  if (!IntersectRect(&area, &area, &clip)) return true;
   const int64_t width = area.right - area.left, height = area.bottom - area.top;
-  if (width * height > kMostPixelsAtOnce) {
-    restore();
-    return false;
-  }
+  if (width * height > kMostPixelsAtOnce) return false;
   CoverImage& image = cover_image_;
   if (!image.Hold(dc, {static_cast<int32_t>(width), static_cast<int32_t>(height)}) ||
       !BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
               area.left, area.top, SRCCOPY)) {
-    restore();
     return false;
   }
   GdiFlush();
@@ -2294,9 +2280,8 @@ bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
       paint(std::ceil(x + inner), std::ceil(x + outer), ring.color);
     }
   }
-  const bool put = BitBlt(dc, area.left, area.top, static_cast<int>(width),
-                          static_cast<int>(height), image.dc.Get(), 0, 0, SRCCOPY);
-  return restore() && put;
+  return BitBlt(dc, area.left, area.top, static_cast<int>(width), static_cast<int>(height),
+                image.dc.Get(), 0, 0, SRCCOPY);
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both
