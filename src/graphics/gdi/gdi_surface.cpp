@@ -2002,7 +2002,8 @@ std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
 }
 
 // Where the map only moves the units by whole pixels, as the identity in the advanced graphics
-// mode does: by how much.
+// mode does: by how much. Nothing where the corners that the device map reaches would move out of
+// the range of pixels; GDI maps those itself.
 std::optional<POINT> ReadShift(HDC dc) {
   XFORM transform;
   if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &transform)) {
@@ -2015,6 +2016,10 @@ std::optional<POINT> ReadShift(HDC dc) {
   }
   POINT origin{0, 0};
   if (!LPtoDP(dc, &origin, 1)) return std::nullopt;
+  const auto within = [](LONG shift) {
+    return std::abs(int64_t{shift}) <= int64_t{INT32_MAX} - kMaxCoordinate;
+  };
+  if (!within(origin.x) || !within(origin.y)) return std::nullopt;
   return origin;
 }
 
