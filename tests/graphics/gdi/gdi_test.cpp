@@ -977,13 +977,17 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
       CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
-// Grid lines side by side in sub-pixel steps, guide lines of many lengths from one baseline, and
-// lines at a slant.
+// Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
+// from one baseline, and lines at a slant.
 std::vector<PzFPoint> CrowdedDashedLines() {
   std::vector<PzFPoint> ends;
   for (int i = 0; i < 300; ++i) {
     const float y = 20 + i * 0.4f;
     ends.insert(ends.end(), {PzFPoint{20, y}, PzFPoint{380, y}});
+  }
+  for (int i = 0; i < 450; ++i) {
+    const float x = 165 + i * 0.45f;
+    ends.insert(ends.end(), {PzFPoint{x, 147.5f}, PzFPoint{x, 187.5f}});
   }
   for (int i = 0; i < 600; ++i) {
     const float x = 20 + i * 0.6f;
