@@ -1802,17 +1802,32 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     // Where all lines have the same pieces, the dots of one piece of all of them paint what those
     // of another piece of the same size along the lines paint, moved along: the runs of the first
     // of each size are kept and painted again for the others.
+    // Their dashes, too, are filled over the same lines each time: those between two that lie too
+    // far apart for one fill.
     const bool same_pieces = line_pieces.front() == line_pieces.back();
     struct DotColumn {
       int32_t at, size;  // Along the lines, in device pixels.
       std::vector<DotRun> painted;
     };
     std::vector<DotColumn> dot_columns;
+    std::vector<std::pair<size_t, size_t>> fills;  // The first and last line of each.
+    for (size_t i = 0; same_pieces && i < line_pieces.size(); ++i) {
+      if (fills.empty() || aligned[first + i].across - aligned[first + fills.back().second].across >
+                               widest_fill_gap) {
+        fills.emplace_back(i, i);
+      } else {
+        fills.back().second = i;
+      }
+    }
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
+      if (same_pieces && !shared.dot) {
+        for (const auto& [from_line, to_line] : fills) draw(shared, from_line, to_line);
+        continue;
+      }
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
-      if (same_pieces && shared.dot) {
+      if (same_pieces) {
         const int32_t at = line.vertical ? along.min.y : along.min.x;
         const int32_t size = line.vertical ? along.Height() : along.Width();
         const auto column = std::ranges::find(dot_columns, size, &DotColumn::size);
