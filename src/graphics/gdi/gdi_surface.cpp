@@ -1605,9 +1605,10 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     PzIRect first, last;
   };
   std::array<std::optional<DotRun>, 4> dot_runs;
-  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
-    if (!run) return;
-    const auto [first, last] = *std::exchange(run, std::nullopt);
+  std::vector<DotRun>* painted_dots = nullptr;  // Where the runs painted are kept, if anywhere.
+  const auto paint_dots = [&](const DotRun& run) {
+    const auto [first, last] = run;
+    if (painted_dots) painted_dots->push_back(run);
     ForgetPainted();
     if (!SelectTools(ink, PzDefaultPen)) {
       drawn = false;
@@ -1618,6 +1619,9 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
                 std::max(first.max.x, last.max.x), std::max(first.max.y, last.max.y), first.Width(),
                 first.Height());
     }
+  };
+  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
+    if (run) paint_dots(*std::exchange(run, std::nullopt));
   };
   const auto paint_dot_runs = [&] { std::ranges::for_each(dot_runs, paint_dot_run); };
   const auto run_dot = [&](const PzIRect& box) {
@@ -1691,7 +1695,13 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       alone.push_back(i);
     }
   }
-  std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  // Grid lines come in order: sorting thousands of them again costs more than their dots.
+  const auto out_of_order = [](const AlignedLine& a, const AlignedLine& b) {
+    return !(a.Key() < b.Key());
+  };
+  if (std::ranges::adjacent_find(aligned, out_of_order) != aligned.end()) {
+    std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  }
   // The dashes and dots of the lines of a run, line after line, along them: a dot from = to.
   struct Piece {
     bool dot;
@@ -1700,6 +1710,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   std::vector<Piece> pieces;
   std::vector<std::pair<size_t, size_t>> line_pieces;  // Of each line of the run.
   std::vector<PzIRect> line_boxes;
+  std::vector<size_t> same_dots_end;  // Of each line, past the last after it with the same dots.
   const auto same_piece = [](const Piece& a, const Piece& b) {
     constexpr float kTolerance = 1e-3f;
     return a.dot == b.dot && std::abs(a.from - b.from) <= kTolerance &&
@@ -1749,6 +1760,15 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       const PzFPoint start = aligned[i].At(aligned[i].from, aligned[i].across);
       line_boxes.push_back(ToDevice(PzFRect{start, start}.Inflated(radii)));
     }
+    // Lines of the same pieces whose dots span the same pixels across paint each dot in the same
+    // box: where thousands lie on a few rows, only the first of each such group runs its dots.
+    same_dots_end.resize(line_pieces.size());
+    for (size_t i = line_pieces.size(); i-- > 0;) {
+      const bool same_as_next = i + 1 < line_pieces.size() &&
+                                line_pieces[i + 1] == line_pieces[i] &&
+                                line_boxes[i + 1] == line_boxes[i];
+      same_dots_end[i] = same_as_next ? same_dots_end[i + 1] : i + 1;
+    }
     const auto dot_box = [&](const PzIRect& along, size_t i) {
       const PzIRect& across = line_boxes[i];
       return line.vertical ? PzIRect{{across.min.x, along.min.y}, {across.max.x, along.max.y}}
@@ -1779,17 +1799,44 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
              piece.to <= std::max(whole.from, whole.to) + kTolerance;
     };
     std::vector<size_t> cut;  // Of the lines since the last that shares the dash.
+    // Where all lines have the same pieces, the dots of one piece of all of them paint what those
+    // of another piece of the same size along the lines paint, moved along: the runs of the first
+    // of each size are kept and painted again for the others.
+    const bool same_pieces = line_pieces.front() == line_pieces.back();
+    struct DotColumn {
+      int32_t at, size;  // Along the lines, in device pixels.
+      std::vector<DotRun> painted;
+    };
+    std::vector<DotColumn> dot_columns;
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
+      if (same_pieces && shared.dot) {
+        const int32_t at = line.vertical ? along.min.y : along.min.x;
+        const int32_t size = line.vertical ? along.Height() : along.Width();
+        const auto column = std::ranges::find(dot_columns, size, &DotColumn::size);
+        if (column != dot_columns.end()) {
+          const PzIPoint moved =
+              line.vertical ? PzIPoint{0, at - column->at} : PzIPoint{at - column->at, 0};
+          for (const auto& [from, to] : column->painted) {
+            paint_dots({{from.min + moved, from.max + moved}, {to.min + moved, to.max + moved}});
+          }
+          continue;
+        }
+        dot_columns.push_back({at, size, {}});
+        painted_dots = &dot_columns.back().painted;
+      }
       const auto draw_cut = [&] {
         for (const size_t i : cut) draw(pieces[line_pieces[i].first + k], i, i);
         cut.clear();
       };
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
-        if (count(i) <= k) continue;
+        if (count(i) <= k) {
+          i = same_dots_end[i] - 1;
+          continue;
+        }
         const Piece& piece = pieces[line_pieces[i].first + k];
         if (piece.dot) {
           // A centre a hair's breadth off the shared one may round to another box.
@@ -1797,6 +1844,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
           const PzFPoint at = each.At(piece.from, each.across);
           run_dot(piece.from == shared.from ? dot_box(along, i)
                                             : ToDevice(PzFRect{at, at}.Inflated(radii)));
+          i = same_dots_end[i] - 1;
           continue;
         }
         if (!same_piece(piece, shared)) {
@@ -1823,6 +1871,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       if (segment) draw(shared, *segment, *last_sharing);
       draw_cut();
       paint_dot_runs();
+      painted_dots = nullptr;
     }
     first = last + 1;
   }
@@ -1955,7 +2004,8 @@ std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
 }
 
 // Where the map only moves the units by whole pixels, as the identity in the advanced graphics
-// mode does: by how much.
+// mode does: by how much. Nothing where the corners that the device map reaches would move out of
+// the range of pixels; GDI maps those itself.
 std::optional<POINT> ReadShift(HDC dc) {
   XFORM transform;
   if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &transform)) {
@@ -1968,6 +2018,10 @@ std::optional<POINT> ReadShift(HDC dc) {
   }
   POINT origin{0, 0};
   if (!LPtoDP(dc, &origin, 1)) return std::nullopt;
+  const auto within = [](LONG shift) {
+    return std::abs(int64_t{shift}) <= int64_t{INT32_MAX} - kMaxCoordinate;
+  };
+  if (!within(origin.x) || !within(origin.y)) return std::nullopt;
   return origin;
 }
 

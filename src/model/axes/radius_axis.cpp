@@ -14,9 +14,19 @@
 namespace pz {
 namespace {
 
-// In device pixels. Marks across a slanted spoke a pixel apart leave holes between them where
-// crowded ones did not; a quarter of a pixel apart they paint what those did, or a pixel beside it.
+// In device pixels. A mark of a pen wider than a pixel paints a band, which the marks a quarter of
+// a pixel on either side of it cover but for its round ends, by far less than a pixel.
 constexpr float kTicksApart = 0.25f;
+
+// Whether marks crowded closer than kTicksApart may be left out. A line one pixel wide paints
+// pixels of its own: across a slanted spoke, marks a fraction of a pixel apart step by a pixel
+// in x and in y at once here and there, which leaves holes along the spoke where a mark between
+// them paints. So every such mark goes to the surface, which draws each pixel once.
+bool MayThinMarks(const PzDs3d& surface, const PzPen& pen) {
+  const std::optional<float> pixels_per_twip = surface.DevicePixelsPerUnit();
+  // A width the device rounds to two pixels or more.
+  return pixels_per_twip && pen.width * *pixels_per_twip >= 1.5f;
+}
 
 // Of the grid, in the frame.
 PzEllipse CircleOf(const PzTick& tick) { return {.radii = {tick.position, tick.position}}; }
@@ -53,12 +63,14 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
   // Every spoke has the same marks; a spoke has no outer side, so they are centred.
   std::vector<PzTick> marked;
   if (canvas.Axis().Settings().tick_style != TickStyle::kNone) {
-    ForEachTickApart(
-        canvas.Surface(), canvas.Axis(), Ticks::kAll,
-        [&](const PzTick& tick) {
-          if (tick.major_index != 0 || !tick.IsMajor()) marked.push_back(tick);
-        },
-        kTicksApart);
+    const auto mark = [&](const PzTick& tick) {
+      if (tick.major_index != 0 || !tick.IsMajor()) marked.push_back(tick);
+    };
+    if (MayThinMarks(canvas.Surface(), canvas.Axis().Settings().axis_pen)) {
+      ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, mark, kTicksApart);
+    } else {
+      ForEachTick(Ticks::kAll, mark);
+    }
     // The longer marks first, which leave fewer of the shorter ones anything to paint.
     std::ranges::stable_partition(marked, &PzTick::IsMajor);
   }

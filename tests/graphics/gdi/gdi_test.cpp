@@ -670,6 +670,58 @@ TEST(GdiSurface, OutlinesAFigureWithoutABrushInEveryContextAsGdiDoes) {
   }
 }
 
+// A host may move its units by whole pixels but beyond the range of device coordinates, by a
+// world transform or a window origin: the surface paints what GDI paints of the figures whole.
+TEST(GdiSurface, PaintsFiguresMovedBeyondTheDeviceRangeAsGdiPaintsThemWhole) {
+  constexpr PzIPoint kSize{200, 150};
+  PzPointList area;
+  for (int i = 0; i < 400; ++i) area.Add(PzFPoint{10 + i * 0.4f, i % 2 ? 20.f : 140.f});
+  // Corners far off the canvas, on both sides.
+  area.Add(PzFPoint{120'000, 145});
+  area.Add(PzFPoint{-120'000, 145});
+  std::vector<PzFPoint> ends{{-120'000, 70}, {120'000, 80}, {60, -120'000}, {70, 120'000}};
+  for (int i = 0; i < 100; ++i) {
+    ends.push_back({5.f + i, 5});
+    ends.push_back({150.f - i, 140});
+  }
+  // Within the range where the map's steps can be measured, but not its far corners.
+  constexpr float kFar = 2147475456;
+  const struct {
+    const char* name;
+    float dx, dy;
+    POINT window_origin;
+  } kMoves[] = {
+      {"to the right", kFar, 0, {0, 0}},
+      {"upwards", 0, -kFar, {0, 0}},
+      {"by the window origin", 0, 0, {-2147475000, 100}},
+      {"both ways", kFar, -kFar, {100, -100}},
+  };
+  for (const auto& [name, dx, dy, window_origin] : kMoves) {
+    SCOPED_TRACE(name);
+    Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+    for (Canvas* canvas : {&ours, &whole}) {
+      SetWindowOrgEx(canvas->Dc(), window_origin.x, window_origin.y, nullptr);
+      SetUpAsHost(*canvas, {name, true, {1, 0, 0, 1, dx, dy}, 0});
+    }
+    ASSERT_TRUE(ours.surface.Poly(area, PzBrush(kBlue), PzPen(kRed), true));
+    ASSERT_TRUE(ours.surface.DrawLines(ends, PzPen(kRed)));
+    ASSERT_TRUE(
+        whole.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, PzBrush(kBlue), PzPen(kRed)));
+    const std::vector<POINT> corners = WholeCorners(area);
+    ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      const POINT line[] = {{FloorToInt(ends[i].x), FloorToInt(ends[i].y)},
+                            {FloorToInt(ends[i + 1].x), FloorToInt(ends[i + 1].y)}};
+      ::Polyline(whole.Dc(), line, 2);
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // A dense figure of a solid brush under a turn reaches the bitmap in one piece: what lay between
 // its pixels stays, the clip holds, and the colour is the brush's where the clip hides a part of
 // it.
@@ -961,13 +1013,17 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
       CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
-// Grid lines side by side in sub-pixel steps, guide lines of many lengths from one baseline, and
-// lines at a slant.
+// Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
+// from one baseline, and lines at a slant.
 std::vector<PzFPoint> CrowdedDashedLines() {
   std::vector<PzFPoint> ends;
   for (int i = 0; i < 300; ++i) {
     const float y = 20 + i * 0.4f;
     ends.insert(ends.end(), {PzFPoint{20, y}, PzFPoint{380, y}});
+  }
+  for (int i = 0; i < 450; ++i) {
+    const float x = 165 + i * 0.45f;
+    ends.insert(ends.end(), {PzFPoint{x, 147.5f}, PzFPoint{x, 187.5f}});
   }
   for (int i = 0; i < 600; ++i) {
     const float x = 20 + i * 0.6f;

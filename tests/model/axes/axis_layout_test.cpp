@@ -487,8 +487,15 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
       }
     }
     EXPECT_EQ(shown.size(), 2u);
-    EXPECT_LT(shown_marks * 2, all_marks);
-    EXPECT_GT(shown_marks, 0u);
+    // The marks of a pen one pixel wide all reach the surface; of a wider one, those a quarter of
+    // a pixel apart.
+    EXPECT_EQ(shown_marks, all_marks);
+    const PzPen thin_pen = y_.Settings().axis_pen;
+    y_.Settings().axis_pen.width = 3 * kPixel;
+    Draw(y_);
+    EXPECT_LT(marks() * 2, all_marks);
+    EXPECT_GT(marks(), 0u);
+    y_.Settings().axis_pen = thin_pen;
 
     // Of one pen, the circles of both kinds are one to a pixel together.
     y_.Settings().minor_grid_pen = PzPen(kMajor);
@@ -562,8 +569,9 @@ TEST_F(AxisLayout, GridLinesAndMarksAllReachTheSurface) {
   }
 }
 
-// The device decides which of them paint the same pixels.
-TEST_F(AxisLayout, MarksOfASpokeHalfAPixelApartAllReachTheSurfaceAsLines) {
+// The device decides which of them paint the same pixels: across a slanted spoke, marks a
+// fraction of a pixel apart each paint pixels that their neighbours leave out.
+TEST_F(AxisLayout, MarksOfASpokeAFractionOfAPixelApartAllReachTheSurfaceAsLines) {
   left_.directions = {};
   left_.length = 2000;
   ScaleManually(y_, {0, 100, 4, 1});
@@ -581,7 +589,9 @@ TEST_F(AxisLayout, MarksOfASpokeHalfAPixelApartAllReachTheSurfaceAsLines) {
   };
   const size_t every = lines(std::nullopt);
   EXPECT_GE(every, 4u);
-  EXPECT_EQ(lines(1.f / 1000), every);
+  for (const float pixels_apart : {0.5f, 0.1f}) {
+    EXPECT_EQ(lines(pixels_apart / 500), every) << pixels_apart;
+  }
 }
 
 TEST_F(AxisLayout, NoAxisFailsWithoutDataOrRoom) {
