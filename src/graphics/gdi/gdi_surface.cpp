@@ -1951,8 +1951,10 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
     }
   }
   if (!pen.IsVisible()) return true;
-  // The pen meets the background that the brush left, as it does in one polygon with both.
-  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush) : !SelectPen(pen)) {
+  // The pen meets the background that the brush left, as it does in one polygon with both; an
+  // outline alone leaves no brush of an earlier figure to fill it.
+  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)
+             : !SelectTools(PzDefaultBrush, pen)) {
     return false;
   }
   const bool thin =
