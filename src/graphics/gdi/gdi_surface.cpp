@@ -1623,9 +1623,10 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     PzIRect first, last;
   };
   std::array<std::optional<DotRun>, 4> dot_runs;
-  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
-    if (!run) return;
-    const auto [first, last] = *std::exchange(run, std::nullopt);
+  std::vector<DotRun>* painted_dots = nullptr;  // Where the runs painted are kept, if anywhere.
+  const auto paint_dots = [&](const DotRun& run) {
+    const auto [first, last] = run;
+    if (painted_dots) painted_dots->push_back(run);
     ForgetPainted();
     if (!SelectTools(ink, PzDefaultPen)) {
       drawn = false;
@@ -1636,6 +1637,9 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
                 std::max(first.max.x, last.max.x), std::max(first.max.y, last.max.y), first.Width(),
                 first.Height());
     }
+  };
+  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
+    if (run) paint_dots(*std::exchange(run, std::nullopt));
   };
   const auto paint_dot_runs = [&] { std::ranges::for_each(dot_runs, paint_dot_run); };
   const auto run_dot = [&](const PzIRect& box) {
@@ -1709,7 +1713,13 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       alone.push_back(i);
     }
   }
-  std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  // Grid lines come in order: sorting thousands of them again costs more than their dots.
+  const auto out_of_order = [](const AlignedLine& a, const AlignedLine& b) {
+    return !(a.Key() < b.Key());
+  };
+  if (std::ranges::adjacent_find(aligned, out_of_order) != aligned.end()) {
+    std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  }
   // The dashes and dots of the lines of a run, line after line, along them: a dot from = to.
   struct Piece {
     bool dot;
@@ -1718,6 +1728,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   std::vector<Piece> pieces;
   std::vector<std::pair<size_t, size_t>> line_pieces;  // Of each line of the run.
   std::vector<PzIRect> line_boxes;
+  std::vector<size_t> same_dots_end;  // Of each line, past the last after it with the same dots.
   const auto same_piece = [](const Piece& a, const Piece& b) {
     constexpr float kTolerance = 1e-3f;
     return a.dot == b.dot && std::abs(a.from - b.from) <= kTolerance &&
@@ -1767,6 +1778,15 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       const PzFPoint start = aligned[i].At(aligned[i].from, aligned[i].across);
       line_boxes.push_back(ToDevice(PzFRect{start, start}.Inflated(radii)));
     }
+    // Lines of the same pieces whose dots span the same pixels across paint each dot in the same
+    // box: where thousands lie on a few rows, only the first of each such group runs its dots.
+    same_dots_end.resize(line_pieces.size());
+    for (size_t i = line_pieces.size(); i-- > 0;) {
+      const bool same_as_next = i + 1 < line_pieces.size() &&
+                                line_pieces[i + 1] == line_pieces[i] &&
+                                line_boxes[i + 1] == line_boxes[i];
+      same_dots_end[i] = same_as_next ? same_dots_end[i + 1] : i + 1;
+    }
     const auto dot_box = [&](const PzIRect& along, size_t i) {
       const PzIRect& across = line_boxes[i];
       return line.vertical ? PzIRect{{across.min.x, along.min.y}, {across.max.x, along.max.y}}
@@ -1797,17 +1817,59 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
              piece.to <= std::max(whole.from, whole.to) + kTolerance;
     };
     std::vector<size_t> cut;  // Of the lines since the last that shares the dash.
+    // Where all lines have the same pieces, the dots of one piece of all of them paint what those
+    // of another piece of the same size along the lines paint, moved along: the runs of the first
+    // of each size are kept and painted again for the others.
+    // Their dashes, too, are filled over the same lines each time: those between two that lie too
+    // far apart for one fill.
+    const bool same_pieces = line_pieces.front() == line_pieces.back();
+    struct DotColumn {
+      int32_t at, size;  // Along the lines, in device pixels.
+      std::vector<DotRun> painted;
+    };
+    std::vector<DotColumn> dot_columns;
+    std::vector<std::pair<size_t, size_t>> fills;  // The first and last line of each.
+    for (size_t i = 0; same_pieces && i < line_pieces.size(); ++i) {
+      if (fills.empty() || aligned[first + i].across - aligned[first + fills.back().second].across >
+                               widest_fill_gap) {
+        fills.emplace_back(i, i);
+      } else {
+        fills.back().second = i;
+      }
+    }
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
+      if (same_pieces && !shared.dot) {
+        for (const auto& [from_line, to_line] : fills) draw(shared, from_line, to_line);
+        continue;
+      }
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
+      if (same_pieces) {
+        const int32_t at = line.vertical ? along.min.y : along.min.x;
+        const int32_t size = line.vertical ? along.Height() : along.Width();
+        const auto column = std::ranges::find(dot_columns, size, &DotColumn::size);
+        if (column != dot_columns.end()) {
+          const PzIPoint moved =
+              line.vertical ? PzIPoint{0, at - column->at} : PzIPoint{at - column->at, 0};
+          for (const auto& [from, to] : column->painted) {
+            paint_dots({{from.min + moved, from.max + moved}, {to.min + moved, to.max + moved}});
+          }
+          continue;
+        }
+        dot_columns.push_back({at, size, {}});
+        painted_dots = &dot_columns.back().painted;
+      }
       const auto draw_cut = [&] {
         for (const size_t i : cut) draw(pieces[line_pieces[i].first + k], i, i);
         cut.clear();
       };
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
-        if (count(i) <= k) continue;
+        if (count(i) <= k) {
+          i = same_dots_end[i] - 1;
+          continue;
+        }
         const Piece& piece = pieces[line_pieces[i].first + k];
         if (piece.dot) {
           // A centre a hair's breadth off the shared one may round to another box.
@@ -1815,6 +1877,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
           const PzFPoint at = each.At(piece.from, each.across);
           run_dot(piece.from == shared.from ? dot_box(along, i)
                                             : ToDevice(PzFRect{at, at}.Inflated(radii)));
+          i = same_dots_end[i] - 1;
           continue;
         }
         if (!same_piece(piece, shared)) {
@@ -1841,6 +1904,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       if (segment) draw(shared, *segment, *last_sharing);
       draw_cut();
       paint_dot_runs();
+      painted_dots = nullptr;
     }
     first = last + 1;
   }
@@ -1905,8 +1969,10 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
     }
   }
   if (!pen.IsVisible()) return true;
-  // The pen meets the background that the brush left, as it does in one polygon with both.
-  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush) : !SelectPen(pen)) {
+  // The pen meets the background that the brush left, as it does in one polygon with both; an
+  // outline alone leaves no brush of an earlier figure to fill it.
+  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)
+             : !SelectTools(PzDefaultBrush, pen)) {
     return false;
   }
   const bool thin =

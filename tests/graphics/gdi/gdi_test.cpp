@@ -634,6 +634,42 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// A closed figure without a brush is only outlined in every context, whatever the figure before
+// it was filled with.
+TEST(GdiSurface, OutlinesAFigureWithoutABrushInEveryContextAsGdiDoes) {
+  constexpr PzIPoint kSize{400, 300};
+  PzPointList zigzag, round;
+  for (int i = 0; i < 2000; ++i) zigzag.Add(PzFPoint{20 + i * 0.09f, i % 2 ? 30.f : 260.f});
+  zigzag.Add(PzFPoint{200, 280});
+  zigzag.Add(PzFPoint{20, 280});
+  for (int i = 0; i < 200; ++i) {
+    const double angle = i * std::numbers::pi / 100;
+    round.Add(PzFPoint{static_cast<float>(300 + 40 * std::cos(angle)),
+                       static_cast<float>(150 + 40 * std::sin(angle))});
+  }
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    for (const PzPen& pen : {PzPen(kRed), PzPen{PenStyle::kSolid, kRed, 45}}) {
+      SCOPED_TRACE(testing::Message() << context.name << ", pen " << pen.width);
+      Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+      for (Canvas* canvas : {&ours, &whole}) {
+        SetUpAsHost(*canvas, context);
+        PatBlt(canvas->Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        ASSERT_TRUE(canvas->surface.Poly(round, PzBrush(kBlue), PzDefaultPen, true));
+      }
+      ASSERT_TRUE(ours.surface.Poly(zigzag, PzDefaultBrush, pen, true));
+      // Far off the canvas, to select the same tools.
+      ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}},
+                                        PzDefaultBrush, pen));
+      const std::vector<POINT> corners = WholeCorners(zigzag);
+      ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
+      EXPECT_GT(whole.Count(kBlue), 1000);
+      EXPECT_LT(ours.Count(kBlue), whole.Count(kBlue) + 100);
+    }
+  }
+}
+
 // A host may move its units by whole pixels but beyond the range of device coordinates, by a
 // world transform or a window origin: the surface paints what GDI paints of the figures whole.
 TEST(GdiSurface, PaintsFiguresMovedBeyondTheDeviceRangeAsGdiPaintsThemWhole) {
@@ -1028,13 +1064,17 @@ TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
   }
 }
 
-// Grid lines side by side in sub-pixel steps, guide lines of many lengths from one baseline, and
-// lines at a slant.
+// Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
+// from one baseline, and lines at a slant.
 std::vector<PzFPoint> CrowdedDashedLines() {
   std::vector<PzFPoint> ends;
   for (int i = 0; i < 300; ++i) {
     const float y = 20 + i * 0.4f;
     ends.insert(ends.end(), {PzFPoint{20, y}, PzFPoint{380, y}});
+  }
+  for (int i = 0; i < 450; ++i) {
+    const float x = 165 + i * 0.45f;
+    ends.insert(ends.end(), {PzFPoint{x, 147.5f}, PzFPoint{x, 187.5f}});
   }
   for (int i = 0; i < 600; ++i) {
     const float x = 20 + i * 0.6f;
