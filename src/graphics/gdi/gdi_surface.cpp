@@ -1320,10 +1320,21 @@ class PixelBits {
 
 }  // namespace
 
+std::optional<PzIRect> PzDsGdi2::WithinClip(const PzIRect& box) {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip) return std::nullopt;
+  PzIRect within = box;
+  within.ClipTo({{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}});
+  if (within.min.x > within.max.x || within.min.y > within.max.y) return std::nullopt;
+  return within;
+}
+
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
 size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
-  std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
+  const std::optional<PzIRect> clip = WithinClip(box);
+  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
+  bool all_marked = true;
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
   POINT last_from = lines[0], last_to = lines[1];
@@ -1334,17 +1345,18 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     last_to = to;
     if (again) continue;
     bool paints_new = false;
-    if (painted) {
+    if (painted && clip->Contains({from.x, from.y}) && clip->Contains({to.x, to.y})) {
       WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                    painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
       paints_new = !SamePixel(from, to);
+      all_marked = all_marked && !paints_new;
     }
     if (!paints_new) continue;
     lines[kept++] = from;
     lines[kept++] = to;
   }
-  if (!painted) return kept;
+  if (!painted || !all_marked) return kept;
   row_runs_.clear();
   const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
     row_runs_.push_back(from);
@@ -1520,11 +1532,17 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
-  std::optional<PixelBits> painted = box ? PixelBits::For(*box, painted_by_lines_) : std::nullopt;
+  const std::optional<PzIRect> clip = box ? WithinClip(*box) : std::nullopt;
+  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
   if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
+    if (!clip->Contains({from.x, from.y}) || !clip->Contains({to.x, to.y})) {
+      lines_kept_[line] = true;
+      continue;
+    }
     bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
     WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                  painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
@@ -1605,9 +1623,10 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     PzIRect first, last;
   };
   std::array<std::optional<DotRun>, 4> dot_runs;
-  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
-    if (!run) return;
-    const auto [first, last] = *std::exchange(run, std::nullopt);
+  std::vector<DotRun>* painted_dots = nullptr;  // Where the runs painted are kept, if anywhere.
+  const auto paint_dots = [&](const DotRun& run) {
+    const auto [first, last] = run;
+    if (painted_dots) painted_dots->push_back(run);
     ForgetPainted();
     if (!SelectTools(ink, PzDefaultPen)) {
       drawn = false;
@@ -1618,6 +1637,9 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
                 std::max(first.max.x, last.max.x), std::max(first.max.y, last.max.y), first.Width(),
                 first.Height());
     }
+  };
+  const auto paint_dot_run = [&](std::optional<DotRun>& run) {
+    if (run) paint_dots(*std::exchange(run, std::nullopt));
   };
   const auto paint_dot_runs = [&] { std::ranges::for_each(dot_runs, paint_dot_run); };
   const auto run_dot = [&](const PzIRect& box) {
@@ -1691,7 +1713,13 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       alone.push_back(i);
     }
   }
-  std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  // Grid lines come in order: sorting thousands of them again costs more than their dots.
+  const auto out_of_order = [](const AlignedLine& a, const AlignedLine& b) {
+    return !(a.Key() < b.Key());
+  };
+  if (std::ranges::adjacent_find(aligned, out_of_order) != aligned.end()) {
+    std::ranges::sort(aligned, {}, &AlignedLine::Key);
+  }
   // The dashes and dots of the lines of a run, line after line, along them: a dot from = to.
   struct Piece {
     bool dot;
@@ -1700,6 +1728,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
   std::vector<Piece> pieces;
   std::vector<std::pair<size_t, size_t>> line_pieces;  // Of each line of the run.
   std::vector<PzIRect> line_boxes;
+  std::vector<size_t> same_dots_end;  // Of each line, past the last after it with the same dots.
   const auto same_piece = [](const Piece& a, const Piece& b) {
     constexpr float kTolerance = 1e-3f;
     return a.dot == b.dot && std::abs(a.from - b.from) <= kTolerance &&
@@ -1749,6 +1778,15 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       const PzFPoint start = aligned[i].At(aligned[i].from, aligned[i].across);
       line_boxes.push_back(ToDevice(PzFRect{start, start}.Inflated(radii)));
     }
+    // Lines of the same pieces whose dots span the same pixels across paint each dot in the same
+    // box: where thousands lie on a few rows, only the first of each such group runs its dots.
+    same_dots_end.resize(line_pieces.size());
+    for (size_t i = line_pieces.size(); i-- > 0;) {
+      const bool same_as_next = i + 1 < line_pieces.size() &&
+                                line_pieces[i + 1] == line_pieces[i] &&
+                                line_boxes[i + 1] == line_boxes[i];
+      same_dots_end[i] = same_as_next ? same_dots_end[i + 1] : i + 1;
+    }
     const auto dot_box = [&](const PzIRect& along, size_t i) {
       const PzIRect& across = line_boxes[i];
       return line.vertical ? PzIRect{{across.min.x, along.min.y}, {across.max.x, along.max.y}}
@@ -1779,17 +1817,59 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
              piece.to <= std::max(whole.from, whole.to) + kTolerance;
     };
     std::vector<size_t> cut;  // Of the lines since the last that shares the dash.
+    // Where all lines have the same pieces, the dots of one piece of all of them paint what those
+    // of another piece of the same size along the lines paint, moved along: the runs of the first
+    // of each size are kept and painted again for the others.
+    // Their dashes, too, are filled over the same lines each time: those between two that lie too
+    // far apart for one fill.
+    const bool same_pieces = line_pieces.front() == line_pieces.back();
+    struct DotColumn {
+      int32_t at, size;  // Along the lines, in device pixels.
+      std::vector<DotRun> painted;
+    };
+    std::vector<DotColumn> dot_columns;
+    std::vector<std::pair<size_t, size_t>> fills;  // The first and last line of each.
+    for (size_t i = 0; same_pieces && i < line_pieces.size(); ++i) {
+      if (fills.empty() || aligned[first + i].across - aligned[first + fills.back().second].across >
+                               widest_fill_gap) {
+        fills.emplace_back(i, i);
+      } else {
+        fills.back().second = i;
+      }
+    }
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
+      if (same_pieces && !shared.dot) {
+        for (const auto& [from_line, to_line] : fills) draw(shared, from_line, to_line);
+        continue;
+      }
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
+      if (same_pieces) {
+        const int32_t at = line.vertical ? along.min.y : along.min.x;
+        const int32_t size = line.vertical ? along.Height() : along.Width();
+        const auto column = std::ranges::find(dot_columns, size, &DotColumn::size);
+        if (column != dot_columns.end()) {
+          const PzIPoint moved =
+              line.vertical ? PzIPoint{0, at - column->at} : PzIPoint{at - column->at, 0};
+          for (const auto& [from, to] : column->painted) {
+            paint_dots({{from.min + moved, from.max + moved}, {to.min + moved, to.max + moved}});
+          }
+          continue;
+        }
+        dot_columns.push_back({at, size, {}});
+        painted_dots = &dot_columns.back().painted;
+      }
       const auto draw_cut = [&] {
         for (const size_t i : cut) draw(pieces[line_pieces[i].first + k], i, i);
         cut.clear();
       };
       std::optional<size_t> segment, last_sharing;
       for (size_t i = 0; i < line_pieces.size(); ++i) {
-        if (count(i) <= k) continue;
+        if (count(i) <= k) {
+          i = same_dots_end[i] - 1;
+          continue;
+        }
         const Piece& piece = pieces[line_pieces[i].first + k];
         if (piece.dot) {
           // A centre a hair's breadth off the shared one may round to another box.
@@ -1797,6 +1877,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
           const PzFPoint at = each.At(piece.from, each.across);
           run_dot(piece.from == shared.from ? dot_box(along, i)
                                             : ToDevice(PzFRect{at, at}.Inflated(radii)));
+          i = same_dots_end[i] - 1;
           continue;
         }
         if (!same_piece(piece, shared)) {
@@ -1823,6 +1904,7 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
       if (segment) draw(shared, *segment, *last_sharing);
       draw_cut();
       paint_dot_runs();
+      painted_dots = nullptr;
     }
     first = last + 1;
   }
@@ -1887,8 +1969,10 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
     }
   }
   if (!pen.IsVisible()) return true;
-  // The pen meets the background that the brush left, as it does in one polygon with both.
-  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush) : !SelectPen(pen)) {
+  // The pen meets the background that the brush left, as it does in one polygon with both; an
+  // outline alone leaves no brush of an earlier figure to fill it.
+  if (filled ? !SelectTools(brush, pen) || !SelectBrush(PzDefaultBrush)
+             : !SelectTools(PzDefaultBrush, pen)) {
     return false;
   }
   const bool thin =
@@ -1955,7 +2039,8 @@ std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
 }  // namespace
 
 // Where the map only moves the units by whole pixels, mirrored or not, as the identity in the
-// advanced graphics mode and a mirrored layout do: how.
+// advanced graphics mode and a mirrored layout do: how. Nothing where the corners that the device
+// map reaches would move out of the range of pixels; GDI maps those itself.
 std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   XFORM transform;
   if (GetMapMode(dc) != MM_TEXT || !GetWorldTransform(dc, &transform)) return std::nullopt;
@@ -1970,6 +2055,10 @@ std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return std::nullopt;
   const WholeMove move{{probe[1].x - probe[0].x, probe[1].y - probe[0].y}, probe[0]};
   if (std::abs(move.sign.x) != 1 || std::abs(move.sign.y) != 1) return std::nullopt;
+  const auto within = [](LONG shift) {
+    return std::abs(int64_t{shift}) <= int64_t{INT32_MAX} - kMaxCoordinate;
+  };
+  if (!within(move.shift.x) || !within(move.shift.y)) return std::nullopt;
   const POINT far = move({-40'961, 70'919});
   if (far.x != probe[2].x || far.y != probe[2].y) return std::nullopt;
   return move;
@@ -2205,33 +2294,19 @@ bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
     bottom = std::max<double>(bottom, y1);
   }
   // Pixels are read and put back in the device's own, whatever the map.
-  const int saved = SaveDC(dc);
-  if (saved == 0) return false;
-  const auto restore = [&] { return RestoreDC(dc, saved); };
+  const PzGdiCanvas::DevicePixels device(canvas_);
+  if (!device) return false;
   RECT clip;
-  SetLayout(dc, 0);
-  SetMapMode(dc, MM_TEXT);
-  SetGraphicsMode(dc, GM_ADVANCED);
-  ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
-  SetWindowOrgEx(dc, 0, 0, nullptr);
-  SetViewportOrgEx(dc, 0, 0, nullptr);
   RECT area{static_cast<LONG>(std::floor(left)), static_cast<LONG>(std::floor(top)),
             static_cast<LONG>(std::ceil(right)), static_cast<LONG>(std::ceil(bottom))};
-  if (GetClipBox(dc, &clip) == ERROR) {
-    restore();
-    return false;
-  }
-  if (!IntersectRect(&area, &area, &clip)) return restore();
+  if (GetClipBox(dc, &clip) == ERROR) return false;
+  if (!IntersectRect(&area, &area, &clip)) return true;
   const int64_t width = area.right - area.left, height = area.bottom - area.top;
-  if (width * height > kMostPixelsAtOnce) {
-    restore();
-    return false;
-  }
+  if (width * height > kMostPixelsAtOnce) return false;
   CoverImage& image = cover_image_;
   if (!image.Hold(dc, {static_cast<int32_t>(width), static_cast<int32_t>(height)}) ||
       !BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
               area.left, area.top, SRCCOPY)) {
-    restore();
     return false;
   }
   GdiFlush();
@@ -2275,9 +2350,8 @@ bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
       paint(std::ceil(x + inner), std::ceil(x + outer), ring.color);
     }
   }
-  const bool put = BitBlt(dc, area.left, area.top, static_cast<int>(width),
-                          static_cast<int>(height), image.dc.Get(), 0, 0, SRCCOPY);
-  return restore() && put;
+  return BitBlt(dc, area.left, area.top, static_cast<int>(width), static_cast<int>(height),
+                image.dc.Get(), 0, 0, SRCCOPY);
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

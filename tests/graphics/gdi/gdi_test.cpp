@@ -639,6 +639,94 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// A closed figure without a brush is only outlined in every context, whatever the figure before
+// it was filled with.
+TEST(GdiSurface, OutlinesAFigureWithoutABrushInEveryContextAsGdiDoes) {
+  constexpr PzIPoint kSize{400, 300};
+  PzPointList zigzag, round;
+  for (int i = 0; i < 2000; ++i) zigzag.Add(PzFPoint{20 + i * 0.09f, i % 2 ? 30.f : 260.f});
+  zigzag.Add(PzFPoint{200, 280});
+  zigzag.Add(PzFPoint{20, 280});
+  for (int i = 0; i < 200; ++i) {
+    const double angle = i * std::numbers::pi / 100;
+    round.Add(PzFPoint{static_cast<float>(300 + 40 * std::cos(angle)),
+                       static_cast<float>(150 + 40 * std::sin(angle))});
+  }
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    for (const PzPen& pen : {PzPen(kRed), PzPen{PenStyle::kSolid, kRed, 45}}) {
+      SCOPED_TRACE(testing::Message() << context.name << ", pen " << pen.width);
+      Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+      for (Canvas* canvas : {&ours, &whole}) {
+        SetUpAsHost(*canvas, context);
+        PatBlt(canvas->Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        ASSERT_TRUE(canvas->surface.Poly(round, PzBrush(kBlue), PzDefaultPen, true));
+      }
+      ASSERT_TRUE(ours.surface.Poly(zigzag, PzDefaultBrush, pen, true));
+      // Far off the canvas, to select the same tools.
+      ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}},
+                                        PzDefaultBrush, pen));
+      const std::vector<POINT> corners = WholeCorners(zigzag);
+      ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
+      EXPECT_GT(whole.Count(kBlue), 1000);
+      EXPECT_LT(ours.Count(kBlue), whole.Count(kBlue) + 100);
+    }
+  }
+}
+
+// A host may move its units by whole pixels but beyond the range of device coordinates, by a
+// world transform or a window origin: the surface paints what GDI paints of the figures whole.
+TEST(GdiSurface, PaintsFiguresMovedBeyondTheDeviceRangeAsGdiPaintsThemWhole) {
+  constexpr PzIPoint kSize{200, 150};
+  PzPointList area;
+  for (int i = 0; i < 400; ++i) area.Add(PzFPoint{10 + i * 0.4f, i % 2 ? 20.f : 140.f});
+  // Corners far off the canvas, on both sides.
+  area.Add(PzFPoint{120'000, 145});
+  area.Add(PzFPoint{-120'000, 145});
+  std::vector<PzFPoint> ends{{-120'000, 70}, {120'000, 80}, {60, -120'000}, {70, 120'000}};
+  for (int i = 0; i < 100; ++i) {
+    ends.push_back({5.f + i, 5});
+    ends.push_back({150.f - i, 140});
+  }
+  // Within the range where the map's steps can be measured, but not its far corners.
+  constexpr float kFar = 2147475456;
+  const struct {
+    const char* name;
+    float dx, dy;
+    POINT window_origin;
+  } kMoves[] = {
+      {"to the right", kFar, 0, {0, 0}},
+      {"upwards", 0, -kFar, {0, 0}},
+      {"by the window origin", 0, 0, {-2147475000, 100}},
+      {"both ways", kFar, -kFar, {100, -100}},
+  };
+  for (const auto& [name, dx, dy, window_origin] : kMoves) {
+    SCOPED_TRACE(name);
+    Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+    for (Canvas* canvas : {&ours, &whole}) {
+      SetWindowOrgEx(canvas->Dc(), window_origin.x, window_origin.y, nullptr);
+      SetUpAsHost(*canvas, {name, true, {1, 0, 0, 1, dx, dy}, 0});
+    }
+    ASSERT_TRUE(ours.surface.Poly(area, PzBrush(kBlue), PzPen(kRed), true));
+    ASSERT_TRUE(ours.surface.DrawLines(ends, PzPen(kRed)));
+    ASSERT_TRUE(
+        whole.surface.Polygon({{-50, -50}, {-40, -50}, {-40, -40}}, PzBrush(kBlue), PzPen(kRed)));
+    const std::vector<POINT> corners = WholeCorners(area);
+    ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      const POINT line[] = {{FloorToInt(ends[i].x), FloorToInt(ends[i].y)},
+                            {FloorToInt(ends[i + 1].x), FloorToInt(ends[i + 1].y)}};
+      ::Polyline(whole.Dc(), line, 2);
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // A dense figure of a solid brush under a turn reaches the bitmap in one piece: what lay between
 // its pixels stays, the clip holds, and the colour is the brush's where the clip hides a part of
 // it.
@@ -930,13 +1018,68 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
       CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
-// Grid lines side by side in sub-pixel steps, guide lines of many lengths from one baseline, and
-// lines at a slant.
+// Lines that reach far beyond the clip, among crowded ones within it, handed over together in one
+// pen or in pens of their own, paint what each drawn alone paints, in the time GDI takes to clip
+// them: not a step for each of their pixels off the canvas.
+TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
+  constexpr PzIPoint kSize{300, 300};
+  const PzPen kColours[] = {PzPen(kRed), PzPen(kBlue), PzPen(PzColor{0, 160, 0})};
+  const struct {
+    const char* name;
+    HostContext context;
+    float reach;  // Up and down from the canvas's centre, in the context's units.
+  } kCases[] = {
+      {"plain", {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, 120'000},
+      {"stretched upwards", {"stretched", true, {1, 0, 0, 250, 0, -150 * 249}, 0}, 480},
+  };
+  for (const auto& [name, context, reach] : kCases) {
+    SCOPED_TRACE(name);
+    std::vector<PzFPoint> ends = CrowdedMarks();
+    for (int i = 0; i < 2000; ++i) {
+      const float x = 10 + static_cast<float>(i) * 0.09f;
+      ends.push_back({x, 150 - reach});
+      ends.push_back({x + 3, 150 + reach});
+    }
+    std::vector<const PzPen*> pens;
+    for (size_t i = 0; i < ends.size() / 2; ++i) pens.push_back(&kColours[i % 3]);
+    for (const bool in_pens : {false, true}) {
+      SCOPED_TRACE(in_pens ? "in pens" : "in one pen");
+      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      SetUpAsHost(together, context);
+      SetUpAsHost(alone, context);
+      const double together_time = Seconds([&] {
+        ASSERT_TRUE(in_pens ? together.surface.DrawLinesInPens(ends, pens)
+                            : together.surface.DrawLines(ends, kColours[0]));
+      });
+      const double alone_time = Seconds([&] {
+        for (size_t i = 0; i < pens.size(); ++i) {
+          ASSERT_TRUE(
+              alone.surface.Line(ends[2 * i], ends[2 * i + 1], in_pens ? *pens[i] : kColours[0]));
+        }
+      });
+      int differing = 0;
+      for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+      }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 10'000);
+      // Walking each pixel took some hundred times as long; twice leaves room for a busy machine.
+      EXPECT_LT(together_time, 2 * alone_time);
+    }
+  }
+}
+
+// Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
+// from one baseline, and lines at a slant.
 std::vector<PzFPoint> CrowdedDashedLines() {
   std::vector<PzFPoint> ends;
   for (int i = 0; i < 300; ++i) {
     const float y = 20 + i * 0.4f;
     ends.insert(ends.end(), {PzFPoint{20, y}, PzFPoint{380, y}});
+  }
+  for (int i = 0; i < 450; ++i) {
+    const float x = 165 + i * 0.45f;
+    ends.insert(ends.end(), {PzFPoint{x, 147.5f}, PzFPoint{x, 187.5f}});
   }
   for (int i = 0; i < 600; ++i) {
     const float x = 20 + i * 0.6f;

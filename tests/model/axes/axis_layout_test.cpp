@@ -487,20 +487,37 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
       }
     }
     EXPECT_EQ(shown.size(), 2u);
-    EXPECT_LT(shown_marks * 2, all_marks);
-    EXPECT_GT(shown_marks, 0u);
+    // The marks of a pen one pixel wide all reach the surface; of a wider one, those a quarter of
+    // a pixel apart.
+    EXPECT_EQ(shown_marks, all_marks);
+    const PzPen thin_pen = y_.Settings().axis_pen;
+    y_.Settings().axis_pen.width = 3 * kPixel;
+    Draw(y_);
+    EXPECT_LT(marks() * 2, all_marks);
+    EXPECT_GT(marks(), 0u);
+    y_.Settings().axis_pen = thin_pen;
 
-    // Of one pen, the circles of both kinds are one to a pixel together.
-    y_.Settings().minor_grid_pen = PzPen(kMajor);
-    DrawGrid(y_);
-    const auto together = radii();
-    y_.Settings().minor_grid_pen = PzPen(kMinor);
-    ASSERT_EQ(together.size(), 1u);
+    // Of one pen wider than a pixel, the circles of both kinds are one to a pixel together. Of a
+    // pen one pixel wide every circle reaches the surface: outlines a pixel apart leave holes.
+    const auto in_one_pen = [&](float width) {
+      y_.Settings().major_grid_pen = y_.Settings().minor_grid_pen =
+          PzPen(PenStyle::kSolid, kMajor, width);
+      DrawGrid(y_);
+      const auto together = radii();
+      y_.Settings().major_grid_pen = PzPen(kMajor);
+      y_.Settings().minor_grid_pen = PzPen(kMinor);
+      EXPECT_EQ(together.size(), 1u);
+      return together.empty() ? std::vector<float>() : together.begin()->second;
+    };
     std::vector<float> pixels;
-    for (const float radius : together.at(kMajor.red))
-      pixels.push_back(std::round(radius / kPixel));
+    for (const float radius : in_one_pen(3 * kPixel)) pixels.push_back(std::round(radius / kPixel));
     EXPECT_EQ(std::ranges::unique(pixels).size(), 0u);
     EXPECT_EQ(pixels.size(), shown.at(kMajor.red).size());
+    target_.pixels_per_unit.reset();
+    const std::vector<float> every = in_one_pen(0);
+    target_.pixels_per_unit = 1 / kPixel;
+    EXPECT_EQ(in_one_pen(0), every);
+    EXPECT_GT(every.size(), 2 * pixels.size());
 
     // A broken pen's pattern runs along the circle, so that a circle a fraction of a pixel larger
     // paints its last dashes pixels further on, and one that the device is given whole paints as
@@ -562,8 +579,9 @@ TEST_F(AxisLayout, GridLinesAndMarksAllReachTheSurface) {
   }
 }
 
-// The device decides which of them paint the same pixels.
-TEST_F(AxisLayout, MarksOfASpokeHalfAPixelApartAllReachTheSurfaceAsLines) {
+// The device decides which of them paint the same pixels: across a slanted spoke, marks a
+// fraction of a pixel apart each paint pixels that their neighbours leave out.
+TEST_F(AxisLayout, MarksOfASpokeAFractionOfAPixelApartAllReachTheSurfaceAsLines) {
   left_.directions = {};
   left_.length = 2000;
   ScaleManually(y_, {0, 100, 4, 1});
@@ -581,7 +599,9 @@ TEST_F(AxisLayout, MarksOfASpokeHalfAPixelApartAllReachTheSurfaceAsLines) {
   };
   const size_t every = lines(std::nullopt);
   EXPECT_GE(every, 4u);
-  EXPECT_EQ(lines(1.f / 1000), every);
+  for (const float pixels_apart : {0.5f, 0.1f}) {
+    EXPECT_EQ(lines(pixels_apart / 500), every) << pixels_apart;
+  }
 }
 
 TEST_F(AxisLayout, NoAxisFailsWithoutDataOrRoom) {
