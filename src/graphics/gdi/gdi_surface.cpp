@@ -512,7 +512,7 @@ std::optional<PzIPoint> PzDsGdi2::DevicePixelOf(PzFPoint point) const {
   if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
   const PzIPoint unit = ToDevice(point);
   POINT pixel{unit.x, unit.y};
-  if (pixels_ != Pixels::kOwnUnits && !LPtoDP(canvas_.Dc(), &pixel, 1)) return std::nullopt;
+  if (pixels_ != Pixels::kOwnUnits && !ToPixels(std::span(&pixel, 1))) return std::nullopt;
   return PzIPoint{pixel.x, pixel.y};
 }
 
@@ -1320,10 +1320,21 @@ class PixelBits {
 
 }  // namespace
 
+std::optional<PzIRect> PzDsGdi2::WithinClip(const PzIRect& box) {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip) return std::nullopt;
+  PzIRect within = box;
+  within.ClipTo({{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}});
+  if (within.min.x > within.max.x || within.min.y > within.max.y) return std::nullopt;
+  return within;
+}
+
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
 size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
-  std::optional<PixelBits> painted = PixelBits::For(box, painted_by_lines_);
+  const std::optional<PzIRect> clip = WithinClip(box);
+  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
+  bool all_marked = true;
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
   POINT last_from = lines[0], last_to = lines[1];
@@ -1334,17 +1345,18 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     last_to = to;
     if (again) continue;
     bool paints_new = false;
-    if (painted) {
+    if (painted && clip->Contains({from.x, from.y}) && clip->Contains({to.x, to.y})) {
       WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                    painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
       paints_new = !SamePixel(from, to);
+      all_marked = all_marked && !paints_new;
     }
     if (!paints_new) continue;
     lines[kept++] = from;
     lines[kept++] = to;
   }
-  if (!painted) return kept;
+  if (!painted || !all_marked) return kept;
   row_runs_.clear();
   const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
     row_runs_.push_back(from);
@@ -1520,11 +1532,17 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
-  std::optional<PixelBits> painted = box ? PixelBits::For(*box, painted_by_lines_) : std::nullopt;
+  const std::optional<PzIRect> clip = box ? WithinClip(*box) : std::nullopt;
+  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
   if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
+    if (!clip->Contains({from.x, from.y}) || !clip->Contains({to.x, to.y})) {
+      lines_kept_[line] = true;
+      continue;
+    }
     bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
     WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                  painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
@@ -1802,17 +1820,32 @@ bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
     // Where all lines have the same pieces, the dots of one piece of all of them paint what those
     // of another piece of the same size along the lines paint, moved along: the runs of the first
     // of each size are kept and painted again for the others.
+    // Their dashes, too, are filled over the same lines each time: those between two that lie too
+    // far apart for one fill.
     const bool same_pieces = line_pieces.front() == line_pieces.back();
     struct DotColumn {
       int32_t at, size;  // Along the lines, in device pixels.
       std::vector<DotRun> painted;
     };
     std::vector<DotColumn> dot_columns;
+    std::vector<std::pair<size_t, size_t>> fills;  // The first and last line of each.
+    for (size_t i = 0; same_pieces && i < line_pieces.size(); ++i) {
+      if (fills.empty() || aligned[first + i].across - aligned[first + fills.back().second].across >
+                               widest_fill_gap) {
+        fills.emplace_back(i, i);
+      } else {
+        fills.back().second = i;
+      }
+    }
     for (size_t k = 0; k < count(longest); ++k) {
       const Piece& shared = pieces[line_pieces[longest].first + k];
+      if (same_pieces && !shared.dot) {
+        for (const auto& [from_line, to_line] : fills) draw(shared, from_line, to_line);
+        continue;
+      }
       const PzFPoint shared_at = line.At(shared.from, line.across);
       const PzIRect along = ToDevice(PzFRect{shared_at, shared_at}.Inflated(radii));
-      if (same_pieces && shared.dot) {
+      if (same_pieces) {
         const int32_t at = line.vertical ? along.min.y : along.min.x;
         const int32_t size = line.vertical ? along.Height() : along.Width();
         const auto column = std::ranges::find(dot_columns, size, &DotColumn::size);
@@ -2003,33 +2036,37 @@ std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
                    static_cast<double>(probe[2].y - probe[0].y) / kProbe};
 }
 
-// Where the map only moves the units by whole pixels, as the identity in the advanced graphics
-// mode does: by how much. Nothing where the corners that the device map reaches would move out of
-// the range of pixels; GDI maps those itself.
-std::optional<POINT> ReadShift(HDC dc) {
+}  // namespace
+
+// Where the map only moves the units by whole pixels, mirrored or not, as the identity in the
+// advanced graphics mode and a mirrored layout do: how. Nothing where the corners that the device
+// map reaches would move out of the range of pixels; GDI maps those itself.
+std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   XFORM transform;
-  if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &transform)) {
-    return std::nullopt;
-  }
+  if (GetMapMode(dc) != MM_TEXT || !GetWorldTransform(dc, &transform)) return std::nullopt;
   const auto whole = [](FLOAT value) { return std::trunc(value) == value; };
-  if (transform.eM11 != 1 || transform.eM12 != 0 || transform.eM21 != 0 || transform.eM22 != 1 ||
-      !whole(transform.eDx) || !whole(transform.eDy)) {
+  const auto unit = [](FLOAT value) { return value == 1 || value == -1; };
+  if (!unit(transform.eM11) || transform.eM12 != 0 || transform.eM21 != 0 ||
+      !unit(transform.eM22) || !whole(transform.eDx) || !whole(transform.eDy)) {
     return std::nullopt;
   }
-  POINT origin{0, 0};
-  if (!LPtoDP(dc, &origin, 1)) return std::nullopt;
+  // The last, far from the others, checks the move against GDI's own.
+  POINT probe[] = {{0, 0}, {1, 1}, {-40'961, 70'919}};
+  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return std::nullopt;
+  const WholeMove move{{probe[1].x - probe[0].x, probe[1].y - probe[0].y}, probe[0]};
+  if (std::abs(move.sign.x) != 1 || std::abs(move.sign.y) != 1) return std::nullopt;
   const auto within = [](LONG shift) {
     return std::abs(int64_t{shift}) <= int64_t{INT32_MAX} - kMaxCoordinate;
   };
-  if (!within(origin.x) || !within(origin.y)) return std::nullopt;
-  return origin;
+  if (!within(move.shift.x) || !within(move.shift.y)) return std::nullopt;
+  const POINT far = move({-40'961, 70'919});
+  if (far.x != probe[2].x || far.y != probe[2].y) return std::nullopt;
+  return move;
 }
-
-}  // namespace
 
 bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
   if (!shift_) return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
-  for (POINT& point : points) point = {point.x + shift_->x, point.y + shift_->y};
+  for (POINT& point : points) point = (*shift_)(point);
   return true;
 }
 
@@ -2279,33 +2316,19 @@ bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
     bottom = std::max<double>(bottom, y1);
   }
   // Pixels are read and put back in the device's own, whatever the map.
-  const int saved = SaveDC(dc);
-  if (saved == 0) return false;
-  const auto restore = [&] { return RestoreDC(dc, saved); };
+  const PzGdiCanvas::DevicePixels device(canvas_);
+  if (!device) return false;
   RECT clip;
-  SetLayout(dc, 0);
-  SetMapMode(dc, MM_TEXT);
-  SetGraphicsMode(dc, GM_ADVANCED);
-  ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
-  SetWindowOrgEx(dc, 0, 0, nullptr);
-  SetViewportOrgEx(dc, 0, 0, nullptr);
   RECT area{static_cast<LONG>(std::floor(left)), static_cast<LONG>(std::floor(top)),
             static_cast<LONG>(std::ceil(right)), static_cast<LONG>(std::ceil(bottom))};
-  if (GetClipBox(dc, &clip) == ERROR) {
-    restore();
-    return false;
-  }
-  if (!IntersectRect(&area, &area, &clip)) return restore();
+  if (GetClipBox(dc, &clip) == ERROR) return false;
+  if (!IntersectRect(&area, &area, &clip)) return true;
   const int64_t width = area.right - area.left, height = area.bottom - area.top;
-  if (width * height > kMostPixelsAtOnce) {
-    restore();
-    return false;
-  }
+  if (width * height > kMostPixelsAtOnce) return false;
   CoverImage& image = cover_image_;
   if (!image.Hold(dc, {static_cast<int32_t>(width), static_cast<int32_t>(height)}) ||
       !BitBlt(image.dc.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height), dc,
               area.left, area.top, SRCCOPY)) {
-    restore();
     return false;
   }
   GdiFlush();
@@ -2349,9 +2372,8 @@ bool PzDsGdi2::PaintRingsAtOnce(std::span<const PzEllipse> rings,
       paint(std::ceil(x + inner), std::ceil(x + outer), ring.color);
     }
   }
-  const bool put = BitBlt(dc, area.left, area.top, static_cast<int>(width),
-                          static_cast<int>(height), image.dc.Get(), 0, 0, SRCCOPY);
-  return restore() && put;
+  return BitBlt(dc, area.left, area.top, static_cast<int>(width), static_cast<int>(height),
+                image.dc.Get(), 0, 0, SRCCOPY);
 }
 
 // Fills strip by strip, and then draws the outline of the figure over them, as a polygon with both

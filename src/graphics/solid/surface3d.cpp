@@ -354,11 +354,9 @@ bool PzDs3d::DrawLines3(std::span<const PzFPoint3> points, const PzPen& pen) {
 
 bool PzDs3d::StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
                              const PzPen& edge_pen, PzStrokeOutlines* kept) {
-  const bool flat =
-      !Is3dMode() || (IsHeadOn() && GetViewXform().projection != Projection::kOblique);
-  if (flat && !PenNeedsOutline(pen)) return target_.Polyline(MapPlaneList(lines), pen);
+  if (!StrokesDepth() && !PenNeedsOutline(pen)) return target_.Polyline(MapPlaneList(lines), pen);
   PzDashWalker walker(pen);
-  if (flat || depth == 0) return walker.Draw(lines, /*closed=*/false, *this);
+  if (StrokesFlat(depth)) return walker.Draw(lines, /*closed=*/false, *this);
   // On a device of pixels, the seams between the outlines of a long line show no line: an edge
   // inside an earlier outline is filled without the edge pen, unless it lies so near that one's
   // outline that the fill could cover its line. A metafile gets every outline whole.
@@ -376,6 +374,12 @@ bool PzDs3d::StrokePolyline3(const PzPolygonList& lines, float depth, const PzPe
   return Extrude3(kept ? *kept->outlines : *made.outlines, depth, PzBrush(pen.color), edge_pen,
                   /*caps=*/pen.width != 0);
 }
+
+bool PzDs3d::StrokesDepth() const {
+  return Is3dMode() && !(IsHeadOn() && GetViewXform().projection != Projection::kOblique);
+}
+
+bool PzDs3d::StrokesFlat(float depth) const { return depth == 0 || !StrokesDepth(); }
 
 PzPen PzDs3d::GetEdgePen(const PzPen& pen) const {
   PzPen edge_pen;

@@ -107,6 +107,8 @@ class PzDs3d : public PzDs3dBase {
   // when the lines change.
   bool StrokePolyline3(const PzPolygonList& lines, float depth, const PzPen& pen,
                        const PzPen& edge_pen, PzStrokeOutlines* kept = nullptr);
+  // Whether StrokePolyline3 draws lines of `depth` as strokes on the plane, not as ribbons.
+  bool StrokesFlat(float depth) const;
 
   // Whether the corners fall in one column or one row of the target's pixels, as projected.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint3> corners) const;
@@ -168,6 +170,8 @@ class PzDs3d : public PzDs3dBase {
 
   Aspect GetAspect() const;
   bool IsHeadOn() const { return GetAspect() <= Aspect::kFlat; }
+  // Whether strokes of some depth show it, as ribbons.
+  bool StrokesDepth() const;
   // Whether everything along z falls on one point.
   bool HidesDepth() const;
   bool DrawsDirectly() const;
@@ -204,6 +208,7 @@ class PzDs3d : public PzDs3dBase {
   int32_t ExtrusionEndShade(float z) const;
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
                         const PzPen& pen);
+  bool IsSliver(std::span<const PzFPoint3> corners) const;
   bool DrawOuterEdges(const PzPolygon& polygon, std::span<const PzFPoint3> corners,
                       const PzPen& pen);
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);

@@ -18,11 +18,12 @@ namespace {
 // a pixel on either side of it cover but for its round ends, by far less than a pixel.
 constexpr float kTicksApart = 0.25f;
 
-// Whether marks crowded closer than kTicksApart may be left out. A line one pixel wide paints
-// pixels of its own: across a slanted spoke, marks a fraction of a pixel apart step by a pixel
-// in x and in y at once here and there, which leaves holes along the spoke where a mark between
-// them paints. So every such mark goes to the surface, which draws each pixel once.
-bool MayThinMarks(const PzDs3d& surface, const PzPen& pen) {
+// Whether lines or circles of `pen` a fraction of a pixel apart paint bands that overlap, so that
+// those between others may be left out. A line one pixel wide paints pixels of its own: across a
+// slanted spoke, or around a circle, neighbours a fraction of a pixel apart step by a pixel in x
+// and in y at once here and there, which leaves holes where a line between them paints. Such lines
+// all go to the surface, which draws each pixel once.
+bool PaintsBands(const PzDs3d& surface, const PzPen& pen) {
   const std::optional<float> pixels_per_twip = surface.DevicePixelsPerUnit();
   // A width the device rounds to two pixels or more.
   return pixels_per_twip && pen.width * *pixels_per_twip >= 1.5f;
@@ -66,7 +67,7 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
     const auto mark = [&](const PzTick& tick) {
       if (tick.major_index != 0 || !tick.IsMajor()) marked.push_back(tick);
     };
-    if (MayThinMarks(canvas.Surface(), canvas.Axis().Settings().axis_pen)) {
+    if (PaintsBands(canvas.Surface(), canvas.Axis().Settings().axis_pen)) {
       ForEachTickApart(canvas.Surface(), canvas.Axis(), Ticks::kAll, mark, kTicksApart);
     } else {
       ForEachTick(Ticks::kAll, mark);
@@ -90,8 +91,11 @@ void PzValuePolarAxis::DrawAxis(PzAxisCanvas& canvas) const {
   canvas.DrawTickMarks(marked, TickStyle::kCentred, turns);
 }
 
-// Circles of one kind, or of both where their pens are the same, whose radii round to the same
-// device pixel paint the same pixels, or pixels beside them: one of them is drawn. A broken pen
+// Circles of one kind, or of both where their pens are the same, in a solid pen wider than a pixel,
+// whose radii round to the same device pixel paint the same pixels, or pixels beside them: one of
+// them is drawn. Those of a thinner pen, where majors and minors share it, all go to the surface,
+// which leaves out an outline that the one before it paints already: outlines one pixel wide
+// whose radii differ by a pixel leave holes between them that those between paint. A broken pen
 // lays its pattern out along the circle, which grows with the radius, so that a circle a fraction
 // of a pixel larger paints its last dashes pixels further on. One that the device is given whole
 // paints as the box it is given rounds, which only the device knows: each is drawn. One that is
@@ -134,8 +138,10 @@ void PzValuePolarAxis::DrawGrid(PzDs3d& surface, const PzAxis& axis) const {
       return DrawGridLine(surface, axis, tick);
     }
     std::optional<float>& last = tick.IsMajor() || one_pen ? last_major : last_minor;
-    if (last == std::round(radius)) return;
-    last = std::round(radius);
+    if (!one_pen || PaintsBands(surface, pen)) {
+      if (last == std::round(radius)) return;
+      last = std::round(radius);
+    }
     last_walked.reset();
     run_pens.push_back(&pen);
     solid_run.push_back(CircleOf(tick));

@@ -37,6 +37,16 @@ PzFPoint OnDevice(const PzDs3d& surface, PzFPoint point) {
   return surface.ProjectPointView(PzFPoint3::FromFPoint(point));
 }
 
+// How far from the line a pen reaches on the device, where its joins are not round; 0 where they
+// are, since a round join paints the same however few the vertices about it.
+float PenReach(const PzPen& pen, PzFPoint origin, PzFPoint corner, float pixels_per_unit) {
+  if (pen.join == PenJoin::kRound || !std::isfinite(pen.width)) return 0;
+  const PzFPoint inch = corner - origin;
+  const float reach = pen.width / 2 * std::hypot(inch.x, inch.y) /
+                      std::hypot(kAnInch.x, kAnInch.y) * pixels_per_unit;
+  return std::isfinite(reach) ? reach : 0;
+}
+
 }  // namespace
 
 const PzLinePoint* PzPolyline3dElement::FindPoint(int point) const {
@@ -115,7 +125,13 @@ const PzPolygonList& PzPolyline3dElement::DrawnPath(PzDs3d& surface) const {
   if (IsPicking(surface)) return drawn_for_ ? drawn_path_ : shape_.path;
   const std::optional<float> pixels = PixelsPerUnit(surface, GetSeries().Settings());
   std::optional<DeviceScale> scale;
-  if (pixels) scale = {*pixels, OnDevice(surface, {}), OnDevice(surface, kAnInch)};
+  if (pixels) {
+    scale = {*pixels, OnDevice(surface, {}), OnDevice(surface, kAnInch)};
+    if (surface.StrokesFlat(shape_.depth)) {
+      scale->pen_reach =
+          PenReach(GetSeries().Settings().line_pen, scale->origin, scale->corner, *pixels);
+    }
+  }
   if (scale == drawn_for_) return drawn_for_ ? drawn_path_ : shape_.path;
 
   ribbon_ = {};
@@ -125,7 +141,8 @@ const PzPolygonList& PzPolyline3dElement::DrawnPath(PzDs3d& surface) const {
   std::vector<PzPolygon> parts;
   for (const PzPolygon& part : shape_.path) {
     parts.push_back(ThinToPixels(
-        part, [&](PzFPoint vertex) { return OnDevice(surface, vertex) * scale->pixels_per_unit; }));
+        part, [&](PzFPoint vertex) { return OnDevice(surface, vertex) * scale->pixels_per_unit; },
+        scale->pen_reach));
   }
   drawn_path_.SetParts(std::move(parts));
   return drawn_path_;

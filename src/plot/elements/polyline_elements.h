@@ -95,11 +95,14 @@ class PzPolyline3dElement : public PzDataElement, private PzPickTarget {
   void DrawSeriesLabel(PzDs3d& surface, PzFPoint PzLinePoint::*anchor,
                        const PzFRect& content) const;
 
-  // Where a unit of the plane falls on the device, and how many pixels it spans.
+  // Where a unit of the plane falls on the device, how many pixels it spans, and how far from the
+  // line a stroke of the series' pen on the plane reaches in them where its joins are not round
+  // (0 where they are, and for a ribbon).
   struct DeviceScale {
     bool operator==(const DeviceScale&) const = default;
     float pixels_per_unit;
     PzFPoint origin, corner;
+    float pen_reach = 0;
   };
 
   PzRef<PzSeriesStack> stack_;

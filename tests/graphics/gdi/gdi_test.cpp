@@ -335,28 +335,33 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
 }
 
 // Lines that end on the same pixel meet there, so where a pixel shows one line of many only one
-// need be drawn: the pixel follows the context's map, its offset as well as its scale.
+// need be drawn: the pixel follows the context's map, its offset as well as its scale, in either
+// layout.
 TEST(GdiSurface, TellsThePixelAtWhichALineEnds) {
   const XFORM kTransforms[] = {{1, 0, 0, 1, 0, 0},
                                {0.5f, 0, 0, 0.5f, 0.25f, 0.75f},
                                {0.3f, 0, 0, 0.7f, 0.6f, 0.2f},
                                {2, 0, 0, 2, 5, 7},
-                               {-1, 0, 0, 1, 39, 0}};
+                               {-1, 0, 0, 1, 39, 0},
+                               {1, 0, 0, -1, 3, 40}};
   const PzFPoint kPoints[] = {{3.2f, 4.9f}, {10.5f, 7}, {17.99f, 20.01f}, {-0.5f, 2}};
-  for (const XFORM& transform : kTransforms) {
-    for (const PzFPoint point : kPoints) {
-      Canvas canvas(64, 64);
-      const HDC dc = canvas.surface.ReleaseHDC();
-      SetGraphicsMode(dc, GM_ADVANCED);
-      ASSERT_TRUE(SetWorldTransform(dc, &transform));
-      ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
-      canvas.surface.OffsetOrigin({1, 2});
-      const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
-      ASSERT_TRUE(pixel) << transform.eM11 << ' ' << point;
-      canvas.surface.Line(point, point, PzPen(kBlack));
-      EXPECT_EQ(canvas.InkBounds(), (PzIRect{*pixel, *pixel})) << transform.eM11 << ' ' << point;
+  for (const DWORD layout : {DWORD{0}, DWORD{LAYOUT_RTL}})
+    for (const XFORM& transform : kTransforms) {
+      for (const PzFPoint point : kPoints) {
+        Canvas canvas(64, 64);
+        const HDC dc = canvas.surface.ReleaseHDC();
+        SetLayout(dc, layout);
+        SetGraphicsMode(dc, GM_ADVANCED);
+        ASSERT_TRUE(SetWorldTransform(dc, &transform));
+        ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
+        canvas.surface.OffsetOrigin({1, 2});
+        const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
+        ASSERT_TRUE(pixel) << layout << ' ' << transform.eM11 << ' ' << point;
+        canvas.surface.Line(point, point, PzPen(kBlack));
+        EXPECT_EQ(canvas.InkBounds(), (PzIRect{*pixel, *pixel}))
+            << layout << ' ' << transform.eM11 << ' ' << point;
+      }
     }
-  }
   // Nothing where two lines between the same pixels need not paint as one.
   Canvas inverted(8, 8);
   ASSERT_TRUE(inverted.surface.SetDrawMode(RasterMode::kInvert));
@@ -1041,6 +1046,57 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
   EXPECT_EQ(
       CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
       CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
+}
+
+// Lines that reach far beyond the clip, among crowded ones within it, handed over together in one
+// pen or in pens of their own, paint what each drawn alone paints, in the time GDI takes to clip
+// them: not a step for each of their pixels off the canvas.
+TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
+  constexpr PzIPoint kSize{300, 300};
+  const PzPen kColours[] = {PzPen(kRed), PzPen(kBlue), PzPen(PzColor{0, 160, 0})};
+  const struct {
+    const char* name;
+    HostContext context;
+    float reach;  // Up and down from the canvas's centre, in the context's units.
+  } kCases[] = {
+      {"plain", {"plain", false, {1, 0, 0, 1, 0, 0}, 0}, 120'000},
+      {"stretched upwards", {"stretched", true, {1, 0, 0, 250, 0, -150 * 249}, 0}, 480},
+  };
+  for (const auto& [name, context, reach] : kCases) {
+    SCOPED_TRACE(name);
+    std::vector<PzFPoint> ends = CrowdedMarks();
+    for (int i = 0; i < 2000; ++i) {
+      const float x = 10 + static_cast<float>(i) * 0.09f;
+      ends.push_back({x, 150 - reach});
+      ends.push_back({x + 3, 150 + reach});
+    }
+    std::vector<const PzPen*> pens;
+    for (size_t i = 0; i < ends.size() / 2; ++i) pens.push_back(&kColours[i % 3]);
+    for (const bool in_pens : {false, true}) {
+      SCOPED_TRACE(in_pens ? "in pens" : "in one pen");
+      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      SetUpAsHost(together, context);
+      SetUpAsHost(alone, context);
+      const double together_time = Seconds([&] {
+        ASSERT_TRUE(in_pens ? together.surface.DrawLinesInPens(ends, pens)
+                            : together.surface.DrawLines(ends, kColours[0]));
+      });
+      const double alone_time = Seconds([&] {
+        for (size_t i = 0; i < pens.size(); ++i) {
+          ASSERT_TRUE(
+              alone.surface.Line(ends[2 * i], ends[2 * i + 1], in_pens ? *pens[i] : kColours[0]));
+        }
+      });
+      int differing = 0;
+      for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+      }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 10'000);
+      // Walking each pixel took some hundred times as long; twice leaves room for a busy machine.
+      EXPECT_LT(together_time, 2 * alone_time);
+    }
+  }
 }
 
 // Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths

@@ -497,17 +497,27 @@ TEST_F(AxisLayout, RoundAxesDrawACircleOfEachKindToAPixelAndAMetafileAll) {
     EXPECT_GT(marks(), 0u);
     y_.Settings().axis_pen = thin_pen;
 
-    // Of one pen, the circles of both kinds are one to a pixel together.
-    y_.Settings().minor_grid_pen = PzPen(kMajor);
-    DrawGrid(y_);
-    const auto together = radii();
-    y_.Settings().minor_grid_pen = PzPen(kMinor);
-    ASSERT_EQ(together.size(), 1u);
+    // Of one pen wider than a pixel, the circles of both kinds are one to a pixel together. Of a
+    // pen one pixel wide every circle reaches the surface: outlines a pixel apart leave holes.
+    const auto in_one_pen = [&](float width) {
+      y_.Settings().major_grid_pen = y_.Settings().minor_grid_pen =
+          PzPen(PenStyle::kSolid, kMajor, width);
+      DrawGrid(y_);
+      const auto together = radii();
+      y_.Settings().major_grid_pen = PzPen(kMajor);
+      y_.Settings().minor_grid_pen = PzPen(kMinor);
+      EXPECT_EQ(together.size(), 1u);
+      return together.empty() ? std::vector<float>() : together.begin()->second;
+    };
     std::vector<float> pixels;
-    for (const float radius : together.at(kMajor.red))
-      pixels.push_back(std::round(radius / kPixel));
+    for (const float radius : in_one_pen(3 * kPixel)) pixels.push_back(std::round(radius / kPixel));
     EXPECT_EQ(std::ranges::unique(pixels).size(), 0u);
     EXPECT_EQ(pixels.size(), shown.at(kMajor.red).size());
+    target_.pixels_per_unit.reset();
+    const std::vector<float> every = in_one_pen(0);
+    target_.pixels_per_unit = 1 / kPixel;
+    EXPECT_EQ(in_one_pen(0), every);
+    EXPECT_GT(every.size(), 2 * pixels.size());
 
     // A broken pen's pattern runs along the circle, so that a circle a fraction of a pixel larger
     // paints its last dashes pixels further on, and one that the device is given whole paints as

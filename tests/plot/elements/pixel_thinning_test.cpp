@@ -4,21 +4,47 @@
 
 #include <vector>
 
+#include "graphics/surface/dash_walker.h"
 #include "support/foundation/printers.h"
+#include "support/graphics/canvas.h"
 
 namespace pz::test {
 namespace {
 
 using Points = std::vector<PzFPoint>;
 
-Points Thinned(const Points& points) {
+PzPolygon CurveOf(const Points& points) {
   PzPolygon curve;
   for (const PzFPoint point : points) curve.AppendVertex({point, /*has_edge=*/false});
+  return curve;
+}
+
+Points Thinned(const Points& points, float pen_reach = 0) {
   Points kept;
-  for (const PzPolygonVertex& vertex : ThinToPixels(curve, [](PzFPoint at) { return at; })) {
+  for (const PzPolygonVertex& vertex : ThinToPixels(
+           CurveOf(points), [](PzFPoint at) { return at; }, pen_reach)) {
     kept.push_back(vertex);
   }
   return kept;
+}
+
+// How many inked pixels of `a` lie farther than one pixel from every inked pixel of `b`.
+int InkedBeyondAPixel(const Canvas& a, const Canvas& b, PzIPoint size) {
+  const auto inked = [&](const Canvas& canvas, int x, int y) {
+    return x >= 0 && y >= 0 && x < size.x && y < size.y && canvas.Pixel(x, y) != kWhite;
+  };
+  int count = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (!inked(a, x, y)) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) near = near || inked(b, x + dx, y + dy);
+      }
+      count += !near;
+    }
+  }
+  return count;
 }
 
 Points Straight(PzFPoint from, PzFPoint step, int count) {
@@ -48,6 +74,31 @@ TEST(PixelThinning, KeepsTheEndsTurnsAndExtremesOfACurve) {
       {"none", {}, {}},
   };
   for (const auto& [name, curve, kept] : kCases) EXPECT_EQ(Thinned(curve), kept) << name;
+}
+
+// The peak of a smoothed series of noise, in pixels: a mitre joins its steepest segments at the
+// top, where a pen as wide as the series' own joins the lines of a thinned curve with a bevel.
+TEST(PixelThinning, KeepsTheTipThatAMitredPenDrawsAtASharpTurn) {
+  const Points peak = {{11.07f, 24.05f}, {11.18f, 22.69f}, {11.40f, 20.34f}, {11.62f, 18.46f},
+                       {11.84f, 17.04f}, {12.39f, 15.57f}, {12.94f, 17.04f}, {13.15f, 18.46f},
+                       {13.37f, 20.34f}, {13.59f, 22.69f}, {13.70f, 24.05f}};
+  const PzIPoint size{24, 30};
+  for (const PenJoin join : {PenJoin::kMiter, PenJoin::kBevel}) {
+    PzPen pen(PenStyle::kSolid, kBlack, 8 / 3.f);
+    pen.join = join;
+    pen.cap = PenCap::kSquare;
+    const Points thinned = Thinned(peak, pen.width / 2);
+    EXPECT_LT(thinned.size(), peak.size());
+    Canvas whole(size.x, size.y), thin(size.x, size.y);
+    const PzDashWalker walker(pen);
+    for (const auto& [line, canvas] : {std::pair{&peak, &whole}, std::pair{&thinned, &thin}}) {
+      PzPolygonList lines;
+      lines.SetParts({CurveOf(*line)});
+      ASSERT_TRUE(walker.Draw(lines, /*closed=*/false, canvas->surface));
+    }
+    EXPECT_EQ(InkedBeyondAPixel(whole, thin, size), 0) << static_cast<int>(join);
+    EXPECT_EQ(InkedBeyondAPixel(thin, whole, size), 0) << static_cast<int>(join);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -49,7 +50,7 @@ class SurfaceChart : public PlotChart {
   PzSurfaceSettings& Settings() { return Contours().Settings(); }
 
   // Level k gets the red k + 1.
-  void SetLevels(std::initializer_list<double> values) {
+  void SetLevels(const std::vector<double>& values) {
     IgnoreError(Contours().SetContourOptions(*this, ContourMethod::kManual, {}));
     Contours().RemoveAllContours();
     for (uint8_t red = 1; const double value : values) {
@@ -139,6 +140,33 @@ TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll)
 }
 
 // Steps across a cell finer than the pixels would move a band's border by less than a pixel.
+// Bands that lie within a pixel of the next are filled with it, in its brush; a metafile keeps
+// every band.
+TEST(ContourPlot, BandsWithinAPixelAreFilledWithTheNextAndAMetafileKeepsAll) {
+  const struct {
+    std::optional<float> pixels_per_unit;
+    std::vector<bool> filled;  // By band, the first below every level.
+    std::vector<double> shares;
+  } kCases[] = {{std::nullopt, {true, true, true, true, true}, {0.5, 0, 0, 0.1, 0.4}},
+                {1.f / 15, {true, false, false, true, true}, {0.5, 0, 0, 0.1, 0.4}},
+                {1000, {true, true, true, true, true}, {0.5, 0, 0, 0.1, 0.4}}};
+  for (const auto& [pixels_per_unit, filled, shares] : kCases) {
+    SurfaceChart chart({{0, 50, 100}, {0, 50, 100}}, ChartType::kContour);
+    chart.SetLevels({50, 50.001, 50.002, 60, 75});
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    std::vector<bool> seen;
+    for (uint8_t red = 1; red <= filled.size(); ++red) {
+      seen.push_back(std::ranges::any_of(chart.device.All(Shape::kPolygon), [&](const Drawn& call) {
+        return call.brush.foreground.red == red;
+      }));
+    }
+    EXPECT_EQ(seen, filled) << pixels_per_unit.value_or(0);
+    // The borders move by less than a pixel: the map is filled as before.
+    EXPECT_EQ(chart.BandShares(shares.size()), shares) << pixels_per_unit.value_or(0);
+  }
+}
+
 TEST(ContourPlot, ASmoothedMapTakesTheStepsThatThePixelsSpanAndAMetafileEvery) {
   const auto draw = [](std::optional<float> pixels_per_unit) {
     SurfaceChart chart(Hills(), ChartType::kContour);
@@ -252,6 +280,35 @@ TEST(SurfacePlot, CellsUnderAPixelHandOverFewFacetsAndAMetafileGetsEveryStep) {
       EXPECT_EQ(chart.Facets().size(), every_step);
     }
   }
+}
+
+// Seen in perspective, too, of levels whose lines lie within a pixel of a higher one's few are
+// drawn on a device of pixels; a metafile gets every level, and so does a device of pixels where
+// a corner of a cell lies behind the eye.
+TEST(SurfacePlot, InPerspectiveLevelsWithinAPixelAreLeftOutButBehindTheEye) {
+  std::vector<double> levels;
+  for (int level = 0; level < 100; ++level) levels.push_back(50 + level * 0.01);
+  const auto lines = [&](std::optional<float> pixels_per_unit, float eye_depth) {
+    // One cell, a slope from 0 to 100.
+    SurfaceChart chart({{0, 100}, {0, 100}}, ChartType::kSurface);
+    chart.plot->Settings().projection = Projection::kPerspective;
+    chart.plot->View().eye.z = eye_depth;
+    chart.Settings().options = {.base = SurfaceBase::kLines, .style = SurfaceStyle::kMeshOnly};
+    chart.SetLevels(levels);
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    return std::ranges::count_if(chart.device.All(Shape::kLine), [](const Drawn& line) {
+      return line.pen.color.red > 0 && line.pen.color.green == 0 && line.pen.color.blue == 0;
+    });
+  };
+  const auto every_level = lines(std::nullopt, 2);
+  EXPECT_GE(every_level, 99);
+  EXPECT_LT(lines(1.f / 15, 2) * 5, every_level);
+  EXPECT_EQ(lines(1000, 2), every_level);
+  // The eye just within the plot's depth: all but its nearest corner lie behind it.
+  const auto behind = lines(std::nullopt, -0.1f);
+  EXPECT_GE(behind, 99);
+  EXPECT_EQ(lines(1.f / 15, -0.1f), behind);
 }
 
 TEST(SurfacePlot, TheMeshOptionsChooseTheLinesAtPointsAndAtSeries) {
