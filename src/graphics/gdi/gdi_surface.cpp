@@ -2094,6 +2094,28 @@ std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
   return static_cast<float>(stretches->second);
 }
 
+// The clip's box in pixels taken back to the context's units, where its corners may turn, and
+// widened by the unit that flooring a corner moves it.
+std::optional<PzFRect> PzDsGdi2::ShownBox() {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip) return std::nullopt;
+  POINT corners[] = {{clip->left, clip->top},
+                     {clip->right, clip->top},
+                     {clip->left, clip->bottom},
+                     {clip->right, clip->bottom}};
+  if (pixels_ == Pixels::kMapped && !DPtoLP(canvas_.Dc(), corners, std::size(corners))) {
+    return std::nullopt;
+  }
+  const auto [left, right] = std::ranges::minmax(corners, {}, &POINT::x);
+  const auto [top, bottom] = std::ranges::minmax(corners, {}, &POINT::y);
+  const PzIPoint origin = GetDeviceMap().origin;
+  constexpr float kMargin = 2;
+  return PzFRect{{static_cast<float>(left.x) - origin.x - kMargin,
+                  static_cast<float>(top.y) - origin.y - kMargin},
+                 {static_cast<float>(right.x) - origin.x + kMargin,
+                  static_cast<float>(bottom.y) - origin.y + kMargin}};
+}
+
 PzDsGdi2::Pixels PzDsGdi2::ReadPixels() const {
   const HDC dc = canvas_.Dc();
   if (draw_mode_ != RasterMode::kCopy || !IsRaster()) return Pixels::kWhole;

@@ -48,6 +48,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsRaster() const;
   // On screens, bitmaps and printers, however the device context maps its units.
   std::optional<float> DevicePixelsPerUnit() const override;
+  std::optional<PzFRect> ShownBox() override;
   // The device pixel at which a line drawn from or to this point of the surface's units ends, where
   // two lines between the same pixels in the same pen paint the same pixels in the same way: on
   // screens and bitmaps in the copy raster operation, through the device context's map.

@@ -203,6 +203,7 @@ class PzDs3d : public PzDs3dBase {
 
   bool DrawPlacedText(std::string_view text, PzFPoint point, PzTextAlign align, float angle);
   bool DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x);
+  bool GlyphLiesBeyond(const PzGlyphOutline& glyph, float pen_x, const PzFRect& shown) const;
 
   int32_t ExtrusionEndShade(float z) const;
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,

@@ -108,13 +108,48 @@ bool PzDs3d::DrawPlacedText(std::string_view text, PzFPoint point, PzTextAlign a
          (!font.IsUnderlined() || draw_bar(driver.GetUnderlineMetrics()));
 }
 
+// Whether the glyph lies wholly beyond a side of `shown`. Its outline keeps within the box of its
+// points and control points, which maps to the four corners' hull wherever they lie before the eye.
+bool PzDs3d::GlyphLiesBeyond(const PzGlyphOutline& glyph, float pen_x, const PzFRect& shown) const {
+  std::optional<PzFRect> box;
+  const auto include = [&](PzFPoint point) {
+    box ? box->Include(point) : void(box = PzFRect{point, point});
+  };
+  for (const PzGlyphPolygon& contour : glyph.polygons) {
+    include(contour.start);
+    for (const auto& curve : contour.curves) std::ranges::for_each(curve.points, include);
+  }
+  if (!box) return false;
+  const PzMatrix4& to_device = GetViewXform().model_to_device;
+  std::array<PzFPoint, 4> corners;
+  const PzFPoint3 in_space[] = {{pen_x + box->min.x, box->min.y, 0},
+                                {pen_x + box->max.x, box->min.y, 0},
+                                {pen_x + box->min.x, box->max.y, 0},
+                                {pen_x + box->max.x, box->max.y, 0}};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    if (!(to_device.WeightOf(in_space[i]) > 0)) return false;
+    corners[i] = to_device.TransformPoint3(in_space[i]).XY();
+  }
+  const auto all = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
+  return all([&](PzFPoint p) { return p.x < shown.min.x; }) ||
+         all([&](PzFPoint p) { return p.x > shown.max.x; }) ||
+         all([&](PzFPoint p) { return p.y < shown.min.y; }) ||
+         all([&](PzFPoint p) { return p.y > shown.max.y; });
+}
+
+// Glyphs that the clip leaves out, as most of a long label on every point, are not drawn.
 bool PzDs3d::Text3(std::string_view text) {
   PzTx& driver = GetTextDriver();
+  const std::optional<PzFRect> shown = target_.ShownBox();
   int32_t pen_x = 0;
   for (PzCharCursor cursor(text); cursor.Current() != 0;) {
     const unsigned code = cursor.Current();
     const PzGlyphOutline* glyph = driver.GetGlyphOutline(code);
-    if (!glyph || !DrawGlyphOutline(*glyph, pen_x)) return false;
+    if (!glyph) return false;
+    if (!(shown && GlyphLiesBeyond(*glyph, static_cast<float>(pen_x), *shown)) &&
+        !DrawGlyphOutline(*glyph, pen_x)) {
+      return false;
+    }
     pen_x += glyph->Advance();
     pen_x += driver.GetKerning(code, cursor.Next());
   }

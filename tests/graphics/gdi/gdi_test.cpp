@@ -760,6 +760,36 @@ TEST(GdiSurface, PaintsFiguresMovedBeyondTheDeviceRangeAsGdiPaintsThemWhole) {
   }
 }
 
+// However the host maps the context, a figure beyond any side of the box that the surface says it
+// shows paints nothing, and in a plain context the box is the clip's.
+TEST(GdiSurface, ShowsNothingBeyondTheBoxItTellsOfInEveryContext) {
+  constexpr PzIPoint kSize{300, 200};
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    SCOPED_TRACE(context.name);
+    Canvas canvas(kSize.x, kSize.y);
+    SetUpAsHost(canvas, context);
+    const std::optional<PzFRect> shown = canvas.surface.ShownBox();
+    ASSERT_TRUE(shown);
+    if (!context.advanced && context.layout == 0) {
+      EXPECT_EQ(*shown, (PzFRect{{-2, -2}, {kSize.x + 2.f, kSize.y + 2.f}}));
+    }
+    const float left = shown->min.x, right = shown->max.x, top = shown->min.y,
+                bottom = shown->max.y;
+    const PzFRect beyond[] = {{{left - 400, top - 400}, {left - 0.01f, bottom + 400}},
+                              {{right + 0.01f, top - 400}, {right + 400, bottom + 400}},
+                              {{left - 400, top - 400}, {right + 400, top - 0.01f}},
+                              {{left - 400, bottom + 0.01f}, {right + 400, bottom + 400}}};
+    for (const PzFRect& side : beyond) {
+      ASSERT_TRUE(canvas.surface.Rectangle(side, PzBrush(kBlue), PzDefaultPen));
+    }
+    EXPECT_EQ(canvas.Count(kBlue), 0);
+    // The surface still paints what lies inside.
+    ASSERT_TRUE(
+        canvas.surface.Rectangle(PzFRect{{140, 90}, {160, 110}}, PzBrush(kBlue), PzDefaultPen));
+    EXPECT_GT(canvas.Count(kBlue), 0);
+  }
+}
+
 // A dense figure of a solid brush under a turn reaches the bitmap in one piece: what lay between
 // its pixels stays, the clip holds, and the colour is the brush's where the clip hides a part of
 // it.

@@ -183,6 +183,38 @@ TEST(Surface3d, DrawsTurnedTextAsOutlinesWithItsBars) {
   EXPECT_EQ(scene.surface.GetViewXform().orientation, PzMatrix4());
 }
 
+// Of a long turned text, the glyphs that lie wholly beyond a side of what the target shows are left
+// out, and every other one is drawn as it would be.
+TEST(Surface3d, LeavesOutTheGlyphsOfTextThatTheTargetDoesNotShow) {
+  const std::string text(60, 'W');
+  const auto draw = [&](std::optional<PzFRect> shown) {
+    Scene scene;
+    scene.target.shown_box = shown;
+    EXPECT_EQ(scene.surface.SetFont(PzFont("A", 50, 0, 0)), PzError::kOk);
+    EXPECT_TRUE(scene.surface.TextOut(text, PzFPoint{100, 0}, {}, 30));
+    return scene.target.All(Shape::kPolygon);
+  };
+  const std::vector<Drawn> every = draw(std::nullopt);
+  const PzFRect shown{{-3000, -3000}, {8000, 8000}};
+  const std::vector<Drawn> kept = draw(shown);
+  ASSERT_GT(every.size(), 50u);
+  EXPECT_GT(kept.size(), 5u);
+  EXPECT_LT(kept.size(), every.size() - 5);
+  // In the same order, each as it was; what is missing paints nothing that the target shows.
+  size_t next = 0;
+  for (const Drawn& glyph : every) {
+    if (next < kept.size() && kept[next].points == glyph.points) {
+      ++next;
+      continue;
+    }
+    const PzFRect bounds = glyph.Bounds();
+    EXPECT_TRUE(bounds.max.x < shown.min.x || bounds.min.x > shown.max.x ||
+                bounds.max.y < shown.min.y || bounds.min.y > shown.max.y)
+        << bounds;
+  }
+  EXPECT_EQ(next, kept.size());
+}
+
 TEST(Surface3d, OutlinesChineseTextWhereTheDeviceWouldWriteIt) {
   const auto ink = [](TextMode mode) {
     Canvas canvas(400, 100);

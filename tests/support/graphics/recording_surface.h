@@ -55,6 +55,7 @@ class RecordingSurface final : public PzDsInteractive {
   bool IsDevice() const override { return is_device_; }
   PzIPoint GetResolution() const override { return {resolution_, resolution_}; }
   std::optional<float> DevicePixelsPerUnit() const override { return pixels_per_unit; }
+  std::optional<PzFRect> ShownBox() override { return shown_box; }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
@@ -106,6 +107,8 @@ class RecordingSurface final : public PzDsInteractive {
   float pixel = 0;
   // As a device of pixels answers; nothing, as a metafile does, by default.
   std::optional<float> pixels_per_unit;
+  // Beyond which nothing would show; nothing, as where it is unknown, by default.
+  std::optional<PzFRect> shown_box;
 
  private:
   bool Record(Drawn call);
