@@ -1320,20 +1320,38 @@ class PixelBits {
 
 }  // namespace
 
-std::optional<PzIRect> PzDsGdi2::WithinClip(const PzIRect& box) {
+std::optional<PzIRect> PzDsGdi2::ClipInPixels() {
   const std::optional<RECT> clip = ClipBoxInPixels();
   if (!clip) return std::nullopt;
-  PzIRect within = box;
-  within.ClipTo({{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}});
-  if (within.min.x > within.max.x || within.min.y > within.max.y) return std::nullopt;
-  return within;
+  return PzIRect{{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}};
 }
+
+namespace {
+
+// Whether a thin line between the pixels `from` and `to` may paint a pixel of `area`.
+bool ReachesInto(const PzIRect& area, POINT from, POINT to) {
+  return area.Intersects(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized());
+}
+
+bool Within(const PzIRect& area, POINT from, POINT to) {
+  return area.Contains({from.x, from.y}) && area.Contains({to.x, to.y});
+}
+
+// The bits of the pixels of `box` that `clip` shows; nothing where it shows none of them.
+std::optional<PixelBits> BitsWithin(PzIRect box, const PzIRect& clip, std::vector<uint64_t>& bits) {
+  box.ClipTo(clip);
+  if (box.min.x > box.max.x || box.min.y > box.max.y) return std::nullopt;
+  return PixelBits::For(box, bits);
+}
+
+}  // namespace
 
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
 size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
-  const std::optional<PzIRect> clip = WithinClip(box);
-  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
+  const std::optional<PzIRect> clip = ClipInPixels();
+  std::optional<PixelBits> painted =
+      clip ? BitsWithin(box, *clip, painted_by_lines_) : std::nullopt;
   bool all_marked = true;
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
@@ -1343,9 +1361,9 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
     last_from = from;
     last_to = to;
-    if (again) continue;
+    if (again || (clip && !ReachesInto(*clip, from, to))) continue;
     bool paints_new = false;
-    if (painted && clip->Contains({from.x, from.y}) && clip->Contains({to.x, to.y})) {
+    if (painted && Within(*clip, from, to)) {
       WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
                    painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
     } else {
@@ -1532,14 +1550,15 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
-  const std::optional<PzIRect> clip = box ? WithinClip(*box) : std::nullopt;
-  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
-  if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
+  const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
+  if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
+  std::optional<PixelBits> painted = BitsWithin(*box, *clip, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    if (!ReachesInto(*clip, from, to)) continue;
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
-    if (!clip->Contains({from.x, from.y}) || !clip->Contains({to.x, to.y})) {
+    if (!painted || !Within(*clip, from, to)) {
       lines_kept_[line] = true;
       continue;
     }
