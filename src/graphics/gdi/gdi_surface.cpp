@@ -1256,15 +1256,17 @@ class PixelBits {
   // Of how many pixels a box may be: more take too long to clear and to read.
   static constexpr int64_t kMostPixels = int64_t{1} << 26;
 
-  // Empty where the box is larger than that.
-  static std::optional<PixelBits> For(const PzIRect& box, std::vector<uint64_t>& bits) {
-    const int64_t width = int64_t{box.max.x} - box.min.x + 1;
-    const int64_t height = int64_t{box.max.y} - box.min.y + 1;
+  // Of no pixel where there is no box or it is larger than that.
+  static PixelBits For(const std::optional<PzIRect>& box, std::vector<uint64_t>& bits) {
+    if (!box) return PixelBits({}, 0, 0, 0, bits);
+    const int64_t width = int64_t{box->max.x} - box->min.x + 1;
+    const int64_t height = int64_t{box->max.y} - box->min.y + 1;
     const int64_t row_words = (width + 63) / 64;
-    if (row_words * 64 * height > kMostPixels) return std::nullopt;
+    if (row_words * 64 * height > kMostPixels) return PixelBits({}, 0, 0, 0, bits);
     bits.assign(static_cast<size_t>(row_words * height), 0);
-    return PixelBits(box.min, width, height, row_words, bits);
+    return PixelBits(box->min, width, height, row_words, bits);
   }
+  bool HoldsPixels() const { return width_ > 0; }
 
   // Of a pixel in the box; the next row's starts `RowBits` further on.
   int64_t IndexOf(PzIPoint pixel) const {
@@ -1337,11 +1339,11 @@ bool Within(const PzIRect& area, POINT from, POINT to) {
   return area.Contains({from.x, from.y}) && area.Contains({to.x, to.y});
 }
 
-// The bits of the pixels of `box` that `clip` shows; nothing where it shows none of them.
-std::optional<PixelBits> BitsWithin(PzIRect box, const PzIRect& clip, std::vector<uint64_t>& bits) {
+// Of `box`, the pixels that `clip` shows; nothing where it shows none.
+std::optional<PzIRect> ShownOf(PzIRect box, const PzIRect& clip) {
   box.ClipTo(clip);
   if (box.min.x > box.max.x || box.min.y > box.max.y) return std::nullopt;
-  return PixelBits::For(box, bits);
+  return box;
 }
 
 }  // namespace
@@ -1350,8 +1352,8 @@ std::optional<PixelBits> BitsWithin(PzIRect box, const PzIRect& clip, std::vecto
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
 size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
   const std::optional<PzIRect> clip = ClipInPixels();
-  std::optional<PixelBits> painted =
-      clip ? BitsWithin(box, *clip, painted_by_lines_) : std::nullopt;
+  const std::optional<PzIRect> shown = clip ? ShownOf(box, *clip) : std::nullopt;
+  PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   bool all_marked = true;
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
@@ -1363,9 +1365,9 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     last_to = to;
     if (again || (clip && !ReachesInto(*clip, from, to))) continue;
     bool paints_new = false;
-    if (painted && Within(*clip, from, to)) {
-      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
-                   painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
+    if (painted.HoldsPixels() && Within(*clip, from, to)) {
+      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted.IndexOf({from.x, from.y}), int64_t{1},
+                   painted.RowBits(), [&](int64_t at) { paints_new |= !painted.Set(at); });
     } else {
       paints_new = !SamePixel(from, to);
       all_marked = all_marked && !paints_new;
@@ -1374,9 +1376,9 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     lines[kept++] = from;
     lines[kept++] = to;
   }
-  if (!painted || !all_marked) return kept;
+  if (!painted.HoldsPixels() || !all_marked) return kept;
   row_runs_.clear();
-  const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
+  const bool fewer = painted.ForEachRun([&](POINT from, POINT to) {
     row_runs_.push_back(from);
     row_runs_.push_back(to);
     return row_runs_.size() < kept;
@@ -1552,19 +1554,20 @@ bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
   const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
   if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
-  std::optional<PixelBits> painted = BitsWithin(*box, *clip, painted_by_lines_);
+  const std::optional<PzIRect> shown = ShownOf(*box, *clip);
+  PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
     if (!ReachesInto(*clip, from, to)) continue;
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
-    if (!painted || !Within(*clip, from, to)) {
+    if (!painted.HoldsPixels() || !Within(*clip, from, to)) {
       lines_kept_[line] = true;
       continue;
     }
-    bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
-    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
-                 painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
+    bool paints_new = !painted.Set(painted.IndexOf({to.x, to.y}));
+    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted.IndexOf({from.x, from.y}), int64_t{1},
+                 painted.RowBits(), [&](int64_t at) { paints_new |= !painted.Set(at); });
     lines_kept_[line] = paints_new;
   }
   bool drawn = true;
