@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -661,23 +662,29 @@ TEST(Drawing, ASurfaceOfThousandsOfLevelsInOneColumnOfPixelsDrawsInTime) {
   DestroyWindow(host);
 }
 
+// A surface chart of `rows` by `columns`, each cell's value made of its row and column.
+PzChHandle NewSurface(int16_t rows, int16_t columns, const std::function<double(int, int)>& value) {
+  PzChHandle chart = 0;
+  EXPECT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  EXPECT_EQ(PzChSetChartType(chart, PZCH_TYPE_SURFACE), PZCH_OK);
+  EXPECT_EQ(PzChSetSize(chart, 1, 1, rows, columns), PZCH_OK);
+  for (int16_t row = 1; row <= rows; ++row) {
+    for (int16_t column = 1; column <= columns; ++column) {
+      PzChSetData(chart, row, column, value(row, column), PZCH_FALSE);
+    }
+  }
+  return chart;
+}
+
 // The chart of seed 647309203 of the large fuzzing round, its third view: a surface whose every
 // triangle rises from 0 to 1e300 and so spans all of its 1,000 levels, seen in perspective, into a
 // mirrored bitmap of 320 by 240. Of the levels whose lines lie within a pixel of a higher one's all
 // were once drawn in perspective, 73 million lines, and the draw took half a minute.
 TEST(Drawing, ASurfaceOfAThousandLevelsInEveryTriangleSeenInPerspectiveDrawsInTime) {
-  constexpr int16_t kRows = 7344, kColumns = 6;
   constexpr DWORD kMostMilliseconds = 30'000;
-  PzChHandle chart = 0;
-  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
-  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_SURFACE), PZCH_OK);
-  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
   // 0 and 1e300 by turns, each column a row on from the one before it.
-  for (int16_t row = 1; row <= kRows; ++row) {
-    for (int16_t column = 1; column <= kColumns; ++column) {
-      PzChSetData(chart, row, column, (row + column) % 2 * 1e300, PZCH_FALSE);
-    }
-  }
+  const PzChHandle chart =
+      NewSurface(7344, 6, [](int row, int column) { return (row + column) % 2 * 1e300; });
   ASSERT_EQ(PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, 0, 1e299, 1000, 1000),
             PZCH_OK);
   ASSERT_EQ(
@@ -702,6 +709,36 @@ TEST(Drawing, ASurfaceOfAThousandLevelsInEveryTriangleSeenInPerspectiveDrawsInTi
   EXPECT_GT(
       std::ranges::count_if(pixels, [](uint32_t pixel) { return pixel != HostBitmap::kWhite; }),
       1000);
+  PzChDelete(chart);
+}
+
+// The chart of seed 670237467 of the large fuzzing round, its surface and view: bands over rows of
+// -1e300 and 1e300 by turns, with thousands of levels between -1e300 and -8e299, so that every
+// triangle spans all of them in a sliver of its height, seen in perspective into a mirrored bitmap.
+// Every band of every triangle was once filled, most far thinner than a pixel, and the draw of
+// 7,774 rows took half a minute in the checked build. It takes a small multiple of the same chart
+// with three levels, best of two each: 2.2 s against 0.12 s, where it took 29 s.
+TEST(Drawing, ASurfaceOfThousandsOfBandsThinnerThanAPixelDrawsInTime) {
+  const PzChHandle chart =
+      NewSurface(2000, 4, [](int row, int) { return row % 2 ? -1e300 : 1e300; });
+  SetView(chart, {PZCH_PROJECTION_PERSPECTIVE, 270, 0, {0.347034991f, 0, 0.6f}, 1, 1.81274915f});
+  const HostBitmap bitmap(800, 600);
+  SetLayout(bitmap.Dc(), LAYOUT_RTL);
+  const PzIRectRec rect{{0, 0}, {800, 600}};
+  const auto draw_with_levels = [&](int16_t levels) {
+    EXPECT_EQ(PzChSetAxisValueScale(chart, PZCH_AXIS_Y, 0, PZCH_FALSE, -1e300, -8e299, levels, 1),
+              PZCH_OK);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
+              PZCH_OK);
+    return GetTickCount() - start;
+  };
+  DWORD few = UINT32_MAX, many = UINT32_MAX;
+  for (int round = 0; round < 2; ++round) {
+    few = std::min(few, draw_with_levels(3));
+    many = std::min(many, draw_with_levels(3299));
+  }
+  EXPECT_LT(many, 30 * few + 2000) << few;
   PzChDelete(chart);
 }
 

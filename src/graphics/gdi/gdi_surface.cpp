@@ -512,7 +512,7 @@ std::optional<PzIPoint> PzDsGdi2::DevicePixelOf(PzFPoint point) const {
   if (pixels_ == Pixels::kWhole || !ToFRect(Reach()).Contains(point)) return std::nullopt;
   const PzIPoint unit = ToDevice(point);
   POINT pixel{unit.x, unit.y};
-  if (pixels_ != Pixels::kOwnUnits && !LPtoDP(canvas_.Dc(), &pixel, 1)) return std::nullopt;
+  if (pixels_ != Pixels::kOwnUnits && !ToPixels(std::span(&pixel, 1))) return std::nullopt;
   return PzIPoint{pixel.x, pixel.y};
 }
 
@@ -2058,33 +2058,37 @@ std::optional<UnitSteps> ReadUnitSteps(HDC dc) {
                    static_cast<double>(probe[2].y - probe[0].y) / kProbe};
 }
 
-// Where the map only moves the units by whole pixels, as the identity in the advanced graphics
-// mode does: by how much. Nothing where the corners that the device map reaches would move out of
-// the range of pixels; GDI maps those itself.
-std::optional<POINT> ReadShift(HDC dc) {
+}  // namespace
+
+// Where the map only moves the units by whole pixels, mirrored or not, as the identity in the
+// advanced graphics mode and a mirrored layout do: how. Nothing where the corners that the device
+// map reaches would move out of the range of pixels; GDI maps those itself.
+std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   XFORM transform;
-  if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &transform)) {
-    return std::nullopt;
-  }
+  if (GetMapMode(dc) != MM_TEXT || !GetWorldTransform(dc, &transform)) return std::nullopt;
   const auto whole = [](FLOAT value) { return std::trunc(value) == value; };
-  if (transform.eM11 != 1 || transform.eM12 != 0 || transform.eM21 != 0 || transform.eM22 != 1 ||
-      !whole(transform.eDx) || !whole(transform.eDy)) {
+  const auto unit = [](FLOAT value) { return value == 1 || value == -1; };
+  if (!unit(transform.eM11) || transform.eM12 != 0 || transform.eM21 != 0 ||
+      !unit(transform.eM22) || !whole(transform.eDx) || !whole(transform.eDy)) {
     return std::nullopt;
   }
-  POINT origin{0, 0};
-  if (!LPtoDP(dc, &origin, 1)) return std::nullopt;
+  // The last, far from the others, checks the move against GDI's own.
+  POINT probe[] = {{0, 0}, {1, 1}, {-40'961, 70'919}};
+  if (!LPtoDP(dc, probe, static_cast<int>(std::size(probe)))) return std::nullopt;
+  const WholeMove move{{probe[1].x - probe[0].x, probe[1].y - probe[0].y}, probe[0]};
+  if (std::abs(move.sign.x) != 1 || std::abs(move.sign.y) != 1) return std::nullopt;
   const auto within = [](LONG shift) {
     return std::abs(int64_t{shift}) <= int64_t{INT32_MAX} - kMaxCoordinate;
   };
-  if (!within(origin.x) || !within(origin.y)) return std::nullopt;
-  return origin;
+  if (!within(move.shift.x) || !within(move.shift.y)) return std::nullopt;
+  const POINT far = move({-40'961, 70'919});
+  if (far.x != probe[2].x || far.y != probe[2].y) return std::nullopt;
+  return move;
 }
-
-}  // namespace
 
 bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
   if (!shift_) return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
-  for (POINT& point : points) point = {point.x + shift_->x, point.y + shift_->y};
+  for (POINT& point : points) point = (*shift_)(point);
   return true;
 }
 

@@ -155,6 +155,15 @@ class PzDsGdi2 final : public PzDsInteractive {
     kMapped,    // Any world transform, mapping or layout: GDI puts the corners on device pixels.
   };
   Pixels ReadPixels() const;
+  // A map of whole pixels: each axis kept or mirrored (`sign` 1 or -1), then moved.
+  struct WholeMove {
+    POINT sign;
+    POINT shift;
+    POINT operator()(POINT point) const {
+      return {sign.x * point.x + shift.x, sign.y * point.y + shift.y};
+    }
+  };
+  static std::optional<WholeMove> ReadShift(HDC dc);
   // Maps points of the context's units into its pixels, as LPtoDP does.
   bool ToPixels(std::span<POINT> points) const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -279,9 +288,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   Pixels pixels_ = Pixels::kWhole;
   // The least and the most that the context's map stretches a length of its units into pixels.
   PenSpan stretch_{1, 1};
-  // Where the context's map only moves its units by whole pixels: by how much. GDI's own mapping
-  // costs a call into the system for each figure.
-  std::optional<POINT> shift_;
+  // Where the context's map only moves its units by whole pixels, mirrored or not: how. GDI's own
+  // mapping costs a call into the system for each figure.
+  std::optional<WholeMove> shift_;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in

@@ -207,6 +207,7 @@ class PzDs3d : public PzDs3dBase {
   int32_t ExtrusionEndShade(float z) const;
   bool DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBrush& brush,
                         const PzPen& pen);
+  bool IsSliver(std::span<const PzFPoint3> corners) const;
   bool DrawOuterEdges(const PzPolygon& polygon, std::span<const PzFPoint3> corners,
                       const PzPen& pen);
   bool DrawWalls(float depth, const PzBrush& brush, const PzPen& pen, bool caps);

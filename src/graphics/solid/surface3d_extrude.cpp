@@ -1,6 +1,7 @@
 // Extruded polygons: ribbons, areas and walls.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "foundation/geometry/polygon_list.h"
@@ -78,7 +79,7 @@ bool PzDs3d::DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBr
     for (const PzFPoint point : polygon) corners.push_back(PzFPoint3::FromFPoint(point, z));
     const PzBrush& own_brush = BeginPolygon(polygon, brush);
     const PzPen& own_pen = PenOf(polygon, pen);
-    if (std::ranges::none_of(polygon, &PzPolygonVertex::inner)) {
+    if (std::ranges::none_of(polygon, &PzPolygonVertex::inner) || IsSliver(corners)) {
       if (!DrawFacet(corners, own_brush, own_pen, shade)) return false;
     } else if (!DrawFacet(corners, own_brush, PzDefaultPen, shade) ||
                !DrawOuterEdges(polygon, corners, own_pen)) {
@@ -86,6 +87,19 @@ bool PzDs3d::DrawExtrusionEnd(const PzPolygonList& polygons, float z, const PzBr
     }
   }
   return true;
+}
+
+// Whether the face spans fewer than two device pixels across, as a ribbon seen edge-on does. A
+// fill without a pen paints only the pixels whose centres it holds, few or none of such a face,
+// so that what lies behind it would show through where its edges' lines painted: such a face is
+// drawn whole, and its lines are all that shows of it.
+bool PzDs3d::IsSliver(std::span<const PzFPoint3> corners) const {
+  constexpr float kPixels = 2;
+  const std::optional<float> per_unit = target_.DevicePixelsPerUnit();
+  if (!per_unit || corners.empty()) return false;
+  PzFRect seen{ProjectPoint(corners[0]), ProjectPoint(corners[0])};
+  for (const PzFPoint3& corner : corners) seen.Include(ProjectPoint(corner));
+  return std::min(seen.Width(), seen.Height()) * *per_unit < kPixels;
 }
 
 // The runs of edges that are not inner, each as one line.

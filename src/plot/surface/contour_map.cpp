@@ -62,19 +62,6 @@ PzContourMap::PzContourMap(const PzSurfaceDesc& description) {
   if (!line_levels_.empty()) line_levels_.pop_back();
 }
 
-void PzContourMap::FillBands(PzDs3d& surface, const PzContourTriangle& triangle,
-                             int32_t shade) const {
-  if (!HasBands()) return;
-  const auto [least, most] = ValueRangeOf(triangle);
-  size_t band = std::ranges::lower_bound(band_borders_, least) - band_borders_.begin();
-  for (; band < band_brushes_.size(); ++band) {
-    const float low = band > 0 ? band_borders_[band - 1] : -HUGE_VALF;
-    const float high = band < band_borders_.size() ? band_borders_[band] : HUGE_VALF;
-    if (low > most) break;
-    if (low < high) FillBetween(surface, triangle, low, high, band_brushes_[band], shade);
-  }
-}
-
 namespace {
 
 // Where a level crosses the triangle: the ends of its line, on two of the edges that its value
@@ -163,6 +150,41 @@ std::optional<std::array<PzFPoint, 2>> PzContourMap::SeenTriangle::CrossingAt(
   if (!ends) return std::nullopt;
   return std::array{surface.ProjectPoint((*ends)[0]) * per_unit,
                     surface.ProjectPoint((*ends)[1]) * per_unit};
+}
+
+// On a device of pixels, bands that together lie within a pixel of the border above them are
+// filled as one, in the brush of the band that takes them past a pixel: painted after them, it is
+// what shows there, and the borders between them move by less than a pixel.
+void PzContourMap::FillBands(PzDs3d& surface, const PzContourTriangle& triangle,
+                             int32_t shade) const {
+  if (!HasBands()) return;
+  const auto [least, most] = ValueRangeOf(triangle);
+  // How far a border moves in device pixels for a unit of value, at most; every band is filled
+  // alone where the pixels are unknown.
+  float fastest = HUGE_VALF;
+  if (const auto pixels = DevicePixelsOf(surface, triangle)) {
+    const std::array<float, 3> values{triangle[0].value, triangle[1].value, triangle[2].value};
+    fastest = FastestEnd(pixels->corners, values, pixels->weights);
+  }
+  // The bands gathered and not yet filled: from where, to where, and the last of them.
+  struct Run {
+    float low, high;
+    size_t band;
+  };
+  std::optional<Run> run;
+  size_t band = std::ranges::lower_bound(band_borders_, least) - band_borders_.begin();
+  for (; band < band_brushes_.size(); ++band) {
+    const float low = band > 0 ? band_borders_[band - 1] : -HUGE_VALF;
+    const float high = band < band_borders_.size() ? band_borders_[band] : HUGE_VALF;
+    if (low > most) break;
+    if (!(low < high)) continue;
+    run = Run{run ? run->low : low, high, band};
+    // A hundredth to spare for rounding.
+    if (high <= most && (high - run->low) * fastest < 0.99f) continue;
+    FillBetween(surface, triangle, run->low, high, band_brushes_[band], shade);
+    run.reset();
+  }
+  if (run) FillBetween(surface, triangle, run->low, run->high, band_brushes_[run->band], shade);
 }
 
 // Of levels whose lines lie within a pixel of a higher one's, only that is drawn: it shows on top,

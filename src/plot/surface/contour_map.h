@@ -29,6 +29,7 @@ class PzContourMap {
   explicit PzContourMap(const PzSurfaceDesc& description);
 
   bool HasBands() const { return !band_brushes_.empty(); }
+  // On a device of pixels, bands that lie within a pixel of the next are filled with it as one.
   void FillBands(PzDs3d& surface, const PzContourTriangle& triangle, int32_t shade) const;
   // A level crosses an edge that starts at it or below, and ends above it. On a device of pixels,
   // levels whose lines would fall within a pixel of a higher one's are left out. With `batch`, the

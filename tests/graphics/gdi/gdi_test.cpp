@@ -335,28 +335,33 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
 }
 
 // Lines that end on the same pixel meet there, so where a pixel shows one line of many only one
-// need be drawn: the pixel follows the context's map, its offset as well as its scale.
+// need be drawn: the pixel follows the context's map, its offset as well as its scale, in either
+// layout.
 TEST(GdiSurface, TellsThePixelAtWhichALineEnds) {
   const XFORM kTransforms[] = {{1, 0, 0, 1, 0, 0},
                                {0.5f, 0, 0, 0.5f, 0.25f, 0.75f},
                                {0.3f, 0, 0, 0.7f, 0.6f, 0.2f},
                                {2, 0, 0, 2, 5, 7},
-                               {-1, 0, 0, 1, 39, 0}};
+                               {-1, 0, 0, 1, 39, 0},
+                               {1, 0, 0, -1, 3, 40}};
   const PzFPoint kPoints[] = {{3.2f, 4.9f}, {10.5f, 7}, {17.99f, 20.01f}, {-0.5f, 2}};
-  for (const XFORM& transform : kTransforms) {
-    for (const PzFPoint point : kPoints) {
-      Canvas canvas(64, 64);
-      const HDC dc = canvas.surface.ReleaseHDC();
-      SetGraphicsMode(dc, GM_ADVANCED);
-      ASSERT_TRUE(SetWorldTransform(dc, &transform));
-      ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
-      canvas.surface.OffsetOrigin({1, 2});
-      const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
-      ASSERT_TRUE(pixel) << transform.eM11 << ' ' << point;
-      canvas.surface.Line(point, point, PzPen(kBlack));
-      EXPECT_EQ(canvas.InkBounds(), (PzIRect{*pixel, *pixel})) << transform.eM11 << ' ' << point;
+  for (const DWORD layout : {DWORD{0}, DWORD{LAYOUT_RTL}})
+    for (const XFORM& transform : kTransforms) {
+      for (const PzFPoint point : kPoints) {
+        Canvas canvas(64, 64);
+        const HDC dc = canvas.surface.ReleaseHDC();
+        SetLayout(dc, layout);
+        SetGraphicsMode(dc, GM_ADVANCED);
+        ASSERT_TRUE(SetWorldTransform(dc, &transform));
+        ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
+        canvas.surface.OffsetOrigin({1, 2});
+        const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
+        ASSERT_TRUE(pixel) << layout << ' ' << transform.eM11 << ' ' << point;
+        canvas.surface.Line(point, point, PzPen(kBlack));
+        EXPECT_EQ(canvas.InkBounds(), (PzIRect{*pixel, *pixel}))
+            << layout << ' ' << transform.eM11 << ' ' << point;
+      }
     }
-  }
   // Nothing where two lines between the same pixels need not paint as one.
   Canvas inverted(8, 8);
   ASSERT_TRUE(inverted.surface.SetDrawMode(RasterMode::kInvert));

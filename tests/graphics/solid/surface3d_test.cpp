@@ -385,6 +385,37 @@ TEST(Surface3d, ShowsNoEdgeOrWallAlongTheInnerEdgesOfAPolygon) {
   EXPECT_LT(marked.lines, whole.lines);
 }
 
+// Seen edge-on, an end face spans less than a pixel: a fill without its pen would paint little or
+// nothing of it, and what lies behind would show through its inner edges. It is drawn whole, as
+// seen more squarely it is not.
+TEST(Surface3d, DrawsAnEndFaceSeenEdgeOnWhole) {
+  const struct {
+    float rotation, elevation;
+    bool whole;
+  } kCases[] = {{30, 30, false}, {-30, 20, false}, {89.5f, 10, true}, {-89.5f, 5, true}};
+  for (const auto& [rotation, elevation, whole] : kCases) {
+    Scene scene;
+    scene.Look(Projection::kParallel, rotation, elevation);
+    scene.target.pixels_per_unit = 1.f / 15;
+    PzPolygonList squares = PolygonOf({{0, 0}, {0, 500}, {500, 500}, {500, 0}});
+    squares.AppendPart(PolygonOf({{250, 100}, {250, 400}, {750, 400}, {750, 100}}), true, true);
+    ASSERT_TRUE(squares[1].MarkEdgesInside(squares[0], 0));
+    ASSERT_TRUE(scene.surface.Extrude3(squares, 300, kFill, kEdge, /*caps=*/true));
+    // The face of the second square, split where it crosses the first, is the only fill of so
+    // many corners.
+    ASSERT_GT(squares[1].size(), 4u);
+    size_t faces = 0, outlined_faces = 0;
+    for (const Drawn& fill : scene.target.All(Shape::kPolygon)) {
+      if (fill.points.size() != squares[1].size()) continue;
+      ++faces;
+      outlined_faces += fill.pen.IsVisible();
+    }
+    EXPECT_EQ(faces, 1u) << rotation << "/" << elevation;
+    EXPECT_EQ(outlined_faces, whole ? 1u : 0u) << rotation << "/" << elevation;
+    EXPECT_EQ(scene.target.All(Shape::kPolyline).empty(), whole) << rotation << "/" << elevation;
+  }
+}
+
 // The ribbon of a line long enough to be merged in several batches: on a device of pixels, its
 // seams show no line; a metafile gets every outline whole, also after a draw on a device.
 TEST(Surface3d, MarksTheSeamsOfARibbonOnlyOnADeviceOfPixels) {

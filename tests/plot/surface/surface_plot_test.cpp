@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -139,6 +140,33 @@ TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll)
 }
 
 // Steps across a cell finer than the pixels would move a band's border by less than a pixel.
+// Bands that lie within a pixel of the next are filled with it, in its brush; a metafile keeps
+// every band.
+TEST(ContourPlot, BandsWithinAPixelAreFilledWithTheNextAndAMetafileKeepsAll) {
+  const struct {
+    std::optional<float> pixels_per_unit;
+    std::vector<bool> filled;  // By band, the first below every level.
+    std::vector<double> shares;
+  } kCases[] = {{std::nullopt, {true, true, true, true, true}, {0.5, 0, 0, 0.1, 0.4}},
+                {1.f / 15, {true, false, false, true, true}, {0.5, 0, 0, 0.1, 0.4}},
+                {1000, {true, true, true, true, true}, {0.5, 0, 0, 0.1, 0.4}}};
+  for (const auto& [pixels_per_unit, filled, shares] : kCases) {
+    SurfaceChart chart({{0, 50, 100}, {0, 50, 100}}, ChartType::kContour);
+    chart.SetLevels({50, 50.001, 50.002, 60, 75});
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    std::vector<bool> seen;
+    for (uint8_t red = 1; red <= filled.size(); ++red) {
+      seen.push_back(std::ranges::any_of(chart.device.All(Shape::kPolygon), [&](const Drawn& call) {
+        return call.brush.foreground.red == red;
+      }));
+    }
+    EXPECT_EQ(seen, filled) << pixels_per_unit.value_or(0);
+    // The borders move by less than a pixel: the map is filled as before.
+    EXPECT_EQ(chart.BandShares(shares.size()), shares) << pixels_per_unit.value_or(0);
+  }
+}
+
 TEST(ContourPlot, ASmoothedMapTakesTheStepsThatThePixelsSpanAndAMetafileEvery) {
   const auto draw = [](std::optional<float> pixels_per_unit) {
     SurfaceChart chart(Hills(), ChartType::kContour);
