@@ -1264,15 +1264,17 @@ class PixelBits {
   // Of how many pixels a box may be: more take too long to clear and to read.
   static constexpr int64_t kMostPixels = int64_t{1} << 26;
 
-  // Empty where the box is larger than that.
-  static std::optional<PixelBits> For(const PzIRect& box, std::vector<uint64_t>& bits) {
-    const int64_t width = int64_t{box.max.x} - box.min.x + 1;
-    const int64_t height = int64_t{box.max.y} - box.min.y + 1;
+  // Of no pixel where there is no box or it is larger than that.
+  static PixelBits For(const std::optional<PzIRect>& box, std::vector<uint64_t>& bits) {
+    if (!box) return PixelBits({}, 0, 0, 0, bits);
+    const int64_t width = int64_t{box->max.x} - box->min.x + 1;
+    const int64_t height = int64_t{box->max.y} - box->min.y + 1;
     const int64_t row_words = (width + 63) / 64;
-    if (row_words * 64 * height > kMostPixels) return std::nullopt;
+    if (row_words * 64 * height > kMostPixels) return PixelBits({}, 0, 0, 0, bits);
     bits.assign(static_cast<size_t>(row_words * height), 0);
-    return PixelBits(box.min, width, height, row_words, bits);
+    return PixelBits(box->min, width, height, row_words, bits);
   }
+  bool HoldsPixels() const { return width_ > 0; }
 
   // Of a pixel in the box; the next row's starts `RowBits` further on.
   int64_t IndexOf(PzIPoint pixel) const {
@@ -1328,20 +1330,38 @@ class PixelBits {
 
 }  // namespace
 
-std::optional<PzIRect> PzDsGdi2::WithinClip(const PzIRect& box) {
+std::optional<PzIRect> PzDsGdi2::ClipInPixels() {
   const std::optional<RECT> clip = ClipBoxInPixels();
   if (!clip) return std::nullopt;
-  PzIRect within = box;
-  within.ClipTo({{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}});
-  if (within.min.x > within.max.x || within.min.y > within.max.y) return std::nullopt;
-  return within;
+  return PzIRect{{clip->left, clip->top}, {clip->right - 1, clip->bottom - 1}};
 }
+
+namespace {
+
+// Whether a thin line between the pixels `from` and `to` may paint a pixel of `area`.
+bool ReachesInto(const PzIRect& area, POINT from, POINT to) {
+  return area.Intersects(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized());
+}
+
+bool Within(const PzIRect& area, POINT from, POINT to) {
+  return area.Contains({from.x, from.y}) && area.Contains({to.x, to.y});
+}
+
+// Of `box`, the pixels that `clip` shows; nothing where it shows none.
+std::optional<PzIRect> ShownOf(PzIRect box, const PzIRect& clip) {
+  box.ClipTo(clip);
+  if (box.min.x > box.max.x || box.min.y > box.max.y) return std::nullopt;
+  return box;
+}
+
+}  // namespace
 
 // Marks of a pixel or a few, by the thousand, cost a bit each for the pixels of their box. Where
 // many cross, the pixels they paint lie in fewer runs along the rows than there are lines.
 size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box) {
-  const std::optional<PzIRect> clip = WithinClip(box);
-  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
+  const std::optional<PzIRect> clip = ClipInPixels();
+  const std::optional<PzIRect> shown = clip ? ShownOf(box, *clip) : std::nullopt;
+  PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   bool all_marked = true;
   size_t kept = 0;
   // Marks a fraction of a pixel apart often fall between the same pixels as the one before.
@@ -1351,11 +1371,11 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     const bool again = i > 0 && SamePixel(from, last_from) && SamePixel(to, last_to);
     last_from = from;
     last_to = to;
-    if (again) continue;
+    if (again || (clip && !ReachesInto(*clip, from, to))) continue;
     bool paints_new = false;
-    if (painted && clip->Contains({from.x, from.y}) && clip->Contains({to.x, to.y})) {
-      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
-                   painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
+    if (painted.HoldsPixels() && Within(*clip, from, to)) {
+      WalkThinLine({from.x, from.y}, {to.x, to.y}, painted.IndexOf({from.x, from.y}), int64_t{1},
+                   painted.RowBits(), [&](int64_t at) { paints_new |= !painted.Set(at); });
     } else {
       paints_new = !SamePixel(from, to);
       all_marked = all_marked && !paints_new;
@@ -1364,9 +1384,9 @@ size_t PzDsGdi2::FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const 
     lines[kept++] = from;
     lines[kept++] = to;
   }
-  if (!painted || !all_marked) return kept;
+  if (!painted.HoldsPixels() || !all_marked) return kept;
   row_runs_.clear();
-  const bool fewer = painted->ForEachRun([&](POINT from, POINT to) {
+  const bool fewer = painted.ForEachRun([&](POINT from, POINT to) {
     row_runs_.push_back(from);
     row_runs_.push_back(to);
     return row_runs_.size() < kept;
@@ -1540,20 +1560,22 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
 bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                                    std::span<const PzPen* const> pens) {
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
-  const std::optional<PzIRect> clip = box ? WithinClip(*box) : std::nullopt;
-  std::optional<PixelBits> painted = clip ? PixelBits::For(*clip, painted_by_lines_) : std::nullopt;
-  if (!painted) return PzDsTx::DrawLinesInPens(ends, pens);
+  const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
+  if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
+  const std::optional<PzIRect> shown = ShownOf(*box, *clip);
+  PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
   for (size_t line = pens.size(); line-- > 0;) {
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    if (!ReachesInto(*clip, from, to)) continue;
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
-    if (!clip->Contains({from.x, from.y}) || !clip->Contains({to.x, to.y})) {
+    if (!painted.HoldsPixels() || !Within(*clip, from, to)) {
       lines_kept_[line] = true;
       continue;
     }
-    bool paints_new = !painted->Set(painted->IndexOf({to.x, to.y}));
-    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted->IndexOf({from.x, from.y}), int64_t{1},
-                 painted->RowBits(), [&](int64_t at) { paints_new |= !painted->Set(at); });
+    bool paints_new = !painted.Set(painted.IndexOf({to.x, to.y}));
+    WalkThinLine({from.x, from.y}, {to.x, to.y}, painted.IndexOf({from.x, from.y}), int64_t{1},
+                 painted.RowBits(), [&](int64_t at) { paints_new |= !painted.Set(at); });
     lines_kept_[line] = paints_new;
   }
   bool drawn = true;

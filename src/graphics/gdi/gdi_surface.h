@@ -239,10 +239,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // pen one pixel wide what they paint: those that paint a pixel that none before them paints, in
   // order, or the runs of those pixels along each row where these are fewer. A line that leaves the
   // clip's box is left to GDI, which clips it before it walks its pixels: it is kept, and then so
-  // are the others, not their runs. Answers how many ends are left.
+  // are the others, not their runs; one that lies wholly outside it paints nothing and is left out.
+  // Answers how many ends are left.
   size_t FewestLinesPaintingTheSamePixels(std::span<POINT> lines, const PzIRect& box);
-  // Of `box`, in device pixels, the part within the clip's box; nothing where none is.
-  std::optional<PzIRect> WithinClip(const PzIRect& box);
+  // The clip's box in device pixels, its far corner included.
+  std::optional<PzIRect> ClipInPixels();
   // Whether GDI paints a line of `pen` one pixel wide, in the device's pixels.
   bool IsThinSolid(const PzPen& pen) const;
   // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing

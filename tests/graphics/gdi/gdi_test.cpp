@@ -1130,6 +1130,13 @@ TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
       EXPECT_LT(together_time, 2 * alone_time);
     }
   }
+  // Lines wholly beside the canvas paint nothing, and GDI gets none of them.
+  std::vector<PzFPoint> beside = CrowdedMarks();
+  for (PzFPoint& end : beside) end.x += 1000;
+  const std::vector<const PzPen*> pens(beside.size() / 2, &kColours[0]);
+  Canvas canvas(kSize.x, kSize.y);
+  EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(beside, kColours[0]); }), 0);
+  EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(beside, pens); }), 0);
 }
 
 // Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
