@@ -61,6 +61,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override {
     ForgetPainted();
+    ForgetClip();
     canvas_.PopClip();
   }
   // Includes its last pixel.

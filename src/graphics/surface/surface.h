@@ -80,8 +80,9 @@ class PzDs : public PzDriver {
   // which a reader may enlarge and so keeps every segment, side and level, under a raster operation
   // in which what is drawn twice does not paint as once, or where it is unknown.
   virtual std::optional<float> DevicePixelsPerUnit() const { return std::nullopt; }
-  // A box, in the units that figures are drawn in, beyond which nothing drawn shows: a figure whose
-  // corners all lie beyond one of its sides paints nothing. Nothing where it is unknown.
+  // A box, in the units that figures are drawn in, beyond which nothing filled shows: a fill
+  // without a pen whose corners all lie beyond one of its sides paints nothing, where a pen may
+  // still reach in. Nothing where it is unknown.
   virtual std::optional<PzFRect> ShownBox() { return std::nullopt; }
 
   // Added to every coordinate that goes to the device.

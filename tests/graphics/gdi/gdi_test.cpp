@@ -790,6 +790,25 @@ TEST(GdiSurface, ShowsNothingBeyondTheBoxItTellsOfInEveryContext) {
   }
 }
 
+// Once a clip is taken away, lines and glyphs beyond it are drawn again.
+TEST(GdiSurface, ShowsWhatLiesBeyondAClipOnceItIsTakenAway) {
+  Canvas canvas(300, 200), fresh(300, 200);
+  std::vector<PzFPoint> inside, beyond;
+  for (int i = 0; i < 400; ++i) {
+    inside.insert(inside.end(), {{5.f + i % 50, 5}, {5.f + i % 50, 50}});
+    beyond.insert(beyond.end(), {{110.f + i % 40, 100}, {110.f + i % 40, 180}});
+  }
+  {
+    const PzScopedClip clip(canvas.surface, PzIRect{{0, 0}, {60, 60}});
+    ASSERT_TRUE(canvas.surface.DrawLines(inside, PzPen(kRed)));
+  }
+  EXPECT_EQ(canvas.surface.ShownBox(), (PzFRect{{-2, -2}, {302, 202}}));
+  ASSERT_TRUE(canvas.surface.DrawLines(beyond, PzPen(kBlue)));
+  ASSERT_TRUE(fresh.surface.DrawLines(beyond, PzPen(kBlue)));
+  EXPECT_GT(fresh.Count(kBlue), 40 * 79);
+  EXPECT_EQ(canvas.Count(kBlue), fresh.Count(kBlue));
+}
+
 // A dense figure of a solid brush under a turn reaches the bitmap in one piece: what lay between
 // its pixels stays, the clip holds, and the colour is the brush's where the clip hides a part of
 // it.
