@@ -1054,7 +1054,13 @@ bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const P
   if (!HasWork(brush, pen) || box.Width() == 0 || box.Height() == 0 || too_thin) return true;
   // A frame inside the box and as wide as its narrow side already covers the whole figure. A wider
   // one leaves GDI no figure inside it, and then Wine writes the arc past the end of its memory.
-  const LONG widest = std::min(std::abs(box.Width()), std::abs(box.Height()));
+  // Where the context maps the units, the pen and the box round to pixels apart: the pen is kept
+  // so much narrower that it stays within the box's pixels.
+  LONG widest = std::min(std::abs(box.Width()), std::abs(box.Height()));
+  if (pixels_ == Pixels::kMapped) {
+    const double within = (widest * stretch_.least - 2) / stretch_.most;
+    widest = std::max(LONG{1}, static_cast<LONG>(std::min<double>(widest, std::floor(within))));
+  }
   if (!SelectPen(pen, widest) || (kind != ArcKind::kOpen && !SelectBrush(brush))) return false;
 
   const auto draw = kind == ArcKind::kOpen ? ::Arc : kind == ArcKind::kPie ? ::Pie : ::Chord;

@@ -672,6 +672,32 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// Where a host maps the units, an arc's pen far wider than its box is handed to GDI narrower than
+// the box's narrow side in the device's pixels, where GDI would otherwise find no figure inside its
+// frame and write the arc past the end of its memory.
+TEST(GdiSurface, HandsAnArcWhosePenIsWiderThanItsBoxAPenThatKeepsWithinItInEveryContext) {
+  const PzFPoint kRadii[] = {{2, 1}, {10, 10}, {20, 3}, {3, 40}};
+  for (const HostContext& context : kHostContexts) {
+    if (!context.upright) continue;
+    for (const PzFPoint radii : kRadii) {
+      SCOPED_TRACE(testing::Message() << context.name << ", radii " << radii.x << " " << radii.y);
+      Canvas canvas(120, 100);
+      SetUpAsHost(canvas, context);
+      const PzArc arc{{{60, 50}, radii}, 10, 300};
+      ASSERT_TRUE(canvas.surface.Arc(arc, ArcKind::kPie, PzBrush(kRed),
+                                     {PenStyle::kSolid, kBlue, 15 * 1000}));
+      LOGPEN pen{};
+      ASSERT_TRUE(GetObjectA(GetCurrentObject(canvas.Dc(), OBJ_PEN), sizeof pen, &pen));
+      POINT width[] = {{0, 0}, {pen.lopnWidth.x, 0}};
+      POINT box[] = {{FloorToInt(60 - radii.x), FloorToInt(50 - radii.y)},
+                     {FloorToInt(60 + radii.x + 1), FloorToInt(50 + radii.y + 1)}};
+      ASSERT_TRUE(LPtoDP(canvas.Dc(), width, 2) && LPtoDP(canvas.Dc(), box, 2));
+      const LONG narrow = std::min(std::abs(box[1].x - box[0].x), std::abs(box[1].y - box[0].y));
+      EXPECT_LT(std::abs(width[1].x - width[0].x), std::max(narrow, LONG{2}));
+    }
+  }
+}
+
 // A closed figure without a brush is only outlined in every context, whatever the figure before
 // it was filled with.
 TEST(GdiSurface, OutlinesAFigureWithoutABrushInEveryContextAsGdiDoes) {
