@@ -1234,6 +1234,15 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
   return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
+bool PzDsGdi2::FillsNoPixel(const Figure& seen, bool in_pixels) {
+  if (EnclosesNoPixel(seen.points)) return true;
+  if (!in_pixels) return false;
+  static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));
+  const std::span corners(reinterpret_cast<const PzIPoint*>(seen.points.data()),
+                          seen.points.size());
+  return !splitter_.CoversAnyPoint(corners, seen.counts);
+}
+
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
   last_ellipse_.reset();
@@ -1242,7 +1251,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
   const Figure& seen = in_pixels ? *in_pixels : figure_;
-  if (seen.counts.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(seen.points))) {
+  if (seen.counts.empty() || (closed && !pen.IsVisible() && FillsNoPixel(seen, in_pixels))) {
     return true;
   }
   const bool pen_covers_fill = PenCoversFill(seen, pen);

@@ -172,6 +172,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
   // GDI refuses a whole polygon.
   void ConvertParts(const PzPointList& points, bool closed);
+  // Whether filling the converted figure paints no pixel: where its corners all lie in one column
+  // or one row, on any device, and where, `in_pixels`, they enclose no grid point of the device's
+  // pixels, of which GDI fills those round which the edges wind.
+  bool FillsNoPixel(const Figure& seen, bool in_pixels);
   void KeepTurnsOfRuns(Figure& figure);
   // The converted figure in the device's pixels, where GDI puts its corners; null for kWhole.
   Figure* FigureInPixels();

@@ -599,6 +599,62 @@ std::vector<POINT> WholeCorners(const PzPointList& figure) {
   return corners;
 }
 
+// A sliver a fraction of a pixel wide, as a finely smoothed surface makes them by the million,
+// often encloses no pixel that GDI fills: in every context such a fill is not handed to GDI at all,
+// and the others paint what GDI paints of them.
+TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
+  constexpr PzIPoint kSize{120, 120};
+  std::mt19937 random(2910);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  std::vector<PzPointList> slivers;
+  for (int i = 0; i < 200; ++i) {
+    // Inside the canvas in every context.
+    const PzFPoint from{uniform(46, 74), uniform(46, 74)};
+    const float angle = uniform(0, 6.3f), length = uniform(2, 12), width = uniform(0.01f, 1.2f);
+    const PzFPoint along{length * std::cos(angle), length * std::sin(angle)};
+    const PzFPoint across{-width * std::sin(angle), width * std::cos(angle)};
+    PzPointList sliver;
+    sliver.Add(from);
+    sliver.Add(from + along);
+    sliver.Add(from + along * uniform(0.2f, 0.8f) + across);
+    slivers.push_back(std::move(sliver));
+  }
+  const PzBrush brush(kBlue);
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    SCOPED_TRACE(context.name);
+    Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+    SetUpAsHost(ours, context);
+    SetUpAsHost(whole, context);
+    ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}}, brush,
+                                      PzDefaultPen));
+    int painting = 0, left_out = 0;
+    for (size_t i = 0; i < slivers.size(); ++i) {
+      for (Canvas* canvas : {&ours, &whole}) {
+        PatBlt(canvas->Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+      }
+      const std::vector<POINT> corners = WholeCorners(slivers[i]);
+      ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+      // What the surface hands GDI goes into a path instead of the pixels.
+      BeginPath(ours.Dc());
+      ASSERT_TRUE(ours.surface.Polygon(slivers[i], brush, PzDefaultPen));
+      EndPath(ours.Dc());
+      const bool handed = GetPath(ours.Dc(), nullptr, nullptr, 0) > 0;
+      ASSERT_TRUE(ours.surface.Polygon(slivers[i], brush, PzDefaultPen));
+      const bool paints = whole.Count(kBlue) > 0;
+      EXPECT_EQ(handed, paints) << i;
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved) + moved, 0) << i;
+      // Not only those whose corners fall in one column or row of pixels.
+      painting += paints;
+      left_out += !paints && !ours.surface.InOnePixelColumnOrRow(slivers[i].First());
+    }
+    EXPECT_GT(painting, 5);
+    EXPECT_GT(left_out, 5);
+  }
+}
+
 // However the host has set the device context up, long figures cost what they cost in its own
 // pixels, and look as GDI paints them whole in that context, but for edges moved by a pixel where a
 // strip cuts them.
