@@ -202,6 +202,7 @@ HDC PzDsGdi2::ReleaseHDC() {
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
+  pixels_per_unit_.reset();
   stretch_ = {1, 1};
   shift_.reset();
   ForgetClip();
@@ -2115,7 +2116,7 @@ bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
   return true;
 }
 
-std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
+std::optional<float> PzDsGdi2::ReadPixelsPerUnit() const {
   const HDC dc = canvas_.Dc();
   // Under a raster operation other than copy, a figure drawn twice paints otherwise than once.
   if (!dc || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
@@ -2459,6 +2460,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   SetROP2(canvas_.Dc(), kOperations[CodeOf(mode)]);
   draw_mode_ = mode;
   pixels_ = ReadPixels();
+  pixels_per_unit_ = ReadPixelsPerUnit();
   stretch_ = {1, 1};
   shift_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};

@@ -308,14 +308,24 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
       {{0.5f, 0, 0, 0.25f, 0, 0}, 0, 0.5f}, {{0, 3, -3, 0, 0, 0}, 0, 3},
       {{1, 0, 1, 1, 0, 0}, 0, 1.618f},      {{1, 0, 0, 1, 0, 0}, LAYOUT_RTL, 1},
   };
+  // The surface reads the context when it is attached and when the raster operation is set, and
+  // draws its figures by that map until then.
+  const XFORM kDoubled{2, 0, 0, 2, 0, 0};
   for (const auto& [transform, layout, pixels] : kCases) {
+    SCOPED_TRACE(testing::Message() << transform.eM11 << ' ' << transform.eM21);
     Canvas canvas(16, 16);
+    canvas.surface.ReleaseHDC();
     SetLayout(canvas.Dc(), layout);
     SetGraphicsMode(canvas.Dc(), GM_ADVANCED);
     ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &transform));
+    ASSERT_EQ(canvas.surface.SetHDC(canvas.Dc(), OutputMode::kScreen, true), kOk);
     const auto answer = canvas.surface.DevicePixelsPerUnit();
     ASSERT_TRUE(answer);
-    EXPECT_NEAR(*answer, pixels, 0.01f) << transform.eM11 << ' ' << transform.eM21;
+    EXPECT_NEAR(*answer, pixels, 0.01f);
+    ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &kDoubled));
+    EXPECT_EQ(canvas.surface.DevicePixelsPerUnit(), answer);
+    ASSERT_TRUE(canvas.surface.SetDrawMode(RasterMode::kCopy));
+    EXPECT_NEAR(canvas.surface.DevicePixelsPerUnit().value_or(0), 2, 0.01f);
   }
   PzDsGdi2 metafile;
   ASSERT_EQ(metafile.SetHDC(CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr),
