@@ -584,10 +584,13 @@ class Recording {
   HENHMETAFILE calls_;
 };
 
-// The time of nothing but the GDI calls that a redraw makes.
-double FloorTime(Chart& chart, HDC dc) {
+// Of a redraw, and of its floor: nothing but the GDI calls that a redraw makes. The two take their
+// samples by turns.
+std::pair<double, double> RedrawAndFloorTimes(Chart& chart, HDC dc) {
   const Recording calls(dc, [&](HDC recorder) { chart.Redraw(recorder); });
-  return FastestTime([&] { calls.Play(dc); });
+  const std::vector<double> times =
+      FastestTimes({[&] { chart.Redraw(dc); }, [&] { calls.Play(dc); }});
+  return {times[0], times[1]};
 }
 
 // Stops the process, with a line that says that a call took too long, when one takes longer than
@@ -1062,8 +1065,7 @@ class Bench {
     if (!Wants(name)) return;
     Chart chart(type, rows, columns, data);
     set(chart);
-    const double floor = FloorTime(chart, bitmap_.Dc());
-    const double redraw = FastestTime([&] { chart.Redraw(bitmap_.Dc()); });
+    const auto [redraw, floor] = RedrawAndFloorTimes(chart, bitmap_.Dc());
     Report(name, redraw, floor, most);
     ReportHitTest(chart, redraw);
   }
