@@ -585,12 +585,20 @@ class Recording {
 };
 
 // Of a redraw, and of its floor: nothing but the GDI calls that a redraw makes. The two take their
-// samples by turns.
+// samples by turns, and each the fastest of three however long its calls take: a redraw near a
+// second that takes over one on a busy machine would otherwise be timed once against a floor timed
+// three times.
 std::pair<double, double> RedrawAndFloorTimes(Chart& chart, HDC dc) {
+  constexpr int kSamples = 3;
   const Recording calls(dc, [&](HDC recorder) { chart.Redraw(recorder); });
-  const std::vector<double> times =
-      FastestTimes({[&] { chart.Redraw(dc); }, [&] { calls.Play(dc); }});
-  return {times[0], times[1]};
+  const auto redraw = [&] { chart.Redraw(dc); };
+  const auto play = [&] { calls.Play(dc); };
+  std::pair<double, double> fastest{HUGE_VAL, HUGE_VAL};
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const std::vector<double> times = FastestTimes({redraw, play});
+    fastest = {std::min(fastest.first, times[0]), std::min(fastest.second, times[1])};
+  }
+  return fastest;
 }
 
 // Stops the process, with a line that says that a call took too long, when one takes longer than
