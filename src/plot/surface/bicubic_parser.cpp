@@ -41,12 +41,20 @@ double Distance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
                     double{point.y} - (from.y + share * (double{to.y} - from.y)));
 }
 
-// Visits every pair of indices below `counts`.
-void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, const auto& visit) {
+// Visits every pair of indices below `counts`, or the same from the last.
+void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, bool backwards,
+                  const auto& visit) {
   const GridDirection slowest = Across(fastest);
+  const auto at = [&](int k, GridDirection direction) {
+    return backwards ? counts[direction] - 1 - k : k;
+  };
   PzByDirection<int> index;
-  for (index[slowest] = 0; index[slowest] < counts[slowest]; ++index[slowest]) {
-    for (index[fastest] = 0; index[fastest] < counts[fastest]; ++index[fastest]) visit(index);
+  for (int slow = 0; slow < counts[slowest]; ++slow) {
+    index[slowest] = at(slow, slowest);
+    for (int fast = 0; fast < counts[fastest]; ++fast) {
+      index[fastest] = at(fast, fastest);
+      visit(index);
+    }
   }
 }
 
@@ -280,15 +288,16 @@ PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<
 }
 
 void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
-                                  const PzCellSteps& steps) const {
+                                  const PzCellSteps& steps, bool backwards) const {
   std::vector<float> heights, second;
-  ForEachIndex({CellCount(kAlongI), CellCount(kAlongJ)}, fastest_, [&](PzByDirection<int> cell) {
+  const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
+  ForEachIndex(cells, fastest_, backwards, [&](PzByDirection<int> cell) {
     SampleCell(heights_, steps, cell, heights);
     if (second_) SampleCell(*second_, steps, cell, second);
     const PzByDirection<int> sub_cells{
         static_cast<int>(KeptSteps(steps, kAlongI, cell[kAlongI]).size()) - 1,
         static_cast<int>(KeptSteps(steps, kAlongJ, cell[kAlongJ]).size()) - 1};
-    ForEachIndex(sub_cells, fastest_, [&](PzByDirection<int> kept) {
+    ForEachIndex(sub_cells, fastest_, backwards, [&](PzByDirection<int> kept) {
       visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
     });
   });

@@ -80,10 +80,11 @@ class PzBiCubicParser {
   // The steps that the sub-cells of a cell start at, and then the cell's end: 0 to StepCount.
   std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction, int cell) const;
 
-  // Cell by cell, and within a cell strip by strip; both run in the fastest direction. Of each
-  // cell only the sub-cells between the kept steps, which they span.
+  // Cell by cell, and within a cell strip by strip; both run in the fastest direction, or
+  // `backwards`, the last first. Of each cell only the sub-cells between the kept steps, which they
+  // span.
   void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
-                   const PzCellSteps& steps = {}) const;
+                   const PzCellSteps& steps = {}, bool backwards = false) const;
   // The mesh line that runs in `direction`, through a step of a cell of the other one; the cell
   // after the last gives the far border. Its heights are kept inside the box.
   std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;
