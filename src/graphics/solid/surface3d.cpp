@@ -544,11 +544,17 @@ void PzLineBatch3::Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& 
   ends_.push_back(surface_.ProjectPoint(from));
   ends_.push_back(surface_.ProjectPoint(to));
   pens_.push_back(&pen);
-  if (crossed_ && pen.IsSolid()) crossed_->Cross(ends_.end()[-2], ends_.back());
 }
 
+// The lines of a group are drawn after those that it holds before them: what they cross is kept
+// once the group is done.
 void PzLineBatch3::StartGroup() {
-  if (last_first_) group_starts_.push_back(pens_.size());
+  if (!last_first_) return;
+  for (size_t line = group_starts_.empty() ? 0 : group_starts_.back(); line < pens_.size();
+       ++line) {
+    if (crossed_ && pens_[line]->IsSolid()) crossed_->Cross(ends_[2 * line], ends_[2 * line + 1]);
+  }
+  group_starts_.push_back(pens_.size());
 }
 
 bool PzLineBatch3::CoversAll(std::span<const PzFPoint3> corners) const {

@@ -253,9 +253,9 @@ class PzLineBatch3 {
   // Of a batch gathered from the last: the lines added from here on are drawn before those added
   // so far.
   void StartGroup();
-  // Of a batch gathered from the last, on a device of pixels: whether solid lines gathered so far
-  // cross every pixel that the convex figure of `corners` reaches, so that what is drawn before
-  // them within it moves at most a pixel where it shows.
+  // Of a batch gathered from the last, on a device of pixels: whether solid lines of the groups
+  // before this one cross every pixel that the convex figure of `corners` reaches, so that what is
+  // drawn before them within it moves at most a pixel where it shows.
   bool CoversAll(std::span<const PzFPoint3> corners) const;
   void Draw();
 
