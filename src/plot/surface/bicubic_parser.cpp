@@ -35,10 +35,11 @@ class SegmentWalk {
 // cell the height that a steep rise shows there stays within a pixel too.
 constexpr double kFillTolerance = 0.5;
 
-// How far `point` lies from the point a `share` of the way from `from` to `to`.
-double Distance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
-  return std::hypot(double{point.x} - (from.x + share * (double{to.x} - from.x)),
-                    double{point.y} - (from.y + share * (double{to.y} - from.y)));
+// The square of how far `point` lies from the point a `share` of the way from `from` to `to`.
+double SquaredDistance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
+  const double dx = double{point.x} - (from.x + share * (double{to.x} - from.x));
+  const double dy = double{point.y} - (from.y + share * (double{to.y} - from.y));
+  return dx * dx + dy * dy;
 }
 
 // Visits every pair of indices below `counts`, or the same from the last.
@@ -162,6 +163,7 @@ void PzBiCubicParser::AddSteps(GridDirection direction, const std::vector<std::v
   const size_t stride = static_cast<size_t>(count) + 1;
   std::vector<PzFPoint> pixels(lines * stride);
   std::vector<std::pair<int, int>> runs;
+  std::vector<double> shares(stride);  // Of each step left out, how far along its run it lies.
   for (int cell = 0; cell < CellCount(direction); ++cell) {
     if (std::ssize(steps[cell]) > count) continue;
     for (size_t line = 0; line < lines; ++line) {
@@ -187,13 +189,14 @@ void PzBiCubicParser::AddSteps(GridDirection direction, const std::vector<std::v
     while (!runs.empty()) {
       const auto [from, to] = runs.back();
       runs.pop_back();
-      double worst = kFillTolerance;
+      for (int step = from + 1; step < to; ++step)
+        shares[step] = static_cast<double>(step - from) / (to - from);
+      double worst = kFillTolerance * kFillTolerance;
       int farthest = -1;
       for (size_t line = 0; line < lines; ++line) {
         const PzFPoint* at = &pixels[line * stride];
         for (int step = from + 1; step < to; ++step) {
-          const double share = static_cast<double>(step - from) / (to - from);
-          const double distance = Distance(at[step], at[from], at[to], share);
+          const double distance = SquaredDistance(at[step], at[from], at[to], shares[step]);
           if (distance > worst) worst = distance, farthest = step;
         }
       }
