@@ -1554,40 +1554,28 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint
 // each pixel over and over in one colour after another. GDI draws such a line as Line does, the
 // pixels between its ends and the pixel of its end, and only the last line that paints a pixel
-// shows there: walked from the last line back, a line that paints no pixel that none after it
-// paints shows nowhere. The lines kept are drawn as they would be.
+// shows there: walked from the last line back, a thin line that paints no pixel that none of the
+// thin lines after it paints shows nowhere, whatever lines in other pens lie between them. Those
+// are always drawn, and leave out nothing before them. The lines kept are drawn as they would be.
 bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
   pens = pens.first(std::min(pens.size(), ends.size() / 2));
   if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
-  bool drawn = true;
-  size_t run = 0;
-  for (size_t line = 0; line <= pens.size(); ++line) {
-    if (line < pens.size() && IsThinSolid(*pens[line])) continue;
-    if (line > run) {
-      drawn = DrawThinLinesInPens(ends.subspan(2 * run, 2 * (line - run)),
-                                  pens.subspan(run, line - run)) &&
-              drawn;
-    }
-    if (line < pens.size()) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
-    run = line + 1;
-  }
-  return drawn;
-}
-
-bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
-                                   std::span<const PzPen* const> pens) {
+  ends = ends.first(2 * pens.size());
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
   const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
   if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
   const std::optional<PzIRect> shown = ShownOf(*box, *clip);
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
+  // Most lines share their pen with the line after them.
+  const PzPen* last_pen = nullptr;
+  bool thin = false;
   for (size_t line = pens.size(); line-- > 0;) {
+    if (pens[line] != last_pen) thin = IsThinSolid(*(last_pen = pens[line]));
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
-    if (!ReachesInto(*clip, from, to)) continue;
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
-    if (!painted.HoldsPixels() || !Within(*clip, from, to)) {
-      lines_kept_[line] = true;
+    if (!thin || !painted.HoldsPixels() || !Within(*clip, from, to)) {
+      lines_kept_[line] = !thin || ReachesInto(*clip, from, to);
       continue;
     }
     bool paints_new = !painted.Set(painted.IndexOf({to.x, to.y}));

@@ -258,7 +258,6 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing
   // where some lie beyond what the context can map.
   std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
-  bool DrawThinLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.

@@ -1141,55 +1141,75 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
 // Lines in pens of their own, handed over together, paint what each drawn alone paints, in every
 // context and raster operation: the contours of a surface whose cells fall in one pixel column, a
 // fraction of a pixel apart in colours by turns, crossed by slanted lines, with a wide and a dashed
-// line among them. Where pixels are painted, GDI gets few of the lines that later ones paint over,
-// and a metafile gets every line.
+// line among them, or with a wide line after every few, as the mesh of a surface between its
+// contours. Where pixels are painted, GDI gets few of the lines that later ones paint over, and a
+// metafile gets every line.
 TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
   constexpr PzIPoint kSize{400, 300};
   const PzPen kColours[] = {PzPen(kRed), PzPen(kBlue), PzPen(PzColor{0, 160, 0})};
   const PzPen wide{PenStyle::kSolid, kRed, 45}, dashed{PenStyle::kDash, kBlue, 0};
-  std::vector<PzFPoint> ends;
-  std::vector<const PzPen*> pens;
-  for (int i = 0; i < 3000; ++i) {
-    const float y = 20 + 0.07f * static_cast<float>(i);
-    const bool slanted = i % 7 == 0;
-    ends.push_back({slanted ? 180.3f : 200.2f, y});
-    ends.push_back({slanted ? 220.6f : 200.8f, y + (slanted ? 9.f : 0.3f)});
-    pens.push_back(i % 1000 == 500 ? &wide : i % 1000 == 900 ? &dashed : &kColours[i % 3]);
-  }
-  const auto draw_alone = [&](PzDsGdi2& surface) {
-    for (size_t i = 0; i < pens.size(); ++i) {
-      ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
+  const struct {
+    const char* name;
+    int period;  // Of the lines in other pens.
+    const PzPen* first;
+    const PzPen* second;
+  } kCases[] = {{"a wide and a dashed line", 1000, &wide, &dashed}, {"a mesh", 8, &wide, &wide}};
+  for (const auto& [name, period, first, second] : kCases) {
+    SCOPED_TRACE(name);
+    std::vector<PzFPoint> ends;
+    std::vector<const PzPen*> pens;
+    for (int i = 0; i < 3000; ++i) {
+      const float y = 20 + 0.07f * static_cast<float>(i);
+      const bool slanted = i % 7 == 0;
+      ends.push_back({slanted ? 180.3f : 200.2f, y});
+      ends.push_back({slanted ? 220.6f : 200.8f, y + (slanted ? 9.f : 0.3f)});
+      pens.push_back(i % period == period / 2        ? first
+                     : i % period == period * 9 / 10 ? second
+                                                     : &kColours[i % 3]);
     }
-  };
-  const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
-  std::vector<const HostContext*> contexts{&plain};
-  for (const HostContext& context : kHostContexts) contexts.push_back(&context);
-  for (const HostContext* context : contexts) {
-    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
-      SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
-      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
-      for (Canvas* canvas : {&together, &alone}) {
-        SetUpAsHost(*canvas, *context);
-        canvas->surface.SetDrawMode(mode);
+    const auto draw_alone = [&](PzDsGdi2& surface) {
+      for (size_t i = 0; i < pens.size(); ++i) {
+        ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
       }
-      ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
-      draw_alone(alone.surface);
-      int differing = 0;
-      for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    };
+    const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
+    std::vector<const HostContext*> contexts{&plain};
+    for (const HostContext& context : kHostContexts) contexts.push_back(&context);
+    for (const HostContext* context : contexts) {
+      for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+        SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
+        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+        for (Canvas* canvas : {&together, &alone}) {
+          SetUpAsHost(*canvas, *context);
+          canvas->surface.SetDrawMode(mode);
+        }
+        ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
+        draw_alone(alone.surface);
+        int differing = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+          for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
       }
-      EXPECT_EQ(differing, 0);
-      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
     }
+    Canvas canvas(kSize.x, kSize.y);
+    const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+    const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+    // The lines in other pens are all drawn: the thin ones between them are what is left out.
+    const int handed_in_others = CornersHanded(canvas, [&] {
+      for (size_t i = 0; i < pens.size(); ++i) {
+        if (pens[i] == first || pens[i] == second) {
+          canvas.surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]);
+        }
+      }
+    });
+    EXPECT_LT(handed - handed_in_others, (handed_alone - handed_in_others) / 4);
+    EXPECT_GT(handed, handed_in_others);
+    EXPECT_EQ(
+        CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
+        CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
   }
-  Canvas canvas(kSize.x, kSize.y);
-  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
-  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
-  EXPECT_LT(handed, handed_alone / 4);
-  EXPECT_GT(handed, 0);
-  EXPECT_EQ(
-      CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
-      CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
 // Lines that reach far beyond the clip, among crowded ones within it, handed over together in one
