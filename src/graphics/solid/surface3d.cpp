@@ -537,6 +537,7 @@ PzLineBatch3::PzLineBatch3(PzDs3d& surface, const PzFBox3& reach)
     }
   }
   crossed_.emplace(low, high, *per_unit);
+  per_unit_ = *per_unit;
 }
 
 void PzLineBatch3::Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
@@ -564,6 +565,12 @@ bool PzLineBatch3::CoversAll(std::span<const PzFPoint3> corners) const {
   std::array<PzFPoint, kMostCorners> seen;
   for (size_t k = 0; k < corners.size(); ++k) seen[k] = surface_.ProjectPoint(corners[k]);
   return crossed_->AllCrossed(std::span(seen).first(corners.size()));
+}
+
+bool PzLineBatch3::IsThin(const PzPen& pen) const {
+  if (!crossed_) return false;
+  const PzIPoint units = surface_.GetTargetSurface().UnitsFromTwips({pen.width, pen.width});
+  return static_cast<float>(std::max(units.x, units.y)) * per_unit_ <= 1;
 }
 
 void PzLineBatch3::Draw() {

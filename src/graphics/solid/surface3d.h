@@ -257,6 +257,10 @@ class PzLineBatch3 {
   // before this one cross every pixel that the convex figure of `corners` reaches, so that what is
   // drawn before them within it moves at most a pixel where it shows.
   bool CoversAll(std::span<const PzFPoint3> corners) const;
+  // Of a batch gathered from the last, on a device of pixels: whether a line in `pen` is no wider
+  // than a device pixel, so that the pixels it paints are those its path crosses. Only such a line
+  // may be left out where CoversAll holds: a wider one reaches pixels beside its path.
+  bool IsThin(const PzPen& pen) const;
   void Draw();
 
  private:
@@ -281,6 +285,7 @@ class PzLineBatch3 {
   std::vector<const PzPen*> pens_;
   std::vector<size_t> group_starts_;
   std::optional<CrossedPixels> crossed_;
+  float per_unit_ = 0;  // Device pixels per unit, where the crossed pixels are kept.
 };
 
 }  // namespace pz

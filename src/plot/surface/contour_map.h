@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/geometry/point3.h"
@@ -29,6 +30,7 @@ class PzContourMap {
   explicit PzContourMap(const PzSurfaceDesc& description);
 
   bool HasBands() const { return !band_brushes_.empty(); }
+  std::span<const PzPen> LinePens() const { return line_pens_; }
   // On a device of pixels, bands that lie within a pixel of the next are filled with it as one.
   void FillBands(PzDs3d& surface, const PzContourTriangle& triangle, int32_t shade) const;
   // A level crosses an edge that starts at it or below, and ends above it. On a device of pixels,

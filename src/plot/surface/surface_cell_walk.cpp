@@ -1,5 +1,6 @@
 #include "plot/surface/surface_cell_walk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -103,7 +104,7 @@ void PzSurfaceCellWalk::StartQuad() const {
 
 void PzSurfaceCellWalk::DrawContourLines(const PzContourTriangle& triangle) const {
   const PzFPoint3 corners[] = {triangle[0].point, triangle[1].point, triangle[2].point};
-  if (lines_ && lines_->CoversAll(corners)) return;
+  if (lines_ && thin_contours_ && lines_->CoversAll(corners)) return;
   layout_.contours.DrawContourLines(surface_, triangle, lines_);
 }
 
@@ -116,6 +117,8 @@ void PzSurfaceCellWalk::WalkLinesTogether(const std::function<void(bool backward
   std::optional<PzLineBatch3> lines;
   from_front ? lines.emplace(surface_, layout_.box) : lines.emplace(surface_);
   lines_ = &*lines;
+  thin_contours_ = std::ranges::all_of(layout_.contours.LinePens(),
+                                       [&](const PzPen& pen) { return lines->IsThin(pen); });
   struct Forget {
     PzLineBatch3*& lines;
     ~Forget() { lines = nullptr; }

@@ -76,6 +76,8 @@ class PzSurfaceCellWalk {
   PzDs3d& surface_;
   const PzSurfaceLayout& layout_;
   mutable PzLineBatch3* lines_ = nullptr;
+  // Whether the contour lines of a triangle that the lines in front cover may all be left out.
+  mutable bool thin_contours_ = false;
 };
 
 }  // namespace pz

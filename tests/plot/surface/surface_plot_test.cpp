@@ -50,11 +50,13 @@ class SurfaceChart : public PlotChart {
   PzSurfaceSettings& Settings() { return Contours().Settings(); }
 
   // Level k gets the red k + 1.
-  void SetLevels(const std::vector<double>& values) {
+  // The first level's line in `first_width`.
+  void SetLevels(const std::vector<double>& values, float first_width = PzCLineItem::kLineWidth) {
     IgnoreError(Contours().SetContourOptions(*this, ContourMethod::kManual, {}));
     Contours().RemoveAllContours();
     for (uint8_t red = 1; const double value : values) {
-      const auto level = MakeRef<PzCLineItem>(PzColor{red++, 0, 0});
+      const auto level = MakeRef<PzCLineItem>(PzColor{red, 0, 0});
+      if (red++ == 1) level->pen.width = first_width;
       level->value = value;
       Contours().AddContour(level);
     }
@@ -174,6 +176,31 @@ TEST(ContourPlot, LinesThatLaterCellsPaintOverAreLeftOutInTheirOrder) {
         std::find_if(next, every_line.end(), [&](const Drawn& each) { return same(each, line); });
     ASSERT_NE(next, every_line.end()) << "a line out of order";
     ++next;
+  }
+}
+
+// A line wider than a pixel paints beside its path, where the lines in front may not reach.
+TEST(ContourPlot, WideContourLinesAreNotLeftOutBehindThinOnes) {
+  std::vector<TableSource::Point> rows;
+  for (int row = 0; row < 200; ++row) rows.push_back({row % 2 * 100.0, (row + 1) % 2 * 100.0});
+  for (const float width : {PzCLineItem::kLineWidth, 4000.f}) {
+    const auto lines = [&](std::optional<float> pixels_per_unit) {
+      SurfaceChart chart(rows, ChartType::kContour);
+      chart.Settings().display = ContourDisplay::kLines;
+      chart.SetLevels({0, 25, 50, 75, 100}, width);
+      chart.device.pixels_per_unit = pixels_per_unit;
+      chart.Draw();
+      return std::ranges::count_if(chart.device.All(Shape::kLine),
+                                   [](const Drawn& line) { return line.pen.color.red == 1; });
+    };
+    const auto every_line = lines(std::nullopt);
+    ASSERT_GT(every_line, 200);
+    const auto kept = lines(1.f / 400);
+    if (width > PzCLineItem::kLineWidth) {
+      EXPECT_EQ(kept, every_line) << "a wide line was left out";
+    } else {
+      EXPECT_LT(kept, every_line) << "the thin lines are thinned as before";
+    }
   }
 }
 
