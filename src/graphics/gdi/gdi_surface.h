@@ -251,6 +251,13 @@ class PzDsGdi2 final : public PzDsInteractive {
   // where some lie beyond what the context can map.
   std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
   bool DrawThinLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
+  // Lines in one pen, drawn one after another, each as Line draws it; in a wide round pen and the
+  // plain units, but for those that lie between two others so near that the pixels they paint lie
+  // within half a pixel of what those paint.
+  bool DrawLinesInOnePen(std::span<const PzFPoint> ends, const PzPen& pen);
+  // Clears in `lines_kept_` the lines of `line_ends_` that lie so near between two kept ones that
+  // the pixels a round pen of `radius` paints for them lie within half a pixel of theirs.
+  void MarkLinesBetweenOthers(double radius);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.

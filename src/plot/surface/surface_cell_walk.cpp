@@ -110,13 +110,16 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk();
 }
 
-// A surface of lines alone draws nothing between them.
+// The lines of a surface go to the surface together between its fills: those of cells that fill
+// nothing, as cells in one pixel column do, all at once.
 void PzSurfaceCellWalk::DrawSurface() const {
   const auto walk = [this] {
     layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
                                StepsShownOn(surface_, layout_.parser));
   };
-  layout_.settings.options.style == SurfaceStyle::kLines ? WalkLinesTogether(walk) : walk();
+  const SurfaceStyle style = layout_.settings.options.style;
+  style == SurfaceStyle::kLines || style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk)
+                                                                          : walk();
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.
@@ -170,6 +173,7 @@ bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool pai
       const bool facing = surface_.FacesViewer(a, b, c);
       if (!facing && pedestal) return false;
       const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
+      if (lines_) lines_->Draw();  // The lines before the fill lie under it.
       if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
         contours.FillBands(surface_, triangle, shade);
       } else {

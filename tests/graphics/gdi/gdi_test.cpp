@@ -1126,6 +1126,58 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
       CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
+// Lines in pens of their own handed over together, in runs of one wide round pen side by side a
+// few pixels apart, as the levels of a contour cross narrow cells: in every context and raster
+// operation no edge moves by more than a pixel, and into a bitmap GDI gets few of them.
+TEST(GdiSurface, DrawsFewOfTheLinesOfOneWidePenSideBySide) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen red{PenStyle::kSolid, kRed, 400}, blue{PenStyle::kNative, kBlue, 600};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  const auto add = [&](PzFPoint from, PzFPoint to, PzFPoint step, const PzPen& pen) {
+    for (int i = 0; i < 120; ++i) {
+      const PzFPoint shift = step * static_cast<float>(i);
+      ends.insert(ends.end(), {from + shift, to + shift});
+      pens.push_back(&pen);
+    }
+  };
+  add({100, 40}, {103, 40}, {0, 1.7f}, red);
+  add({200, 30}, {240, 42}, {0.3f, 1.9f}, blue);
+  add({140, 60}, {141, 60}, {0.05f, 1.3f}, red);
+  const auto draw_alone = [&](PzDsGdi2& surface) {
+    for (size_t i = 0; i < pens.size(); ++i) {
+      ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
+    }
+  };
+  const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
+  std::vector<const HostContext*> contexts{&plain};
+  for (const HostContext& context : kHostContexts) contexts.push_back(&context);
+  for (const HostContext* context : contexts) {
+    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+      SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
+      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      for (Canvas* canvas : {&together, &alone}) {
+        SetUpAsHost(*canvas, *context);
+        canvas->surface.SetDrawMode(mode);
+      }
+      ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
+      draw_alone(alone.surface);
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(together, alone, kSize, moved), 0);
+      if (mode != RasterMode::kCopy) {
+        EXPECT_EQ(moved, 0);
+      }
+      EXPECT_LT(moved, 300);
+      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 3'000);
+    }
+  }
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+  EXPECT_LT(handed, handed_alone / 2);
+  EXPECT_GT(handed, 0);
+}
+
 // Lines that reach far beyond the clip, among crowded ones within it, handed over together in one
 // pen or in pens of their own, paint what each drawn alone paints, in the time GDI takes to clip
 // them: not a step for each of their pixels off the canvas.
