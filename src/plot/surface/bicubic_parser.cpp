@@ -76,6 +76,8 @@ PzCellSteps PzBiCubicParser::FollowPixelsEvenly(
     const std::function<PzFPoint(PzFPoint3)>& to_pixels) const {
   PzCellSteps kept;
   for (const GridDirection d : kGridDirections) {
+    // A cell of one step keeps it.
+    if (StepCount(d) == 1) continue;
     std::vector<std::vector<int>> even = EvenSteps(d, to_pixels);
     const auto thinned = [&](const std::vector<int>& steps) {
       return std::ssize(steps) <= StepCount(d);
@@ -279,10 +281,44 @@ PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<
   return quad;
 }
 
+PzFBox3 PzBiCubicParser::CellsBox(PzByDirection<int> first, PzByDirection<int> end) const {
+  const auto span = [&](GridDirection d) {
+    return std::minmax(
+        {Coordinate(d, first[d] * StepCount(d)), Coordinate(d, end[d] * StepCount(d))});
+  };
+  const auto [min_x, max_x] = span(kAlongI);
+  const auto [min_z, max_z] = span(kAlongJ);
+  return {{min_x, box_.min.y, min_z}, {max_x, box_.max.y, max_z}};
+}
+
 void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
-                                  const PzCellSteps& steps) const {
+                                  const PzCellSteps& steps,
+                                  const std::function<bool(const PzFBox3&)>& may_show) const {
+  // Blocks are asked once each, as the walk first enters them, so that the cells keep their order.
+  constexpr int kBlock = 16;
+  const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
+  const int blocks_across = (cells[kAlongJ] + kBlock - 1) / kBlock;
+  enum class Shown : char { kUnasked, kNo, kYes };
+  std::vector<Shown> shown;
+  if (may_show && cells[kAlongI] > 0 && cells[kAlongJ] > 0) {
+    shown.assign(static_cast<size_t>((cells[kAlongI] + kBlock - 1) / kBlock) * blocks_across,
+                 Shown::kUnasked);
+  }
+  const auto is_shown = [&](PzByDirection<int> cell) {
+    if (shown.empty()) return true;
+    const PzByDirection<int> block{cell[kAlongI] / kBlock, cell[kAlongJ] / kBlock};
+    Shown& answer = shown[static_cast<size_t>(block[kAlongI]) * blocks_across + block[kAlongJ]];
+    if (answer == Shown::kUnasked) {
+      const PzByDirection<int> first{block[kAlongI] * kBlock, block[kAlongJ] * kBlock};
+      const PzByDirection<int> end{std::min(first[kAlongI] + kBlock, cells[kAlongI]),
+                                   std::min(first[kAlongJ] + kBlock, cells[kAlongJ])};
+      answer = may_show(CellsBox(first, end)) ? Shown::kYes : Shown::kNo;
+    }
+    return answer == Shown::kYes;
+  };
   std::vector<float> heights, second;
-  ForEachIndex({CellCount(kAlongI), CellCount(kAlongJ)}, fastest_, [&](PzByDirection<int> cell) {
+  ForEachIndex(cells, fastest_, [&](PzByDirection<int> cell) {
+    if (!is_shown(cell)) return;
     SampleCell(heights_, steps, cell, heights);
     if (second_) SampleCell(*second_, steps, cell, second);
     const PzByDirection<int> sub_cells{

@@ -81,9 +81,12 @@ class PzBiCubicParser {
   std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction, int cell) const;
 
   // Cell by cell, and within a cell strip by strip; both run in the fastest direction. Of each
-  // cell only the sub-cells between the kept steps, which they span.
+  // cell only the sub-cells between the kept steps, which they span. Where `may_show` is given, it
+  // is asked of the box around a block of cells, heights from the bottom to the top of the box;
+  // the cells of a block that it turns down are neither sampled nor visited.
   void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
-                   const PzCellSteps& steps = {}) const;
+                   const PzCellSteps& steps = {},
+                   const std::function<bool(const PzFBox3&)>& may_show = {}) const;
   // The mesh line that runs in `direction`, through a step of a cell of the other one; the cell
   // after the last gives the far border. Its heights are kept inside the box.
   std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;
@@ -94,6 +97,8 @@ class PzBiCubicParser {
                   std::vector<float>& patch) const;
   // Of the line `step` steps from the grid's first.
   float Coordinate(GridDirection direction, int step) const;
+  // Around the cells from `first` up to but not including `end`, heights over the whole box.
+  PzFBox3 CellsBox(PzByDirection<int> first, PzByDirection<int> end) const;
   // Of a sub-cell, whose kept steps are `kept` in a cell's lists.
   PzSurfaceQuad MakeQuad(const PzCellSteps& steps, PzByDirection<int> cell, PzByDirection<int> kept,
                          const std::vector<float>& heights, const std::vector<float>& second) const;

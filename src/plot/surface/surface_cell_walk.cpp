@@ -53,15 +53,38 @@ PzSurfaceCellWalk::Cell PzSurfaceCellWalk::MakeCell(const PzSurfaceQuad& quad) c
   return cell;
 }
 
+PzFRect PzSurfaceCellWalk::PickArea() const {
+  return ToFRect(surface_.GetPickRect().Moved(surface_.GetOrigin() * -1)).Inflated({1, 1});
+}
+
 bool PzSurfaceCellWalk::MayBeHit(const Cell& cell) const {
   if (surface_.GetPickMode() == 0) return true;
   const PzFPoint first = surface_.ProjectPoint(cell.corners[0].point);
   PzFRect box{first, first};
   for (const PzContourVertex& corner : cell.corners)
     box.Include(surface_.ProjectPoint(corner.point));
-  // A pixel more, for the rounding of the points that the pick surface is given.
-  const PzFRect area = ToFRect(surface_.GetPickRect().Moved(surface_.GetOrigin() * -1));
-  return box.Intersects(area.Inflated({1, 1}));
+  return box.Intersects(PickArea());
+}
+
+// Seen from in front of the eye, a box lies within the hull of its corners; where a corner is
+// behind the eye, anything may be hit.
+std::function<bool(const PzFBox3&)> PzSurfaceCellWalk::MayHitInside(std::optional<float> y) const {
+  if (surface_.GetPickMode() == 0) return {};
+  return [this, y](PzFBox3 box) {
+    if (y) box.min.y = box.max.y = *y;
+    const PzMatrix4& map = surface_.GetViewXform().model_to_device;
+    std::optional<PzFRect> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+      const PzFPoint3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z};
+      const float weight = map.WeightOf(point);
+      if (!(weight > 0) || !std::isfinite(weight)) return true;
+      const PzFPoint at = surface_.ProjectPoint(point);
+      if (!std::isfinite(at.x) || !std::isfinite(at.y)) return true;
+      seen ? seen->Include(at) : void(seen = PzFRect{at, at});
+    }
+    return seen->Intersects(PickArea());
+  };
 }
 
 void PzSurfaceCellWalk::DrawLine(const PzFPoint3& from, const PzFPoint3& to,
@@ -105,7 +128,7 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
             }
           }
         },
-        FlatStepsShownOn(surface_, layout_.parser));
+        FlatStepsShownOn(surface_, layout_.parser), MayHitInside(y));
   };
   display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk();
 }
@@ -115,7 +138,7 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 void PzSurfaceCellWalk::DrawSurface() const {
   const auto walk = [this] {
     layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
-                               StepsShownOn(surface_, layout_.parser));
+                               StepsShownOn(surface_, layout_.parser), MayHitInside());
   };
   const SurfaceStyle style = layout_.settings.options.style;
   style == SurfaceStyle::kLines || style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk)

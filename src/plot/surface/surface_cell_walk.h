@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "model/contour/surface_desc.h"
 #include "plot/surface/bicubic_parser.h"
@@ -50,6 +51,12 @@ class PzSurfaceCellWalk {
   // While picking, whether what the cell draws may lie in the pick area: its fills, contours and
   // mesh lines all keep within the device box of its corners.
   bool MayBeHit(const Cell& cell) const;
+  // While picking, whether anything inside `box` may lie in the pick area; `y` replaces its heights
+  // for contours drawn flat. Nothing else is asked while drawing.
+  std::function<bool(const PzFBox3&)> MayHitInside(std::optional<float> y = std::nullopt) const;
+  // The pick area in device units, and a pixel more for the rounding of the points that the pick
+  // surface is given.
+  PzFRect PickArea() const;
   void DrawCell(const PzSurfaceQuad& quad) const;
   // False for one that is turned away and hidden by the pedestal, which is found out for one that
   // paints no pixel only where the answer is needed.

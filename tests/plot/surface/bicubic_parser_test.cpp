@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "plot/surface/surface_data.h"
 #include "support/foundation/printers.h"
@@ -68,6 +69,66 @@ TEST(BiCubicParser, SmoothingLowersASpikeToTwoThirdsInEachDirection) {
     }
     EXPECT_NEAR(top.y, peak, 1e-5);
     EXPECT_EQ(std::pair(top.x, top.z), std::pair(30.f, 60.f));
+  }
+}
+
+TEST(BiCubicParser, LeavesOutTheBlocksOfCellsThatMayShowNothingAndKeepsTheOrderOfTheRest) {
+  // 40 by 50 cells of heights that rise along both directions.
+  std::vector<float> values;
+  for (int i = 0; i < 41; ++i) {
+    for (int j = 0; j < 51; ++j) values.push_back(static_cast<float>(i - j));
+  }
+  const PzBiCubicData heights({41, 51}, values);
+  // A box of space that holds a few cells well inside the grid, off its middle.
+  const PzFBox3 shown{{20, -1000, 86}, {23, 1000, 88}};
+  const auto meets = [](const PzFBox3& a, const PzFBox3& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z;
+  };
+  const auto inside_shown = [&](const PzSurfaceQuad& quad) {
+    PzFBox3 around{quad.corners[0], quad.corners[0]};
+    for (const PzFPoint3& corner : quad.corners) {
+      around.min = {std::min(around.min.x, corner.x), 0, std::min(around.min.z, corner.z)};
+      around.max = {std::max(around.max.x, corner.x), 0, std::max(around.max.z, corner.z)};
+    }
+    return meets(around, shown);
+  };
+  for (const GridDirection fastest : kGridDirections) {
+    for (const PzByDirection<int> smoothing : {PzByDirection<int>{}, PzByDirection<int>{3, 2}}) {
+      const PzBiCubicParser parser(heights, {}, kBox, smoothing, fastest);
+      std::vector<PzSurfaceQuad> all, some;
+      parser.ForEachQuad([&](const PzSurfaceQuad& quad) { all.push_back(quad); });
+      int asked = 0;
+      parser.ForEachQuad([&](const PzSurfaceQuad& quad) { some.push_back(quad); }, {},
+                         [&](const PzFBox3& block) {
+                           ++asked;
+                           EXPECT_LE(block.min.x, block.max.x);
+                           EXPECT_LE(block.min.z, block.max.z);
+                           EXPECT_EQ(block.min.y, kBox.min.y);
+                           EXPECT_EQ(block.max.y, kBox.max.y);
+                           return meets(block, shown);
+                         });
+      // The cells walked are some of the whole walk's, in its order, and every one that meets the
+      // box is among them.
+      const auto same = [](const PzSurfaceQuad& quad) {
+        return [&quad](const PzSurfaceQuad& other) { return other.corners == quad.corners; };
+      };
+      auto next = all.begin();
+      for (const PzSurfaceQuad& quad : some) {
+        next = std::find_if(next, all.end(), same(quad));
+        ASSERT_NE(next, all.end()) << "the order of the walk changed";
+        ++next;
+      }
+      int met = 0;
+      for (const PzSurfaceQuad& quad : all) {
+        if (!inside_shown(quad)) continue;
+        ++met;
+        EXPECT_TRUE(std::ranges::any_of(some, same(quad)))
+            << "a cell that meets the box is left out";
+      }
+      EXPECT_GT(met, 0);
+      EXPECT_LT(some.size() * 4, all.size()) << some.size() << " of " << all.size();
+      EXPECT_LT(asked, 20) << "each block is asked once";
+    }
   }
 }
 
