@@ -1583,11 +1583,85 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
                  painted.RowBits(), [&](int64_t at) { paints_new |= !painted.Set(at); });
     lines_kept_[line] = paints_new;
   }
+  // A round pen keeps its shape where the map moves whole pixels.
+  if (pixels_ == Pixels::kOwnUnits || (pixels_ == Pixels::kMapped && shift_)) {
+    for (size_t start = 0; start < pens.size();) {
+      size_t end = start + 1;
+      while (end < pens.size() && *pens[end] == *pens[start]) ++end;
+      if (end - start > 2) {
+        if (const auto span = WideRoundSpan(*pens[start])) {
+          KeepFewOfOnePen(start, end, span->least / 2);
+        }
+      }
+      start = end;
+    }
+  }
   bool drawn = true;
   for (size_t line = 0; line < pens.size(); ++line) {
     if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
+}
+
+namespace {
+
+// Where `point` lies along the segment from `from` to `to`, from 0 to 1, and how far from it.
+std::pair<double, double> NearestOnSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
+  const double px = double{point.x} - from.x, py = double{point.y} - from.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0;
+  return {t, std::hypot(px - t * dx, py - t * dy)};
+}
+
+// How much farther than `radius` from the two outer lines a point may lie that lies within
+// `radius` of the middle one, each line given as its two ends. A point within `radius` of one on
+// a segment whose ends lie `apart` from each other lies within hypot(radius, apart / 2) of one of
+// those ends. The middle line's ends lie on such segments between the outer lines' ends, up to
+// `off`; where they lie at different shares of those segments, its points stray from the segments
+// between the outer lines' points by at most the difference of the shares times half the farther
+// apart of the two pairs of ends.
+double WideningOfMiddle(const std::array<PzFPoint, 2>& first, const std::array<PzFPoint, 2>& middle,
+                        const std::array<PzFPoint, 2>& last, double radius) {
+  const auto [share0, off0] = NearestOnSegment(middle[0], first[0], last[0]);
+  const auto [share1, off1] = NearestOnSegment(middle[1], first[1], last[1]);
+  const double apart =
+      std::max(std::hypot(double{last[0].x} - first[0].x, double{last[0].y} - first[0].y),
+               std::hypot(double{last[1].x} - first[1].x, double{last[1].y} - first[1].y));
+  const double stray = std::max(off0, off1) + std::abs(share0 - share1) * apart / 2;
+  return std::hypot(radius + stray, apart / 2) - radius;
+}
+
+}  // namespace
+
+// A round pen many pixels wide costs GDI a fill of its width for every line, however short, and
+// the levels of a contour across a narrow cell lie side by side in thousands. In the copy raster
+// operation lines of one colour drawn one after another may be painted in any order, and a line
+// that lies between two others within a few pixels of them paints only pixels that lie within
+// half a pixel of theirs. The end pixel that Line paints beside GDI's line lies within their pens
+// too.
+void PzDsGdi2::KeepFewOfOnePen(size_t begin, size_t end, double radius) {
+  // Half a pixel more than its radius, and from farther than a few lines on, a line is drawn.
+  constexpr double kMostWidening = 0.5;
+  constexpr size_t kMostLinesBetween = 32;
+  const auto line_at = [&](size_t line) {
+    const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    return std::array{ToFPoint(PzIPoint{from.x, from.y}), ToFPoint(PzIPoint{to.x, to.y})};
+  };
+  for (size_t first = begin; first + 1 < end;) {
+    size_t farthest = first + 1;
+    for (size_t last = first + 2; last < end && last - first <= kMostLinesBetween; ++last) {
+      bool all_between = true;
+      for (size_t middle = first + 1; middle < last && all_between; ++middle) {
+        all_between = WideningOfMiddle(line_at(first), line_at(middle), line_at(last), radius) <=
+                      kMostWidening;
+      }
+      if (!all_between) break;
+      farthest = last;
+    }
+    for (size_t middle = first + 1; middle < farthest; ++middle) lines_kept_[middle] = false;
+    first = farthest;
+  }
 }
 
 // A wide pen in dots or dashes costs GDI a fill for each, and grid or guide lines side by side put

@@ -258,6 +258,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing
   // where some lie beyond what the context can map.
   std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
+  // Of the lines from `begin` to `end` of `line_ends_`, all kept and in one round pen of `radius`,
+  // clears in `lines_kept_` those that lie so near between two kept ones that the pixels the pen
+  // paints for them lie within half a pixel of what it paints for those.
+  void KeepFewOfOnePen(size_t begin, size_t end, double radius);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.

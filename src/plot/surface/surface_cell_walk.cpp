@@ -111,9 +111,10 @@ void PzSurfaceCellWalk::DrawContourLines(const PzContourTriangle& triangle) cons
 // Thin lines by the million, where thousands of sub-cells share each pixel, are mostly painted over
 // by those in front of them: walked from the front, the lines of a triangle whose every pixel is
 // crossed already are not worked out. While picking, every line is drawn in turn.
-void PzSurfaceCellWalk::WalkLinesTogether(const std::function<void(bool backwards)>& walk) const {
-  const bool from_front =
-      surface_.GetPickMode() == 0 && surface_.GetTargetSurface().DevicePixelsPerUnit().has_value();
+void PzSurfaceCellWalk::WalkLinesTogether(const std::function<void(bool backwards)>& walk,
+                                          bool in_order) const {
+  const bool from_front = !in_order && surface_.GetPickMode() == 0 &&
+                          surface_.GetTargetSurface().DevicePixelsPerUnit().has_value();
   std::optional<PzLineBatch3> lines;
   from_front ? lines.emplace(surface_, layout_.box) : lines.emplace(surface_);
   lines_ = &*lines;
@@ -154,7 +155,9 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk(false);
 }
 
-// A surface of lines alone draws nothing between them.
+// A surface of lines alone draws nothing between them. Those of one with its contour lines go to
+// the surface together between its fills, in order: the lines of cells that fill nothing, as cells
+// in one pixel column do, at once.
 void PzSurfaceCellWalk::DrawSurface() const {
   const auto walk = [this](bool backwards) {
     layout_.parser.ForEachQuad(
@@ -164,7 +167,9 @@ void PzSurfaceCellWalk::DrawSurface() const {
         },
         StepsShownOn(surface_, layout_.parser), MayHitInside(), backwards);
   };
-  layout_.settings.options.style == SurfaceStyle::kLines ? WalkLinesTogether(walk) : walk(false);
+  const SurfaceStyle style = layout_.settings.options.style;
+  if (style == SurfaceStyle::kLines) return WalkLinesTogether(walk);
+  style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true) : walk(false);
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.
@@ -218,6 +223,7 @@ bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool pai
       const bool facing = surface_.FacesViewer(a, b, c);
       if (!facing && pedestal) return false;
       const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
+      if (lines_) lines_->Draw();  // The lines before the fill lie under it.
       if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
         contours.FillBands(surface_, triangle, shade);
       } else {

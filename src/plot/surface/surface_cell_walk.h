@@ -69,8 +69,10 @@ class PzSurfaceCellWalk {
   // cross every pixel of the triangle, none is worked out.
   void DrawContourLines(const PzContourTriangle& triangle) const;
   // Walks the quads with the lines gathered, and draws them after. On a device of pixels `walk` is
-  // asked to go backwards, each quad starting a group of lines.
-  void WalkLinesTogether(const std::function<void(bool backwards)>& walk) const;
+  // asked to go backwards, each quad starting a group of lines; `in_order`, for a walk that also
+  // fills and draws the lines gathered before each fill, keeps it going forwards.
+  void WalkLinesTogether(const std::function<void(bool backwards)>& walk,
+                         bool in_order = false) const;
   void StartQuad() const;
 
   PzDs3d& surface_;

@@ -1138,6 +1138,35 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
   EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(pieces, pen); }), 4);
 }
 
+void DrawEachAlone(PzDsGdi2& surface, std::span<const PzFPoint> ends,
+                   std::span<const PzPen* const> pens) {
+  for (size_t i = 0; i < pens.size(); ++i) {
+    ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
+  }
+}
+
+// Draws the lines together on one canvas and each alone on another, plainly and in each host's
+// context, in the copy and another raster operation, and hands both canvases to `compare`.
+void CompareWithEachAlone(PzIPoint size, std::span<const PzFPoint> ends,
+                          std::span<const PzPen* const> pens, auto compare) {
+  const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
+  std::vector<const HostContext*> contexts{&plain};
+  for (const HostContext& context : kHostContexts) contexts.push_back(&context);
+  for (const HostContext* context : contexts) {
+    for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
+      SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
+      Canvas together(size.x, size.y), alone(size.x, size.y);
+      for (Canvas* canvas : {&together, &alone}) {
+        SetUpAsHost(*canvas, *context);
+        canvas->surface.SetDrawMode(mode);
+      }
+      ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
+      DrawEachAlone(alone.surface, ends, pens);
+      compare(together, alone, mode);
+    }
+  }
+}
+
 // Lines in pens of their own, handed over together, paint what each drawn alone paints, in every
 // context and raster operation: the contours of a surface whose cells fall in one pixel column, a
 // fraction of a pixel apart in colours by turns, crossed by slanted lines, with a wide and a dashed
@@ -1167,32 +1196,15 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
                      : i % period == period * 9 / 10 ? second
                                                      : &kColours[i % 3]);
     }
-    const auto draw_alone = [&](PzDsGdi2& surface) {
-      for (size_t i = 0; i < pens.size(); ++i) {
-        ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
+    const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
+    CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
+      int differing = 0;
+      for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
       }
-    };
-    const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
-    std::vector<const HostContext*> contexts{&plain};
-    for (const HostContext& context : kHostContexts) contexts.push_back(&context);
-    for (const HostContext* context : contexts) {
-      for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
-        SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
-        Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
-        for (Canvas* canvas : {&together, &alone}) {
-          SetUpAsHost(*canvas, *context);
-          canvas->surface.SetDrawMode(mode);
-        }
-        ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
-        draw_alone(alone.surface);
-        int differing = 0;
-        for (int y = 0; y < kSize.y; ++y) {
-          for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-        }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
-      }
-    }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
+    });
     Canvas canvas(kSize.x, kSize.y);
     const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
     const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
@@ -1210,6 +1222,41 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
         CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
         CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
   }
+}
+
+// Lines in pens of their own handed over together, in runs of one wide round pen side by side a
+// few pixels apart, as the levels of a contour cross narrow cells: in every context and raster
+// operation no edge moves by more than a pixel, and into a bitmap GDI gets few of them.
+TEST(GdiSurface, DrawsFewOfTheLinesOfOneWidePenSideBySide) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen red{PenStyle::kSolid, kRed, 400}, blue{PenStyle::kNative, kBlue, 600};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  const auto add = [&](PzFPoint from, PzFPoint to, PzFPoint step, const PzPen& pen) {
+    for (int i = 0; i < 120; ++i) {
+      const PzFPoint shift = step * static_cast<float>(i);
+      ends.insert(ends.end(), {from + shift, to + shift});
+      pens.push_back(&pen);
+    }
+  };
+  add({100, 40}, {103, 40}, {0, 1.7f}, red);
+  add({200, 30}, {240, 42}, {0.3f, 1.9f}, blue);
+  add({140, 60}, {141, 60}, {0.05f, 1.3f}, red);
+  const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
+  CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(together, alone, kSize, moved), 0);
+    if (mode != RasterMode::kCopy) {
+      EXPECT_EQ(moved, 0);
+    }
+    EXPECT_LT(moved, 300);
+    EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 3'000);
+  });
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+  EXPECT_LT(handed, handed_alone / 2);
+  EXPECT_GT(handed, 0);
 }
 
 // Lines that reach far beyond the clip, among crowded ones within it, handed over together in one

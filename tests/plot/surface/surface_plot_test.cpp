@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -423,6 +424,30 @@ TEST(SurfacePlot, DrawsOnlyTheSubCellsThatCoverAPixel) {
       EXPECT_GT(lines, 100u);
     }
   }
+}
+
+// A surface with contour lines hands its lines to the device together between its fills, so that
+// a device of pixels may leave out those that others paint over: the cells that fill nothing, as
+// those finer than the pixels, hand theirs at once.
+TEST(SurfacePlot, HandsTheLinesOfCellsThatFillNothingOverTogether) {
+  SurfaceChart chart(Hills(), ChartType::kSurface);
+  chart.Settings().elevation = {.point_smoothing = 8, .series_smoothing = 8};
+  chart.Settings().options = {SurfaceBase::kPlain,
+                              {},
+                              SurfaceStyle::kSolidWithLines,
+                              SurfaceMesh::kDataLines,
+                              SurfaceMesh::kDataLines};
+  chart.SetLevels({30, 60});
+  chart.Draw();
+  const size_t lines = chart.device.All(Shape::kLine).size();
+  chart.device.pixel = 400;
+  chart.device.line_batches.clear();
+  chart.Draw();
+  EXPECT_EQ(chart.device.All(Shape::kLine).size(), lines);
+  const std::vector<size_t>& batches = chart.device.line_batches;
+  ASSERT_FALSE(batches.empty());
+  EXPECT_GT(std::accumulate(batches.begin(), batches.end(), size_t{0}), lines / 2);
+  EXPECT_GT(std::ranges::max(batches), 20u);
 }
 
 TEST(SurfacePlot, TheLegendFollowsTheFirstPartThatShowsContours) {
