@@ -62,15 +62,13 @@ std::optional<float> PzDs3d::DevicePixelsPerUnit() const {
          kTwipsPerInch;
 }
 
-std::optional<float> PzDs3d::PixelRadius(const PzFPoint3& center, float radius,
-                                         bool any_plane) const {
+std::optional<float> PzDs3d::PixelRadius(const PzFPoint3& center, float radius) const {
   const auto per_unit = target_.DevicePixelsPerUnit();
   if (!per_unit) return std::nullopt;
   const PzFPoint seen_center = ProjectPoint(center);
   // The lengths of the projected radii along the axes bound that along any direction between them.
   double squares = 0;
-  for (const PzFPoint3 axis : {PzFPoint3{1, 0, 0}, PzFPoint3{0, 1, 0}, PzFPoint3{0, 0, 1}}) {
-    if (axis.z != 0 && !any_plane) break;
+  for (const PzFPoint3 axis : {PzFPoint3{1, 0, 0}, PzFPoint3{0, 1, 0}}) {
     double longest = 0;
     for (const float side : {radius, -radius}) {
       const PzFPoint reach = ProjectPoint(center + axis * side) - seen_center;
@@ -453,16 +451,18 @@ bool PzDs3d::UnitBox3(const PzBrush& brush, const PzPen& pen) {
 
 void PzLineBatch3::Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
   if (!pen.IsVisible()) return;
-  if (pens_.size() == kMostLines) Draw();
-  ends_.push_back(surface_.ProjectPoint(from));
-  ends_.push_back(surface_.ProjectPoint(to));
-  pens_.push_back(&pen);
+  if (room_.pens.size() == kMostLines) Draw();
+  room_.ends.push_back(surface_.ProjectPoint(from));
+  room_.ends.push_back(surface_.ProjectPoint(to));
+  room_.pens.push_back(&pen);
 }
 
-void PzLineBatch3::Draw() {
-  if (!pens_.empty()) surface_.GetTargetSurface().DrawLinesInPens(ends_, pens_);
-  ends_.clear();
-  pens_.clear();
+bool PzLineBatch3::Draw() {
+  const bool drawn =
+      room_.pens.empty() || surface_.GetTargetSurface().DrawLinesInPens(room_.ends, room_.pens);
+  room_.ends.clear();
+  room_.pens.clear();
+  return drawn;
 }
 
 }  // namespace pz

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/polygon_list.h"
@@ -46,6 +47,12 @@ struct WedgeStyle {
 //
 // Drawing answers false when the target failed; having nothing to draw is no failure. A facet's
 // fill follows the lights, and its outline the edge intensity of the light model.
+// The lines of a PzLineBatch3, kept where batches one after another stop allocating.
+struct PzLineRoom3 {
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+};
+
 class PzDs3d : public PzDs3dBase {
  public:
   // Both outlive the surface. The constructor does not use the target.
@@ -151,11 +158,9 @@ class PzDs3d : public PzDs3dBase {
   PzPen GetEdgePen(const PzPen& pen) const;
 
   // At most how many device pixels from its projected centre the circle of `radius` about `center`
-  // reaches, in the x-y plane of the placement, or with `any_plane` in a plane through z as well.
-  // Nothing where the target does not tell its pixels, such as a metafile, whose reader may
-  // enlarge it.
-  std::optional<float> PixelRadius(const PzFPoint3& center, float radius,
-                                   bool any_plane = false) const;
+  // reaches, in the x-y plane of the placement. Nothing where the target does not tell its pixels,
+  // such as a metafile, whose reader may enlarge it.
+  std::optional<float> PixelRadius(const PzFPoint3& center, float radius) const;
 
  private:
   // How the plane of the 2D operations is seen.
@@ -228,7 +233,10 @@ class PzDs3d : public PzDs3dBase {
   std::pair<int, float> unit_ring_of_{};  // The step and the sweep of
   std::vector<PzFPoint3> unit_ring_;      // a ring of radius 1, the same for many solids.
   std::vector<PzFPoint> seen_rings_;      // Both, projected,
-  std::vector<PzIPoint> device_rings_;    // and as they reach the device.
+  std::vector<PzIPoint> device_rings_;    // and as they reach the device,
+  std::array<std::vector<uint32_t>, 2> ring_moves_;  // with where each moves there.
+  PzLineRoom3 edge_lines_;
+  std::pair<std::vector<float>, std::vector<float>> profile_columns_;  // x and y of a profile.
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;
@@ -240,18 +248,25 @@ class PzDs3d : public PzDs3dBase {
 // holds; those not drawn when it ends are dropped.
 class PzLineBatch3 {
  public:
-  explicit PzLineBatch3(PzDs3d& surface) : surface_(surface) {}
+  explicit PzLineBatch3(PzDs3d& surface) : PzLineBatch3(surface, own_room_) {}
+  // Keeps the lines in `room`, which outlasts the batch and is for one batch at a time.
+  PzLineBatch3(PzDs3d& surface, PzLineRoom3& room) : surface_(surface), room_(room) {}
   PzLineBatch3(const PzLineBatch3&) = delete;
+  ~PzLineBatch3() {
+    room_.ends.clear();
+    room_.pens.clear();
+  }
 
   // The pen is to last until the lines are drawn.
   void Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
-  void Draw();
+  // False where the target failed to draw them.
+  bool Draw();
 
  private:
   static constexpr size_t kMostLines = size_t{1} << 16;
   PzDs3d& surface_;
-  std::vector<PzFPoint> ends_;
-  std::vector<const PzPen*> pens_;
+  PzLineRoom3 own_room_;
+  PzLineRoom3& room_;
 };
 
 }  // namespace pz
