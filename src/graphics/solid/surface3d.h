@@ -47,12 +47,6 @@ struct WedgeStyle {
 //
 // Drawing answers false when the target failed; having nothing to draw is no failure. A facet's
 // fill follows the lights, and its outline the edge intensity of the light model.
-// The lines of a PzLineBatch3, kept where batches one after another stop allocating.
-struct PzLineRoom3 {
-  std::vector<PzFPoint> ends;
-  std::vector<const PzPen*> pens;
-};
-
 class PzDs3d : public PzDs3dBase {
  public:
   // Both outlive the surface. The constructor does not use the target.
@@ -235,7 +229,8 @@ class PzDs3d : public PzDs3dBase {
   std::vector<PzFPoint> seen_rings_;      // Both, projected,
   std::vector<PzIPoint> device_rings_;    // and as they reach the device,
   std::array<std::vector<uint32_t>, 2> ring_moves_;  // with where each moves there.
-  PzLineRoom3 edge_lines_;
+  std::vector<PzFPoint> edge_ends_;      // The edges of a solid of revolution, projected,
+  std::vector<const PzPen*> edge_pens_;  // that are to reach the target together.
   std::pair<std::vector<float>, std::vector<float>> profile_columns_;  // x and y of a profile.
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
@@ -248,25 +243,47 @@ class PzDs3d : public PzDs3dBase {
 // holds; those not drawn when it ends are dropped.
 class PzLineBatch3 {
  public:
-  explicit PzLineBatch3(PzDs3d& surface) : PzLineBatch3(surface, own_room_) {}
-  // Keeps the lines in `room`, which outlasts the batch and is for one batch at a time.
-  PzLineBatch3(PzDs3d& surface, PzLineRoom3& room) : surface_(surface), room_(room) {}
+  explicit PzLineBatch3(PzDs3d& surface) : surface_(surface) {}
+  // Gathers the lines within `reach` the other way round, group by group from the last drawn to the
+  // first, each group's own lines in their order, and holds them all until they are drawn. On a
+  // device of pixels it keeps which pixels the solid lines gathered so far cross, so that what they
+  // paint over need not be worked out.
+  PzLineBatch3(PzDs3d& surface, const PzFBox3& reach);
   PzLineBatch3(const PzLineBatch3&) = delete;
-  ~PzLineBatch3() {
-    room_.ends.clear();
-    room_.pens.clear();
-  }
 
   // The pen is to last until the lines are drawn.
   void Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
-  // False where the target failed to draw them.
-  bool Draw();
+  // Of a batch gathered from the last: the lines added from here on are drawn before those added
+  // so far.
+  void StartGroup();
+  // Of a batch gathered from the last, on a device of pixels: whether solid lines of the groups
+  // before this one cross every pixel that the convex figure of `corners` reaches, so that what is
+  // drawn before them within it moves at most a pixel where it shows.
+  bool CoversAll(std::span<const PzFPoint3> corners) const;
+  void Draw();
 
  private:
+  // The pixels that the solid lines cross, in device pixels of the surface's units.
+  class CrossedPixels {
+   public:
+    CrossedPixels(PzFPoint low, PzFPoint high, float per_unit);
+    void Cross(PzFPoint from, PzFPoint to);
+    // Whether every pixel that the convex figure of `corners` reaches is crossed.
+    bool AllCrossed(std::span<const PzFPoint> corners) const;
+
+   private:
+    float per_unit_;
+    int64_t left_, top_, width_ = 0, height_ = 0;
+    std::vector<bool> crossed_;
+  };
+
   static constexpr size_t kMostLines = size_t{1} << 16;
   PzDs3d& surface_;
-  PzLineRoom3 own_room_;
-  PzLineRoom3& room_;
+  bool last_first_ = false;
+  std::vector<PzFPoint> ends_;
+  std::vector<const PzPen*> pens_;
+  std::vector<size_t> group_starts_;
+  std::optional<CrossedPixels> crossed_;
 };
 
 }  // namespace pz

@@ -41,6 +41,8 @@ class PzDs3d::Revolution {
     pixels.resize(2 * profile.size());
     from_pixels_.points = std::span(pixels).first(profile.size());
     to_pixels_.points = std::span(pixels).last(profile.size());
+    surface.edge_ends_.clear();
+    surface.edge_pens_.clear();
     from_pixels_.moves = &surface.ring_moves_[0];
     to_pixels_.moves = &surface.ring_moves_[1];
     auto& [x, y] = surface.profile_columns_;
@@ -80,7 +82,7 @@ class PzDs3d::Revolution {
       std::swap(from_pixels_, to_pixels_);
     }
 
-    return edges_.Draw() && (!caps.start || surface_.DrawFacet(from_, brush_, pen_, start_shade)) &&
+    return DrawEdges() && (!caps.start || surface_.DrawFacet(from_, brush_, pen_, start_shade)) &&
            (!caps.end || surface_.DrawFacet(to_, brush_, pen_, end_shade));
   }
 
@@ -163,7 +165,7 @@ class PzDs3d::Revolution {
       const Reach reach{at, at};
       if (reach == last_edge_ || !FacesViewer(vertex, next)) continue;
       const PzFPoint cut = outlined.start ? from_turn_ : to_turn_;
-      edges_.Add(Turned(cut, vertex), Turned(cut, next), edge_pen_);
+      AddEdge(Turned(cut, vertex), Turned(cut, next));
       last_edge_ = reach;
     }
     return true;
@@ -226,6 +228,22 @@ class PzDs3d::Revolution {
     return surface_.ShadeFacet(a, b, c, mirrored_);
   }
 
+  // The edges go to the target together, in order, where a device of pixels may leave out those
+  // that later ones paint over; a fill between them draws those before it first.
+  void AddEdge(const PzFPoint3& from, const PzFPoint3& to) {
+    surface_.edge_ends_.push_back(surface_.ProjectPoint(from));
+    surface_.edge_ends_.push_back(surface_.ProjectPoint(to));
+    surface_.edge_pens_.push_back(&edge_pen_);
+  }
+  bool DrawEdges() {
+    std::vector<PzFPoint>& ends = surface_.edge_ends_;
+    std::vector<const PzPen*>& pens = surface_.edge_pens_;
+    const bool drawn = pens.empty() || surface_.target_.DrawLinesInPens(ends, pens);
+    ends.clear();
+    pens.clear();
+    return drawn;
+  }
+
   // As Shade tells it, without lighting the facet.
   bool FacesViewer(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {
     return mirrored_ ? surface_.FacesViewer(c, b, a) : surface_.FacesViewer(a, b, c);
@@ -253,7 +271,7 @@ class PzDs3d::Revolution {
     if (fills) {
       const int32_t shade = Shade(*lit[0], *lit[1], *lit[2]);
       if (shade < 0) return true;
-      if (!edges_.Draw() || !surface_.DrawFacet(corners, brush_, PzDefaultPen, shade)) return false;
+      if (!DrawEdges() || !surface_.DrawFacet(corners, brush_, PzDefaultPen, shade)) return false;
       last_edge_.reset();
     }
     if (!edge_pen_.IsVisible()) return true;
@@ -271,7 +289,7 @@ class PzDs3d::Revolution {
     }
     if (count == 0 || (!fills && !FacesViewer(*lit[0], *lit[1], *lit[2]))) return true;
     for (const Edge* edge : std::span(drawn).first(count)) {
-      edges_.Add(corners[edge->first], corners[edge->second], edge_pen_);
+      AddEdge(corners[edge->first], corners[edge->second]);
     }
     last_edge_ = last;
     return true;
@@ -289,9 +307,7 @@ class PzDs3d::Revolution {
   const bool thins_;              // Whether the target is a device of pixels.
   const bool rims_;               // Whether a vertex of the profile shows its edge.
   Pixels from_pixels_, to_pixels_;
-  // The edges of facets seen, to reach the target together; where the last of them reaches the
-  // device, until anything else is drawn.
-  PzLineBatch3 edges_{surface_, surface_.edge_lines_};
+  // Where the last edge reaches the device, until anything else is drawn.
   std::optional<Reach> last_edge_;
   bool mirrored_ = false;
 };

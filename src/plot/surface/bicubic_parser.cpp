@@ -42,12 +42,20 @@ double SquaredDistance(PzFPoint point, PzFPoint from, PzFPoint to, double share)
   return dx * dx + dy * dy;
 }
 
-// Visits every pair of indices below `counts`.
-void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, const auto& visit) {
+// Visits every pair of indices below `counts`, or the same from the last.
+void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, bool backwards,
+                  const auto& visit) {
   const GridDirection slowest = Across(fastest);
+  const auto at = [&](int k, GridDirection direction) {
+    return backwards ? counts[direction] - 1 - k : k;
+  };
   PzByDirection<int> index;
-  for (index[slowest] = 0; index[slowest] < counts[slowest]; ++index[slowest]) {
-    for (index[fastest] = 0; index[fastest] < counts[fastest]; ++index[fastest]) visit(index);
+  for (int slow = 0; slow < counts[slowest]; ++slow) {
+    index[slowest] = at(slow, slowest);
+    for (int fast = 0; fast < counts[fastest]; ++fast) {
+      index[fastest] = at(fast, fastest);
+      visit(index);
+    }
   }
 }
 
@@ -296,7 +304,8 @@ PzFBox3 PzBiCubicParser::CellsBox(PzByDirection<int> first, PzByDirection<int> e
 
 void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
                                   const PzCellSteps& steps,
-                                  const std::function<bool(const PzFBox3&)>& may_show) const {
+                                  const std::function<bool(const PzFBox3&)>& may_show,
+                                  bool backwards) const {
   // Blocks are asked once each, as the walk first enters them, so that the cells keep their order.
   constexpr int kBlock = 16;
   const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
@@ -320,14 +329,14 @@ void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)
     return answer == Shown::kYes;
   };
   std::vector<float> heights, second;
-  ForEachIndex(cells, fastest_, [&](PzByDirection<int> cell) {
+  ForEachIndex(cells, fastest_, backwards, [&](PzByDirection<int> cell) {
     if (!is_shown(cell)) return;
     SampleCell(heights_, steps, cell, heights);
     if (second_) SampleCell(*second_, steps, cell, second);
     const PzByDirection<int> sub_cells{
         static_cast<int>(KeptSteps(steps, kAlongI, cell[kAlongI]).size()) - 1,
         static_cast<int>(KeptSteps(steps, kAlongJ, cell[kAlongJ]).size()) - 1};
-    ForEachIndex(sub_cells, fastest_, [&](PzByDirection<int> kept) {
+    ForEachIndex(sub_cells, fastest_, backwards, [&](PzByDirection<int> kept) {
       visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
     });
   });

@@ -139,6 +139,44 @@ TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll)
   }
 }
 
+// A map of many cells to a pixel, each spanning every level: of the lines that cells after them
+// cross every pixel of, none is drawn; those kept come in the order of the walk, and a metafile
+// gets every line.
+TEST(ContourPlot, LinesThatLaterCellsPaintOverAreLeftOutInTheirOrder) {
+  std::vector<TableSource::Point> rows;
+  for (int row = 0; row < 200; ++row) rows.push_back({row % 2 * 100.0, (row + 1) % 2 * 100.0});
+  std::vector<double> levels;
+  for (int level = 0; level <= 20; ++level) levels.push_back(level * 5);
+  const auto lines = [&](std::optional<float> pixels_per_unit) {
+    SurfaceChart chart(rows, ChartType::kContour);
+    chart.Settings().display = ContourDisplay::kLines;
+    chart.SetLevels(levels);
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    std::vector<Drawn> drawn = chart.device.All(Shape::kLine);
+    std::erase_if(drawn, [](const Drawn& line) { return line.pen.color.red == 0; });
+    const PzFPoint3 size = chart.Painter().Boxes().plot.Size();
+    const float pixels = pixels_per_unit.value_or(0) * pixels_per_unit.value_or(0);
+    return std::pair(drawn, size.x * size.z * pixels);
+  };
+  const std::vector<Drawn> every_line = lines(std::nullopt).first;
+  EXPECT_GT(every_line.size(), 200u * 20);
+  const auto [kept, pixels] = lines(1.f / 400);
+  // A few lines for each pixel of the map.
+  EXPECT_LT(static_cast<float>(kept.size()), 3 * pixels);
+  EXPECT_GT(kept.size(), 0u);
+  const auto same = [](const Drawn& a, const Drawn& b) {
+    return a.points == b.points && a.pen.color == b.pen.color;
+  };
+  auto next = every_line.begin();
+  for (const Drawn& line : kept) {
+    next =
+        std::find_if(next, every_line.end(), [&](const Drawn& each) { return same(each, line); });
+    ASSERT_NE(next, every_line.end()) << "a line out of order";
+    ++next;
+  }
+}
+
 // Steps across a cell finer than the pixels would move a band's border by less than a pixel.
 // Bands that lie within a pixel of the next are filled with it, in its brush; a metafile keeps
 // every band.
