@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 #include "foundation/geometry/polygon_list.h"
@@ -565,21 +566,19 @@ bool PzLineBatch3::CoversAll(std::span<const PzFPoint3> corners) const {
 
 void PzLineBatch3::Draw() {
   if (last_first_ && !pens_.empty()) {
-    // The groups put back in the order they are drawn in.
-    std::vector<PzFPoint> ends;
-    std::vector<const PzPen*> pens;
-    ends.reserve(ends_.size());
-    pens.reserve(pens_.size());
-    size_t end = pens_.size();
-    for (auto start = group_starts_.rbegin(); start != group_starts_.rend(); ++start) {
-      ends.insert(ends.end(), ends_.begin() + 2 * *start, ends_.begin() + 2 * end);
-      pens.insert(pens.end(), pens_.begin() + *start, pens_.begin() + end);
-      end = *start;
+    // The groups put back in the order they are drawn in, in place: all turned round, and then each
+    // group's own lines, and the ends of each line, turned back.
+    std::ranges::reverse(ends_);
+    std::ranges::reverse(pens_);
+    const size_t count = pens_.size();
+    size_t end = count;
+    for (const size_t start : std::views::reverse(group_starts_)) {
+      std::reverse(ends_.begin() + 2 * (count - end), ends_.begin() + 2 * (count - start));
+      std::reverse(pens_.begin() + (count - end), pens_.begin() + (count - start));
+      end = start;
     }
-    ends.insert(ends.end(), ends_.begin(), ends_.begin() + 2 * end);
-    pens.insert(pens.end(), pens_.begin(), pens_.begin() + end);
-    ends_ = std::move(ends);
-    pens_ = std::move(pens);
+    std::reverse(ends_.begin() + 2 * (count - end), ends_.end());
+    std::reverse(pens_.begin() + (count - end), pens_.end());
   }
   if (!pens_.empty()) surface_.GetTargetSurface().DrawLinesInPens(ends_, pens_);
   ends_.clear();
