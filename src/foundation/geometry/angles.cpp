@@ -73,18 +73,4 @@ int PzSidesToShow(float radius) {
   return std::clamp(CeilToInt(2 * std::numbers::pi * radius), kFewest, kMost);
 }
 
-int PzCoarserStep(int step, int most) {
-  if (step <= 0 || most <= step) return step;
-  const int times = most / step;
-  return step * (times % 2 ? times : times - 1);
-}
-
-int PzFewerSides(int sides, int fewest) {
-  if (fewest <= 0 || sides <= fewest) return sides;
-  for (int group = sides / fewest; group > 1; --group) {
-    if (sides % group == 0 && sides / group <= 2 * fewest) return sides / group;
-  }
-  return fewest;
-}
-
 }  // namespace pz

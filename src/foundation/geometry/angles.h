@@ -23,13 +23,4 @@ int PzArcSteps(float radius, int step = 0);
 // so more cannot be told apart. 360 for a radius that is not finite.
 int PzSidesToShow(float radius);
 
-// The coarsest step of at most `most` degrees that is an odd multiple of `step` (`step` itself
-// when there is none): the middle of each of its sides is that of a side of `step`, so that a lit
-// side keeps the shade of the side it stands for.
-int PzCoarserStep(int step, int most);
-// The fewest sides, at least `fewest`, into which `sides` fall in equal groups, so that each side
-// of the fewer has its middle where a side of the many has it; `fewest` where no such groups give
-// at most twice as many. Never more than `sides`.
-int PzFewerSides(int sides, int fewest);
-
 }  // namespace pz

@@ -63,15 +63,13 @@ std::optional<float> PzDs3d::DevicePixelsPerUnit() const {
          kTwipsPerInch;
 }
 
-std::optional<float> PzDs3d::PixelRadius(const PzFPoint3& center, float radius,
-                                         bool any_plane) const {
+std::optional<float> PzDs3d::PixelRadius(const PzFPoint3& center, float radius) const {
   const auto per_unit = target_.DevicePixelsPerUnit();
   if (!per_unit) return std::nullopt;
   const PzFPoint seen_center = ProjectPoint(center);
   // The lengths of the projected radii along the axes bound that along any direction between them.
   double squares = 0;
-  for (const PzFPoint3 axis : {PzFPoint3{1, 0, 0}, PzFPoint3{0, 1, 0}, PzFPoint3{0, 0, 1}}) {
-    if (axis.z != 0 && !any_plane) break;
+  for (const PzFPoint3 axis : {PzFPoint3{1, 0, 0}, PzFPoint3{0, 1, 0}}) {
     double longest = 0;
     for (const float side : {radius, -radius}) {
       const PzFPoint reach = ProjectPoint(center + axis * side) - seen_center;

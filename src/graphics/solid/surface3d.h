@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/polygon_list.h"
@@ -151,11 +152,9 @@ class PzDs3d : public PzDs3dBase {
   PzPen GetEdgePen(const PzPen& pen) const;
 
   // At most how many device pixels from its projected centre the circle of `radius` about `center`
-  // reaches, in the x-y plane of the placement, or with `any_plane` in a plane through z as well.
-  // Nothing where the target does not tell its pixels, such as a metafile, whose reader may
-  // enlarge it.
-  std::optional<float> PixelRadius(const PzFPoint3& center, float radius,
-                                   bool any_plane = false) const;
+  // reaches, in the x-y plane of the placement. Nothing where the target does not tell its pixels,
+  // such as a metafile, whose reader may enlarge it.
+  std::optional<float> PixelRadius(const PzFPoint3& center, float radius) const;
 
  private:
   // How the plane of the 2D operations is seen.
@@ -228,7 +227,11 @@ class PzDs3d : public PzDs3dBase {
   std::pair<int, float> unit_ring_of_{};  // The step and the sweep of
   std::vector<PzFPoint3> unit_ring_;      // a ring of radius 1, the same for many solids.
   std::vector<PzFPoint> seen_rings_;      // Both, projected,
-  std::vector<PzIPoint> device_rings_;    // and as they reach the device.
+  std::vector<PzIPoint> device_rings_;    // and as they reach the device,
+  std::array<std::vector<uint32_t>, 2> ring_moves_;  // with where each moves there.
+  std::vector<PzFPoint> edge_ends_;      // The edges of a solid of revolution, projected,
+  std::vector<const PzPen*> edge_pens_;  // that are to reach the target together.
+  std::pair<std::vector<float>, std::vector<float>> profile_columns_;  // x and y of a profile.
   std::array<PzPointList, 2> rims_;
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;

@@ -122,7 +122,14 @@ bool PzDs3dBase::FacesViewer(const PzFPoint3& a, const PzFPoint3& b, const PzFPo
   const PzMatrix4& eye = view_->model_to_eye;
   const PzFPoint3 corner = eye.TransformPoint3(b);
   const PzVector3 onwards = eye.TransformPoint3(c) - corner;
-  return onwards.Cross(eye.TransformPoint3(a) - corner).Normalized().z < kEdgeOn;
+  const PzVector3 normal = onwards.Cross(eye.TransformPoint3(a) - corner);
+  // Without normalizing where the sign of z decides: at least 1e-9 of the length is beyond the
+  // band of kEdgeOn.
+  if (normal.z >= 0) return false;
+  const double z = normal.z;
+  const double length_squared = double{normal.x} * normal.x + double{normal.y} * normal.y + z * z;
+  if (z * z >= 1e-18 * length_squared) return true;
+  return normal.Normalized().z < kEdgeOn;
 }
 
 int32_t PzDs3dBase::ShadeNormal(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {

@@ -1,7 +1,13 @@
 // Solids of revolution: the slices of a doughnut.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "foundation/geometry/angles.h"
 #include "foundation/geometry/polygon_list.h"
@@ -11,6 +17,12 @@ namespace pz {
 
 // Draws pieces that each lie on one side of the y axis. A piece starts at its end nearer to 90
 // degrees, the far side of a chart, so that nearer facets cover farther ones without sorting.
+//
+// On a device of pixels, a facet whose corners reach the device on at most two points paints no
+// pixel and is left out, but for its edges; and an edge that reaches the device where the edge
+// drawn just before it does, in the same pen and with nothing between, paints as that one did and
+// is left out too. Every facet that paints is drawn as it is, in its own shade, so that the picture
+// is that of all of them, however many the profile has.
 class PzDs3d::Revolution {
  public:
   Revolution(PzDs3d& surface, const PzPolygon& profile, const PzBrush& brush, const PzPen& pen,
@@ -22,11 +34,30 @@ class PzDs3d::Revolution {
         edge_pen_(surface.GetEdgePen(pen)),
         step_(step),
         from_(surface.rings_[0]),
-        to_(surface.rings_[1]) {}
+        to_(surface.rings_[1]),
+        thins_(surface.target_.DevicePixelsPerUnit().has_value()),
+        rims_(std::ranges::any_of(profile, [](const PzPolygonVertex& v) { return v.edge; })) {
+    std::vector<PzIPoint>& pixels = surface.device_rings_;
+    pixels.resize(2 * profile.size());
+    from_pixels_.points = std::span(pixels).first(profile.size());
+    to_pixels_.points = std::span(pixels).last(profile.size());
+    surface.edge_ends_.clear();
+    surface.edge_pens_.clear();
+    from_pixels_.moves = &surface.ring_moves_[0];
+    to_pixels_.moves = &surface.ring_moves_[1];
+    auto& [x, y] = surface.profile_columns_;
+    x.clear();
+    y.clear();
+    for (const PzPolygonVertex& vertex : profile) {
+      x.push_back(vertex.x);
+      y.push_back(vertex.y);
+    }
+  }
 
   // A mirrored piece turns clockwise from `start`.
   bool RevolvePiece(float start, float sweep, bool mirrored, SweepCaps caps) {
     mirrored_ = mirrored;
+    last_edge_.reset();
     const PzScopedTransform placement(surface_,
                                       RotationZ(-start) * Scaling({1, mirrored ? -1.f : 1.f, 1}));
     RotateProfile(from_, 0);
@@ -36,49 +67,232 @@ class PzDs3d::Revolution {
     const int32_t end_shade =
         count < 3 ? kFacingAway : Shade(to_[0], to_[count - 1], to_[count - 2]);
 
+    from_turn_ = Turn(0);
+    MapRing(from_turn_, from_pixels_);
     for (float angle = step_;; angle += step_) {
-      RotateProfile(to_, std::min(angle, sweep));
+      to_turn_ = Turn(std::min(angle, sweep));
+      MapRing(to_turn_, to_pixels_);
       // A cut that faces away still shows its outline along the facets that are seen.
       const SweepCaps outlined{angle == step_ && caps.start && start_shade < 0,
                                std::trunc(sweep) <= angle && caps.end && end_shade < 0};
-      for (size_t vertex = 0; vertex < count; ++vertex) {
-        if (!DrawFacet(vertex, outlined)) return false;
-      }
+      const bool edges = edge_pen_.IsVisible() && (rims_ || outlined.start || outlined.end);
+      if (!(edges ? DrawStrip(outlined) : DrawFacetsThatMove())) return false;
       if (angle >= sweep) break;
-      from_.swap(to_);
+      from_turn_ = to_turn_;
+      std::swap(from_pixels_, to_pixels_);
     }
 
-    RotateProfile(from_, 0);
-    return (!caps.start || surface_.DrawFacet(from_, brush_, pen_, start_shade)) &&
+    return DrawEdges() && (!caps.start || surface_.DrawFacet(from_, brush_, pen_, start_shade)) &&
            (!caps.end || surface_.DrawFacet(to_, brush_, pen_, end_shade));
   }
 
  private:
+  // The points at which a ring reaches the target's device, where it tells them.
+  struct Pixels {
+    std::span<PzIPoint> points;
+    std::vector<uint32_t>* moves;  // The vertices after which the next reaches another point.
+    bool known = false;
+  };
+  // A facet's corners: those of its vertex on the two rings, then those of the next.
+  enum Corner { kFromVertex, kToVertex, kToNext, kFromNext };
+  using Edge = std::pair<Corner, Corner>;
+  using Reach = std::pair<PzIPoint, PzIPoint>;  // The points at which an edge reaches the device.
+  // In the order in which a facet draws them: the rims of its two vertices, then the outlines of
+  // the cuts at its start and at its end.
+  static constexpr std::array<Edge, 4> kEdges = {{{kFromVertex, kToVertex},
+                                                  {kFromNext, kToNext},
+                                                  {kFromVertex, kFromNext},
+                                                  {kToVertex, kToNext}}};
+
+  // The cosine and sine of a ring's angle.
+  static PzFPoint Turn(float angle) { return {PzCosDeg(angle), PzSinDeg(angle)}; }
+
+  // A vertex of the profile turned.
+  PzFPoint3 Turned(PzFPoint turn, size_t vertex) const {
+    const PzFPoint point = profile_[vertex];
+    return {point.x * turn.x, point.x * turn.y, -point.y};
+  }
+
   void RotateProfile(std::vector<PzFPoint3>& ring, float angle) const {
-    const float cosine = PzCosDeg(angle);
-    const float sine = PzSinDeg(angle);
-    ring.clear();
-    for (const PzFPoint point : profile_) {
-      ring.push_back({point.x * cosine, point.x * sine, -point.y});
+    const PzFPoint turn = Turn(angle);
+    ring.resize(profile_.size());
+    for (size_t i = 0; i < ring.size(); ++i) ring[i] = Turned(turn, i);
+  }
+
+  void MapRing(PzFPoint turn, Pixels& pixels) const {
+    pixels.known = false;
+    if (!thins_) return;
+    std::vector<PzFPoint>& seen = surface_.seen_rings_;
+    seen.resize(profile_.size());
+    if (!ProjectTurned(surface_.GetViewXform().model_to_device, turn, seen)) {
+      for (size_t i = 0; i < seen.size(); ++i) seen[i] = surface_.ProjectPoint(Turned(turn, i));
     }
+    pixels.known = surface_.target_.MapCorners(seen, pixels.points);
+    if (!pixels.known) return;
+    // The vertices from which the ring moves on to another point of the device.
+    std::vector<uint32_t>& moves = *pixels.moves;
+    const std::span<const PzIPoint> points = pixels.points;
+    moves.resize(points.size());
+    // Without a branch for each: most stay put, and those that move do so at random.
+    const auto whole = [&](size_t i) {
+      uint64_t bits;
+      std::memcpy(&bits, &points[i], sizeof bits);
+      return bits;
+    };
+    static_assert(sizeof(PzIPoint) == sizeof(uint64_t));
+    size_t count = 0;
+    const size_t last = points.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+      moves[count] = static_cast<uint32_t>(i);
+      count += whole(i) != whole(i + 1);
+    }
+    moves[count] = static_cast<uint32_t>(last);
+    count += whole(last) != whole(0);
+    moves.resize(count);
+  }
+
+  bool DrawStrip(SweepCaps outlined) {
+    const size_t count = profile_.size();
+    // Of a facet that stays put, at most the outline of one cut shows, along one point.
+    const bool one_outline = !rims_ && outlined.start != outlined.end;
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+      const size_t next = vertex + 1 == count ? 0 : vertex + 1;
+      if (!one_outline || !StaysPut(vertex, next)) {
+        if (!DrawFacet(vertex, next, outlined)) return false;
+        continue;
+      }
+      const PzIPoint at = (outlined.start ? from_pixels_ : to_pixels_).points[vertex];
+      const Reach reach{at, at};
+      if (reach == last_edge_ || !FacesViewer(vertex, next)) continue;
+      const PzFPoint cut = outlined.start ? from_turn_ : to_turn_;
+      AddEdge(Turned(cut, vertex), Turned(cut, next));
+      last_edge_ = reach;
+    }
+    return true;
+  }
+
+  // Those of a strip without edges: a facet between vertices from which neither ring moves on the
+  // device runs there and back.
+  bool DrawFacetsThatMove() {
+    if (!from_pixels_.known || !to_pixels_.known) return DrawStrip({});
+    const std::vector<uint32_t>& from = *from_pixels_.moves;
+    const std::vector<uint32_t>& to = *to_pixels_.moves;
+    const size_t count = profile_.size();
+    for (size_t i = 0, j = 0; i < from.size() || j < to.size();) {
+      const uint32_t vertex =
+          j == to.size() || (i < from.size() && from[i] < to[j]) ? from[i] : to[j];
+      i += i < from.size() && from[i] == vertex;
+      j += j < to.size() && to[j] == vertex;
+      if (!DrawFacet(vertex, vertex + 1 == count ? 0 : vertex + 1, {})) return false;
+    }
+    return true;
+  }
+
+  // Where the view has no perspective, each vertex Turned and projected as ProjectPoint projects
+  // it, in the same arithmetic, four at a time.
+  bool ProjectTurned(const PzMatrix4& to_device, PzFPoint turn, std::span<PzFPoint> seen) const {
+    enum { kX, kY, kZ, kW };
+    if (to_device.At(kW, kX) != 0 || to_device.At(kW, kY) != 0 || to_device.At(kW, kZ) != 0 ||
+        to_device.At(kW, kW) != 1) {
+      return false;
+    }
+    using Floats = float __attribute__((vector_size(16)));
+    const auto [cosine, sine] = turn;
+    const auto& [profile_x, profile_y] = surface_.profile_columns_;
+    const auto row = [&](int r, Floats x, Floats y, Floats z) {
+      return to_device.At(r, kX) * x + to_device.At(r, kY) * y + to_device.At(r, kZ) * z +
+             to_device.At(r, kW);
+    };
+    size_t i = 0;
+    for (; i + 4 <= seen.size(); i += 4) {
+      Floats profile_at, height;
+      std::memcpy(&profile_at, &profile_x[i], sizeof profile_at);
+      std::memcpy(&height, &profile_y[i], sizeof height);
+      const Floats x = profile_at * cosine, y = profile_at * sine, z = -height;
+      const Floats seen_x = row(kX, x, y, z), seen_y = row(kY, x, y, z);
+      for (size_t k = 0; k < 4; ++k) seen[i + k] = {seen_x[k], seen_y[k]};
+    }
+    for (; i < seen.size(); ++i) seen[i] = surface_.ProjectPoint(Turned(turn, i));
+    return true;
+  }
+
+  // Whether both rings reach the device at one point each from the vertex to the next, so that the
+  // facet between runs there and back.
+  bool StaysPut(size_t vertex, size_t next) const {
+    return from_pixels_.known && to_pixels_.known &&
+           from_pixels_.points[vertex] == from_pixels_.points[next] &&
+           to_pixels_.points[vertex] == to_pixels_.points[next];
   }
 
   int32_t Shade(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {
     return surface_.ShadeFacet(a, b, c, mirrored_);
   }
 
-  bool DrawFacet(size_t vertex, SweepCaps outlined) {
-    const size_t next = (vertex + 1) % profile_.size();
-    const PzFPoint3 corners[] = {from_[vertex], to_[vertex], to_[next], from_[next]};
+  // The edges go to the target together, in order, where a device of pixels may leave out those
+  // that later ones paint over; a fill between them draws those before it first.
+  void AddEdge(const PzFPoint3& from, const PzFPoint3& to) {
+    surface_.edge_ends_.push_back(surface_.ProjectPoint(from));
+    surface_.edge_ends_.push_back(surface_.ProjectPoint(to));
+    surface_.edge_pens_.push_back(&edge_pen_);
+  }
+  bool DrawEdges() {
+    std::vector<PzFPoint>& ends = surface_.edge_ends_;
+    std::vector<const PzPen*>& pens = surface_.edge_pens_;
+    const bool drawn = pens.empty() || surface_.target_.DrawLinesInPens(ends, pens);
+    ends.clear();
+    pens.clear();
+    return drawn;
+  }
+
+  // As Shade tells it, without lighting the facet.
+  bool FacesViewer(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {
+    return mirrored_ ? surface_.FacesViewer(c, b, a) : surface_.FacesViewer(a, b, c);
+  }
+  bool FacesViewer(size_t vertex, size_t next) const {
+    const PzFPoint3 a = Turned(from_turn_, vertex), b = Turned(to_turn_, vertex),
+                    c = Turned(to_turn_, next);
+    // As DrawFacet lights it.
+    return a == b ? FacesViewer(b, c, Turned(from_turn_, next)) : FacesViewer(a, b, c);
+  }
+
+  bool DrawFacet(size_t vertex, size_t next, SweepCaps outlined) {
+    const bool known = from_pixels_.known && to_pixels_.known;
+    const PzIPoint pixels[] = {known ? from_pixels_.points[vertex] : PzIPoint{},
+                               known ? to_pixels_.points[vertex] : PzIPoint{},
+                               known ? to_pixels_.points[next] : PzIPoint{},
+                               known ? from_pixels_.points[next] : PzIPoint{}};
+    const bool fills = !known || !PzDsTx::PaintsNoPixel(pixels);
+    const PzFPoint3 corners[] = {Turned(from_turn_, vertex), Turned(to_turn_, vertex),
+                                 Turned(to_turn_, next), Turned(from_turn_, next)};
     const auto& [a, b, c, d] = corners;
-    const int32_t shade = a == b ? Shade(b, c, d) : Shade(a, b, c);  // A vertex on the axis stays.
-    if (shade < 0) return true;
-    const auto edge = [&](bool wanted, const PzFPoint3& from, const PzFPoint3& to) {
-      return !wanted || surface_.Line3(from, to, edge_pen_);
-    };
-    return surface_.DrawFacet(corners, brush_, PzDefaultPen, shade) &&
-           edge(profile_[vertex].edge, a, b) && edge(profile_[next].edge, d, c) &&
-           edge(outlined.start, a, d) && edge(outlined.end, b, c);
+    // A vertex on the axis stays.
+    const std::array<const PzFPoint3*, 3> lit =
+        a == b ? std::array{&b, &c, &d} : std::array{&a, &b, &c};
+    if (fills) {
+      const int32_t shade = Shade(*lit[0], *lit[1], *lit[2]);
+      if (shade < 0) return true;
+      if (!DrawEdges() || !surface_.DrawFacet(corners, brush_, PzDefaultPen, shade)) return false;
+      last_edge_.reset();
+    }
+    if (!edge_pen_.IsVisible()) return true;
+    const bool wanted[] = {profile_[vertex].edge, profile_[next].edge, outlined.start,
+                           outlined.end};
+    std::array<const Edge*, kEdges.size()> drawn;
+    size_t count = 0;
+    std::optional<Reach> last = last_edge_;
+    for (size_t i = 0; i < kEdges.size(); ++i) {
+      if (!wanted[i]) continue;
+      const Reach reach{pixels[kEdges[i].first], pixels[kEdges[i].second]};
+      if (known && reach == last) continue;
+      drawn[count++] = &kEdges[i];
+      last = known ? std::optional(reach) : std::nullopt;
+    }
+    if (count == 0 || (!fills && !FacesViewer(*lit[0], *lit[1], *lit[2]))) return true;
+    for (const Edge* edge : std::span(drawn).first(count)) {
+      AddEdge(corners[edge->first], corners[edge->second]);
+    }
+    last_edge_ = last;
+    return true;
   }
 
   PzDs3d& surface_;
@@ -87,8 +301,14 @@ class PzDs3d::Revolution {
   const PzPen& pen_;
   const PzPen edge_pen_;
   const float step_;
-  std::vector<PzFPoint3>& from_;
+  std::vector<PzFPoint3>& from_;  // The rings of the cuts.
   std::vector<PzFPoint3>& to_;
+  PzFPoint from_turn_, to_turn_;  // Those of the strip drawn.
+  const bool thins_;              // Whether the target is a device of pixels.
+  const bool rims_;               // Whether a vertex of the profile shows its edge.
+  Pixels from_pixels_, to_pixels_;
+  // Where the last edge reaches the device, until anything else is drawn.
+  std::optional<Reach> last_edge_;
   bool mirrored_ = false;
 };
 
@@ -104,12 +324,6 @@ bool PzDs3d::Revolve3(const PzPolygonList& profile, const PzBrush& brush, const 
   const float end = start + std::min(sweep, kFullTurn);
   const PzFRect bounds = profile.First().Bounds();
   step = PzArcSteps(std::max(bounds.max.x, bounds.max.y), std::max(step, 0));
-  // Fewer where the pixels show no more.
-  const float height = -(bounds.min.y + bounds.max.y) / 2;
-  const float radius = std::max(std::abs(bounds.min.x), std::abs(bounds.max.x));
-  if (const auto pixels = PixelRadius({0, 0, height}, radius)) {
-    step = PzCoarserStep(step, static_cast<int>(kFullTurn) / PzSidesToShow(*pixels));
-  }
   Revolution solid(*this, profile.First(), brush, pen, step);
 
   bool on_the_right = true;

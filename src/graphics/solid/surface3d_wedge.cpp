@@ -111,11 +111,7 @@ class PzDs3d::Prism {
     const auto paints_nothing = [&](size_t from, size_t to) {
       const PzIPoint corners[] = {device[from], device[to], device[count + to],
                                   device[count + from]};
-      const PzIPoint* other =
-          std::find_if(corners + 1, std::end(corners), [&](PzIPoint p) { return p != corners[0]; });
-      return other == std::end(corners) || std::all_of(other, std::end(corners), [&](PzIPoint p) {
-               return p == corners[0] || p == *other;
-             });
+      return PzDsTx::PaintsNoPixel(corners);
     };
     // The points kept so far are the first of the rings; the last of them starts the side that
     // is being joined.

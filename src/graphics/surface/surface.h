@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -159,6 +160,13 @@ class PzDsTx : public PzDs {
   // on one or two of them paints no pixel, however the device maps them on: its edges run there
   // and back.
   virtual bool MapCorners(std::span<const PzFPoint>, std::span<PzIPoint>) const { return false; }
+  // Whether corners as MapCorners answers them fall on at most two points, so that a fill with
+  // them paints no pixel.
+  static bool PaintsNoPixel(std::span<const PzIPoint> corners) {
+    const auto other = std::ranges::find_if(corners, [&](PzIPoint p) { return p != corners[0]; });
+    return std::all_of(other, corners.end(),
+                       [&](PzIPoint p) { return p == corners[0] || p == *other; });
+  }
   virtual bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) = 0;
   virtual bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) = 0;
   virtual bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) = 0;

@@ -28,9 +28,7 @@ float RatioWithin(float ratio, double least, double most) {
 }
 
 // The section of a doughnut's ring, with x the radius and y the height.
-// A round section gets no more sides than the pixels of `surface` show, where it has pixels.
-PzPolygonList MakeRingProfile(const PzPlotSettings& settings, float radius, float depth,
-                              const PzDs3d& surface) {
+PzPolygonList MakeRingProfile(const PzPlotSettings& settings, float radius, float depth) {
   constexpr float kThinnestRing = 0.999f;
   constexpr int kMostSidesWithEdges = 12;
   constexpr int kMostSides = 360;
@@ -48,12 +46,7 @@ PzPolygonList MakeRingProfile(const PzPlotSettings& settings, float radius, floa
   }
   const PzEllipse round{section.Center(), section.Size() * 0.5f};
   int count = settings.doughnut_ratio >= kThinnestRing ? 2 : sides;
-  const float round_radius = std::max(round.radii.x, round.radii.y);
-  if (count < 2) count = kMostSides / PzArcSteps(round_radius);
-  if (const auto pixels =
-          surface.PixelRadius({0, 0, depth / 2}, round_radius, /*any_plane=*/true)) {
-    count = PzFewerSides(count, PzSidesToShow(*pixels));
-  }
+  if (count < 2) count = kMostSides / PzArcSteps(std::max(round.radii.x, round.radii.y));
   for (int i = 0; i < count; ++i) {
     const float angle =
         kFullTurn * (1 - (static_cast<float>(i) - 0.5f) / static_cast<float>(count));
@@ -271,9 +264,15 @@ void PzPie3D::DrawSlice(PzDs3d& surface, const PzChartPlot& plot, const PzSlice&
 
 void PzDonut::DrawSlice(PzDs3d& surface, const PzChartPlot& plot, const PzSlice& piece,
                         float depth) const {
-  surface.Revolve3(MakeRingProfile(plot.Settings(), radius_, depth, surface),
-                   piece.series->GetPointBrush(point_), piece.series->GetPointPen(point_),
-                   piece.start, piece.sweep, /*step=*/0, piece.walls);
+  const PzPlotSettings& settings = plot.Settings();
+  if (!section_ || section_->radius != radius_ || section_->depth != depth ||
+      section_->ratio != settings.doughnut_ratio || section_->sides != settings.doughnut_sides) {
+    section_ = {radius_, depth, settings.doughnut_ratio, settings.doughnut_sides,
+                MakeRingProfile(settings, radius_, depth)};
+  }
+  surface.Revolve3(section_->profile, piece.series->GetPointBrush(point_),
+                   piece.series->GetPointPen(point_), piece.start, piece.sweep, /*step=*/0,
+                   piece.walls);
 }
 
 }  // namespace pz

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "foundation/geometry/polygon_list.h"
 #include "plot/pie/slice.h"
 
 namespace pz {
@@ -77,6 +80,14 @@ class PzDonut final : public PzPie3D {
  private:
   void DrawSlice(PzDs3d& surface, const PzChartPlot& plot, const PzSlice& piece,
                  float depth) const override;
+
+  // The section of the ring, the same for every slice of a drawing: made for the first of them.
+  struct Section {
+    float radius, depth, ratio;
+    uint16_t sides;
+    PzPolygonList profile;
+  };
+  mutable std::optional<Section> section_;
 };
 
 // The thickness of a solid pie, in radii.

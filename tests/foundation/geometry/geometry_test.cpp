@@ -50,19 +50,6 @@ TEST(Angles, GiveRoundFiguresTheSidesThatTheirPixelsShow) {
     int sides;
   } kShown[] = {{0, 4}, {0.5f, 4}, {3, 19}, {100, 360}, {NAN, 360}, {INFINITY, 360}, {-5, 4}};
   for (const auto& [radius, sides] : kShown) EXPECT_EQ(PzSidesToShow(radius), sides) << radius;
-  const struct {
-    int step, most, coarser;
-  } kSteps[] = {{1, 20, 19}, {1, 19, 19}, {3, 20, 15}, {3, 8, 3}, {5, 90, 85}, {12, 5, 12}};
-  for (const auto& [step, most, coarser] : kSteps) {
-    EXPECT_EQ(PzCoarserStep(step, most), coarser) << step << " up to " << most;
-  }
-  const struct {
-    int sides, fewest, fewer;
-  } kSides[] = {{360, 22, 24}, {360, 4, 4},   {360, 400, 360}, {7, 4, 4},
-                {2, 4, 2},     {120, 50, 60}, {279, 16, 31},   {279, 12, 12}};
-  for (const auto& [sides, fewest, fewer] : kSides) {
-    EXPECT_EQ(PzFewerSides(sides, fewest), fewer) << sides << " to " << fewest;
-  }
 }
 
 TEST(Rect, ClipsToTheOverlap) {

@@ -409,6 +409,53 @@ TEST(Surface3d, KeepsTheSidesOfARoundSolidThatPaintAPixel) {
   }
 }
 
+// A ring of many sides a few pixels thick, on a device of pixels, paints what all its facets
+// paint: those that paint a pixel, in their order, corners and shades, and between them the lines
+// of its rims and of the cuts that face away, where each that reaches the device where the line
+// just before it does paints nothing new.
+TEST(Surface3d, PaintsWhatEveryFacetOfASolidOfRevolutionPaints) {
+  const struct {
+    float pixels_per_unit, shift;  // The shift in pixels.
+    float start, sweep;
+    bool rims;
+  } kCases[] = {{0.004f, 0.3f, 0, 360, false},
+                {0.004f, 0.7f, 30, 100, false},
+                {0.004f, 0.5f, 200, 250, true},
+                {0.02f, 0.2f, 300, 80, false},
+                {0.02f, 0.6f, 0, 360, true}};
+  for (const auto& [pixels_per_unit, shift, start, sweep, rims] : kCases) {
+    PzPolygonList ring;
+    for (int i = 0; i < 360; ++i) {
+      ring.Add({PzEllipse{{600, -300}, {300, 300}}.PointAt(i + 0.5f), rims && i % 45 == 0});
+    }
+    const auto painted = [&](bool thinned) {
+      Scene scene;
+      if (thinned) scene.target.pixels_per_unit = pixels_per_unit;
+      scene.Look(Projection::kParallel, 20, 30);
+      const PzScopedTransform placed(scene.surface,
+                                     Translation({shift / pixels_per_unit, 0, 0}) * RotationX(60));
+      EXPECT_TRUE(scene.surface.Revolve3(ring, kFill, kEdge, start, sweep, 1, {true, true}));
+      scene.target.pixels_per_unit = pixels_per_unit;
+      std::vector<std::tuple<Shape, PzColor, std::vector<PzIPoint>>> calls;
+      for (const Drawn& call : scene.target.drawn) {
+        std::vector<PzIPoint> pixels;
+        for (const PzFPoint point : call.points) pixels.push_back(scene.target.DevicePixel(point));
+        std::vector<PzIPoint> distinct = pixels;
+        std::ranges::sort(distinct, {}, [](PzIPoint p) { return std::pair(p.x, p.y); });
+        const bool line = call.shape == Shape::kLine;
+        if (!line && std::ranges::unique(distinct).begin() - distinct.begin() <= 2) continue;
+        std::tuple drawn{call.shape, line ? call.pen.color : call.brush.foreground, pixels};
+        if (line && !calls.empty() && calls.back() == drawn) continue;
+        calls.push_back(std::move(drawn));
+      }
+      return calls;
+    };
+    const auto every_facet = painted(false);
+    EXPECT_GT(every_facet.size(), 10u) << pixels_per_unit << " " << start;
+    EXPECT_EQ(painted(true), every_facet) << pixels_per_unit << " " << start;
+  }
+}
+
 TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
   for (const bool caps : {false, true}) {
     Scene scene;
