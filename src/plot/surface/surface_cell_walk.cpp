@@ -133,8 +133,10 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk();
 }
 
-// A surface of lines alone draws nothing between them.
+// A surface of lines alone draws nothing between them. The mesh lines of a sub-cell and the fills
+// of those after it are held together, so that a device may paint them in fewer calls.
 void PzSurfaceCellWalk::DrawSurface() const {
+  const PzHeldFigures held(surface_.GetTargetSurface());
   const auto walk = [this] {
     layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
                                StepsShownOn(surface_, layout_.parser), MayHitInside());
