@@ -401,7 +401,8 @@ bool BoxWithinReach(const RECT& box, POINT a, POINT b, double reach) {
 std::optional<bool> PzDsGdi2::JoinWideRun(PzFPoint from, PzFPoint to, const PzPen& pen) {
   // More cost more to join than they save.
   constexpr size_t kMostPoints = 4096, kMostLines = 64;
-  if (pixels_ == Pixels::kWhole) return std::nullopt;
+  // GDI pays for every corner of the joined lines: they gain only where fewer corners are drawn.
+  if (pixels_ == Pixels::kWhole || !simplifies_outlines_) return std::nullopt;
   const std::optional<PenSpan> span = WideRoundSpan(pen);
   const PzFRect reach = ToFRect(Reach());
   if (!span || !reach.Contains(from) || !reach.Contains(to)) return std::nullopt;
@@ -505,12 +506,7 @@ bool PzDsGdi2::DrawHeld() {
   running_ = false;
   // Its corners within a pixel of the line drawn in their place are left out, as of an outline.
   const POINT end = run_.lines.points.back();
-  bool drawn = true;
-  if (simplifies_outlines_) {
-    drawn = DrawOutlineAlone(run_.lines, run_.pen, /*closed=*/false);
-  } else if ((drawn = SelectPen(run_.pen))) {
-    DrawParts(run_.lines, /*closed=*/false);
-  }
+  bool drawn = DrawOutlineAlone(run_.lines, run_.pen, /*closed=*/false);
   if (drawn) SetPixel(canvas_.Dc(), end.x, end.y, ToColorRef(run_.pen.color));
   for (size_t k = 0; k < run_.held; ++k) {
     const HeldFigure& held = run_.figures[k];

@@ -676,16 +676,16 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
 // its reach now and then, as the mesh of a finely smoothed surface draws them: held, they look as
 // each drawn alone but for edges moved by a pixel, and cost far less than GDI takes for each piece.
 TEST(GdiSurface, DrawsHeldPiecesOfAWideLineAsEachAloneAndFaster) {
-  constexpr PzIPoint kSize{400, 300};
+  constexpr PzIPoint kSize{800, 600};
   constexpr float kTwipsPerPixel = 15;
-  const PzPen wide(PenStyle::kSolid, kRed, 100 * kTwipsPerPixel);
+  const PzPen wide(PenStyle::kSolid, kRed, 150 * kTwipsPerPixel);
   const PzPen thin(PenStyle::kSolid, PzColor{0, 160, 0}, 0);
   const PzBrush brush(kBlue);
   const auto draw = [&](PzDsGdi2& surface) {
-    PzFPoint last{20, 60};
+    PzFPoint last{200, 200};
     for (int i = 1; i < 2400; ++i) {
-      const PzFPoint next{20 + static_cast<float>(i % 400) * 0.9f,
-                          60 + static_cast<float>(i / 400) * 35 + 3 * std::sin(i * 0.1f)};
+      const PzFPoint next{200 + static_cast<float>(i % 400) * 0.9f,
+                          200 + static_cast<float>(i / 400) * 35 + 3 * std::sin(i * 0.1f)};
       ASSERT_TRUE(surface.Line(last, next, wide));
       ASSERT_TRUE(surface.Polygon({next, next + PzFPoint{3, 1}, next + PzFPoint{1, 4}}, brush,
                                   PzDefaultPen));
@@ -720,8 +720,12 @@ TEST(GdiSurface, DrawsHeldPiecesOfAWideLineAsEachAloneAndFaster) {
     int moved = 0;
     EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
     EXPECT_GT(alone.Count(kRed), 10'000);
-    // Room for a busy machine.
-    EXPECT_LT(held_time, alone_time / 3);
+    // Room for a busy machine, where the pen is as wide in the device's pixels as in the units or
+    // wider. A mirrored layout that the map turns keeps every corner, and each piece alone.
+    const bool shrunk = std::hypot(context.transform.eM11, context.transform.eM12) < 1;
+    if ((context.layout == 0 || context.upright) && !shrunk) {
+      EXPECT_LT(held_time, alone_time / 3);
+    }
   }
 }
 
