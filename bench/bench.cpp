@@ -584,10 +584,21 @@ class Recording {
   HENHMETAFILE calls_;
 };
 
-// The time of nothing but the GDI calls that a redraw makes.
-double FloorTime(Chart& chart, HDC dc) {
+// Of a redraw, and of its floor: nothing but the GDI calls that a redraw makes. The two take their
+// samples by turns, and each the fastest of three however long its calls take: a redraw near a
+// second that takes over one on a busy machine would otherwise be timed once against a floor timed
+// three times.
+std::pair<double, double> RedrawAndFloorTimes(Chart& chart, HDC dc) {
+  constexpr int kSamples = 3;
   const Recording calls(dc, [&](HDC recorder) { chart.Redraw(recorder); });
-  return FastestTime([&] { calls.Play(dc); });
+  const auto redraw = [&] { chart.Redraw(dc); };
+  const auto play = [&] { calls.Play(dc); };
+  std::pair<double, double> fastest{HUGE_VAL, HUGE_VAL};
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const std::vector<double> times = FastestTimes({redraw, play});
+    fastest = {std::min(fastest.first, times[0]), std::min(fastest.second, times[1])};
+  }
+  return fastest;
 }
 
 // Stops the process, with a line that says that a call took too long, when one takes longer than
@@ -1062,8 +1073,7 @@ class Bench {
     if (!Wants(name)) return;
     Chart chart(type, rows, columns, data);
     set(chart);
-    const double floor = FloorTime(chart, bitmap_.Dc());
-    const double redraw = FastestTime([&] { chart.Redraw(bitmap_.Dc()); });
+    const auto [redraw, floor] = RedrawAndFloorTimes(chart, bitmap_.Dc());
     Report(name, redraw, floor, most);
     ReportHitTest(chart, redraw);
   }

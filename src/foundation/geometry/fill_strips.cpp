@@ -698,6 +698,54 @@ std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rin
   return PzStripSplitter().Split(rings, edges_per_strip);
 }
 
+struct PzStripSplitter::Change : ColumnChange {};
+
+PzStripSplitter::PzStripSplitter() = default;
+PzStripSplitter::~PzStripSplitter() = default;
+
+void PzStripSplitter::Release() {
+  cells_ = {};
+  changes_ = {};
+}
+
+bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
+                                     std::span<const int> counts) {
+  if (points.empty()) return false;
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
+  const int64_t height = int64_t{bottom.y} - top.y;
+  if (height > kMostRowsWeighed) return true;
+  // A point is covered where the winding of its row, after the changes at or left of its column,
+  // is not 0.
+  changes_.clear();
+  const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
+  size_t first = 0;
+  for (const int count : counts) {
+    if (count <= 0) continue;
+    ForEachEdge(points.subspan(first, static_cast<size_t>(count)), [&](const Edge& edge) {
+      AddColumnChanges(edge, add, [&](SteepEdge steep) {
+        while (!steep.IsDone()) add(steep.Next());
+      });
+    });
+    first += static_cast<size_t>(count);
+  }
+  std::ranges::sort(changes_, {}, &ColumnChange::column);
+  cells_.assign(static_cast<size_t>(height), 0);
+  size_t wound = 0;  // Rows whose winding is not 0.
+  for (auto change = changes_.begin(); change != changes_.end();) {
+    const int32_t column = change->column;
+    for (; change != changes_.end() && change->column == column; ++change) {
+      for (int32_t row = change->top; row < change->bottom; ++row) {
+        int& winding = cells_[static_cast<size_t>(int64_t{row} - top.y)];
+        wound -= winding != 0;
+        winding += change->change;
+        wound += winding != 0;
+      }
+    }
+    if (wound > 0) return true;
+  }
+  return false;
+}
+
 std::optional<std::vector<PzFillRings>> PzStripSplitter::Split(const PzFillRings& rings,
                                                                size_t edges_per_strip) {
   if (rings.points.empty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,12 +39,23 @@ std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rin
 // asks for to the next: a large block costs more to get than to fill.
 class PzStripSplitter {
  public:
+  PzStripSplitter();
+  ~PzStripSplitter();
+
   std::optional<std::vector<PzFillRings>> Split(const PzFillRings& rings, size_t edges_per_strip);
+  // Whether filling the rings as Split counts their edges covers any grid point: false only where
+  // it surely covers none, as a sliver between grid points does. Rings across more rows than
+  // kMostRowsWeighed are taken to cover one.
+  static constexpr int64_t kMostRowsWeighed = int64_t{1} << 16;
+  bool CoversAnyPoint(std::span<const PzIPoint> points, std::span<const int> counts);
   // Gives the memory back.
-  void Release() { cells_ = {}; }
+  void Release();
 
  private:
+  struct Change;
+
   std::vector<int> cells_;
+  std::vector<Change> changes_;
 };
 
 }  // namespace pz

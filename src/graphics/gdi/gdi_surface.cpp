@@ -75,14 +75,26 @@ std::vector<PzFPoint> Crossings(PzFPoint from, PzFPoint to, const PzFRect& box) 
   return crossings;
 }
 
+// The least and the most of the corners' x and y, in one pass that the compiler can do side by
+// side; of at least one corner.
+RECT BoundsOf(std::span<const POINT> corners) {
+  RECT bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const POINT corner : corners) {
+    bounds.left = std::min(bounds.left, corner.x);
+    bounds.top = std::min(bounds.top, corner.y);
+    bounds.right = std::max(bounds.right, corner.x);
+    bounds.bottom = std::max(bounds.bottom, corner.y);
+  }
+  return bounds;
+}
+
 // Whether GDI fills the figure whole faster than its rectangles.
 bool IsSmallAndDense(std::span<const POINT> corners) {
   const auto count = static_cast<int64_t>(corners.size());
   if (count * count > kMostWorkInOneDenseFill) return false;
-  const auto [left, right] = std::ranges::minmax(corners, {}, &POINT::x);
-  const auto [top, bottom] = std::ranges::minmax(corners, {}, &POINT::y);
-  return int64_t{right.x} - left.x < count &&
-         (int64_t{bottom.y} - top.y + 1) * count * count <= kMostWorkInOneDenseFill;
+  const RECT bounds = BoundsOf(corners);
+  return int64_t{bounds.right} - bounds.left < count &&
+         (int64_t{bounds.bottom} - bounds.top + 1) * count * count <= kMostWorkInOneDenseFill;
 }
 
 // GDI fills the grid points round which the edges wind, counting those that cross a row at or left
@@ -203,6 +215,7 @@ HDC PzDsGdi2::ReleaseHDC() {
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
+  pixels_per_unit_.reset();
   stretch_ = {1, 1};
   shift_.reset();
   ForgetClip();
@@ -825,16 +838,16 @@ void PzDsGdi2::NotePainted(const Figure& figure, const PzPen& pen, bool only_pen
   if (only_pen && pen.IsVisible() && ToColorRef(pen.color) == painted_->color) return;
   const Figure* const in_pixels = InPenPixels(figure);
   if (!in_pixels) return ForgetPainted();
+  if (in_pixels->points.empty()) return;
   // A fill paints no pixel beyond its corners, and a pen no farther from them than half its width;
   // the margin holds what rounding and a mirror move.
   constexpr LONG kMargin = 2;
   const auto reach = static_cast<LONG>(std::min(pen.IsVisible() ? SpanInPixels(pen).most / 2 : 0.0,
                                                 double{kMaxCoordinate})) +
                      kMargin;
-  const std::span<const POINT> corners = in_pixels->points;
-  const auto [left, right] = std::ranges::minmax(corners, {}, &POINT::x);
-  const auto [top, bottom] = std::ranges::minmax(corners, {}, &POINT::y);
-  RECT bounds{left.x - reach, top.y - reach, right.x + reach + 1, bottom.y + reach + 1};
+  const RECT corners = BoundsOf(in_pixels->points);
+  RECT bounds{corners.left - reach, corners.top - reach, corners.right + reach + 1,
+              corners.bottom + reach + 1};
   std::vector<RECT>& drawn_on = painted_->drawn_on;
   if (!IntersectRect(&bounds, &bounds, &painted_->box)) return;
   if (drawn_on.size() == kMostRectanglesDrawnOn) {
@@ -1261,44 +1274,18 @@ static_assert(sizeof(POINT) == sizeof(uint64_t));
 // Below this, an integer and its float are equal.
 constexpr int32_t kExactInFloat = 1 << 23;
 
-// As FloorToInt, for a coordinate that lies within reach of an origin nearer than kExactInFloat.
-int32_t FloorWithinReach(float value) {
-  const auto whole = static_cast<int32_t>(value);
-  return whole - (static_cast<float>(whole) > value);
-}
-
-// Converts a part as ConvertParts does, where every corner lies within reach: each is then only
-// floored and moved. Answers false, having added nothing, where one does not.
-bool AddPartWithinReach(std::span<const PzFPoint> part, bool closed, const PzFRect& reach,
-                        PzIPoint origin, std::vector<POINT>& converted) {
-  // Without a branch: not-a-number lies within no reach.
-  bool within = true;
-  for (const PzFPoint corner : part) {
-    within &= (corner.x >= reach.min.x) & (corner.x <= reach.max.x) & (corner.y >= reach.min.y) &
-              (corner.y <= reach.max.y);
-  }
-  if (!within) return false;
-  const size_t first = converted.size();
-  converted.resize(first + part.size() + closed);
-  POINT* const points = converted.data() + first;
-  const auto convert = [&](PzFPoint corner) {
-    return POINT{origin.x + FloorWithinReach(corner.x), origin.y + FloorWithinReach(corner.y)};
-  };
-  points[0] = convert(part.front());
+// Leaves each point that differs from the one before it, in their order, and answers how many.
+// Without a branch, and a point compared whole: a label on every point brings millions of them.
+size_t KeepChangedPoints(std::span<POINT> points) {
   size_t kept = 1;
-  // Without a branch, for the corners to be converted side by side. A point is compared whole with
-  // the one before, which equals the last kept.
   uint64_t previous = std::bit_cast<uint64_t>(points[0]);
-  const auto add = [&](PzFPoint corner) {
-    const POINT point = convert(corner);
+  for (const POINT point : points.subspan(1)) {
+    const auto bits = std::bit_cast<uint64_t>(point);
     points[kept] = point;
-    kept += std::bit_cast<uint64_t>(point) != previous;
-    previous = std::bit_cast<uint64_t>(point);
-  };
-  for (const PzFPoint corner : part.subspan(1)) add(corner);
-  if (closed) add(part.front());
-  converted.resize(first + kept);
-  return true;
+    kept += bits != previous;
+    previous = bits;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -1311,10 +1298,25 @@ void PzDsGdi2::ConvertParts(const PzPointList& points, bool closed) {
   const PzFRect reach = ToFRect(to_device.reach);
   const bool near_origin =
       std::abs(to_device.origin.x) < kExactInFloat && std::abs(to_device.origin.y) < kExactInFloat;
+  // Where every corner of a part lies within reach, each is only floored and moved, as the map
+  // does.
+  const auto add_within_reach = [&](std::span<const PzFPoint> part) {
+    if (!near_origin) return false;
+    const size_t first = converted.size();
+    converted.resize(first + part.size() + closed);
+    const std::span<POINT> added = std::span(converted).subspan(first);
+    if (!to_device.MapAll(part, added.first(part.size()))) {
+      converted.resize(first);
+      return false;
+    }
+    if (closed) added.back() = added.front();
+    converted.resize(first + KeepChangedPoints(added));
+    return true;
+  };
   for (const auto& part : points) {
     const size_t first = converted.size();
     if (part.empty()) continue;
-    if (!near_origin || !AddPartWithinReach(part, closed, reach, to_device.origin, converted)) {
+    if (!add_within_reach(part)) {
       const PzIPoint start = to_device(part.front());
       converted.push_back({start.x, start.y});
       const auto add = [&](PzFPoint point) {
@@ -1396,6 +1398,15 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
   return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
+bool PzDsGdi2::FillsNoPixel(const Figure& seen, bool in_pixels) {
+  if (EnclosesNoPixel(seen.points)) return true;
+  if (!in_pixels) return false;
+  static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));
+  const std::span corners(reinterpret_cast<const PzIPoint*>(seen.points.data()),
+                          seen.points.size());
+  return !splitter_.CoversAnyPoint(corners, seen.counts);
+}
+
 bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
                     bool closed) {
   last_ellipse_.reset();
@@ -1407,7 +1418,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
   const Figure& seen = in_pixels ? *in_pixels : figure_;
-  if (seen.counts.empty() || (closed && !pen.IsVisible() && EnclosesNoPixel(seen.points))) {
+  if (seen.counts.empty() || (closed && !pen.IsVisible() && FillsNoPixel(seen, in_pixels))) {
     return true;
   }
   if (running_) {
@@ -1715,41 +1726,29 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint
 // each pixel over and over in one colour after another. GDI draws such a line as Line does, the
 // pixels between its ends and the pixel of its end, and only the last line that paints a pixel
-// shows there: walked from the last line back, a line that paints no pixel that none after it
-// paints shows nowhere. The lines kept are drawn as they would be.
+// shows there: walked from the last line back, a thin line that paints no pixel that none of the
+// thin lines after it paints shows nowhere, whatever lines in other pens lie between them. Those
+// are always drawn, and leave out nothing before them. The lines kept are drawn as they would be.
 bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
   if (!DrawHeld()) return false;
   pens = pens.first(std::min(pens.size(), ends.size() / 2));
   if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
-  bool drawn = true;
-  size_t run = 0;
-  for (size_t line = 0; line <= pens.size(); ++line) {
-    if (line < pens.size() && IsThinSolid(*pens[line])) continue;
-    if (line > run) {
-      drawn = DrawThinLinesInPens(ends.subspan(2 * run, 2 * (line - run)),
-                                  pens.subspan(run, line - run)) &&
-              drawn;
-    }
-    if (line < pens.size()) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
-    run = line + 1;
-  }
-  return drawn;
-}
-
-bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
-                                   std::span<const PzPen* const> pens) {
+  ends = ends.first(2 * pens.size());
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
   const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
   if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
   const std::optional<PzIRect> shown = ShownOf(*box, *clip);
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
+  // Most lines share their pen with the line after them.
+  const PzPen* last_pen = nullptr;
+  bool thin = false;
   for (size_t line = pens.size(); line-- > 0;) {
+    if (pens[line] != last_pen) thin = IsThinSolid(*(last_pen = pens[line]));
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
-    if (!ReachesInto(*clip, from, to)) continue;
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
-    if (!painted.HoldsPixels() || !Within(*clip, from, to)) {
-      lines_kept_[line] = true;
+    if (!thin || !painted.HoldsPixels() || !Within(*clip, from, to)) {
+      lines_kept_[line] = !thin || ReachesInto(*clip, from, to);
       continue;
     }
     bool paints_new = !painted.Set(painted.IndexOf({to.x, to.y}));
@@ -1757,11 +1756,85 @@ bool PzDsGdi2::DrawThinLinesInPens(std::span<const PzFPoint> ends,
                  painted.RowBits(), [&](int64_t at) { paints_new |= !painted.Set(at); });
     lines_kept_[line] = paints_new;
   }
+  // A round pen keeps its shape where the map moves whole pixels.
+  if (pixels_ == Pixels::kOwnUnits || (pixels_ == Pixels::kMapped && shift_)) {
+    for (size_t start = 0; start < pens.size();) {
+      size_t end = start + 1;
+      while (end < pens.size() && *pens[end] == *pens[start]) ++end;
+      if (end - start > 2) {
+        if (const auto span = WideRoundSpan(*pens[start])) {
+          KeepFewOfOnePen(start, end, span->least / 2);
+        }
+      }
+      start = end;
+    }
+  }
   bool drawn = true;
   for (size_t line = 0; line < pens.size(); ++line) {
     if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
+}
+
+namespace {
+
+// Where `point` lies along the segment from `from` to `to`, from 0 to 1, and how far from it.
+std::pair<double, double> NearestOnSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
+  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
+  const double px = double{point.x} - from.x, py = double{point.y} - from.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0;
+  return {t, std::hypot(px - t * dx, py - t * dy)};
+}
+
+// How much farther than `radius` from the two outer lines a point may lie that lies within
+// `radius` of the middle one, each line given as its two ends. A point within `radius` of one on
+// a segment whose ends lie `apart` from each other lies within hypot(radius, apart / 2) of one of
+// those ends. The middle line's ends lie on such segments between the outer lines' ends, up to
+// `off`; where they lie at different shares of those segments, its points stray from the segments
+// between the outer lines' points by at most the difference of the shares times half the farther
+// apart of the two pairs of ends.
+double WideningOfMiddle(const std::array<PzFPoint, 2>& first, const std::array<PzFPoint, 2>& middle,
+                        const std::array<PzFPoint, 2>& last, double radius) {
+  const auto [share0, off0] = NearestOnSegment(middle[0], first[0], last[0]);
+  const auto [share1, off1] = NearestOnSegment(middle[1], first[1], last[1]);
+  const double apart =
+      std::max(std::hypot(double{last[0].x} - first[0].x, double{last[0].y} - first[0].y),
+               std::hypot(double{last[1].x} - first[1].x, double{last[1].y} - first[1].y));
+  const double stray = std::max(off0, off1) + std::abs(share0 - share1) * apart / 2;
+  return std::hypot(radius + stray, apart / 2) - radius;
+}
+
+}  // namespace
+
+// A round pen many pixels wide costs GDI a fill of its width for every line, however short, and
+// the levels of a contour across a narrow cell lie side by side in thousands. In the copy raster
+// operation lines of one colour drawn one after another may be painted in any order, and a line
+// that lies between two others within a few pixels of them paints only pixels that lie within
+// half a pixel of theirs. The end pixel that Line paints beside GDI's line lies within their pens
+// too.
+void PzDsGdi2::KeepFewOfOnePen(size_t begin, size_t end, double radius) {
+  // Half a pixel more than its radius, and from farther than a few lines on, a line is drawn.
+  constexpr double kMostWidening = 0.5;
+  constexpr size_t kMostLinesBetween = 32;
+  const auto line_at = [&](size_t line) {
+    const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    return std::array{ToFPoint(PzIPoint{from.x, from.y}), ToFPoint(PzIPoint{to.x, to.y})};
+  };
+  for (size_t first = begin; first + 1 < end;) {
+    size_t farthest = first + 1;
+    for (size_t last = first + 2; last < end && last - first <= kMostLinesBetween; ++last) {
+      bool all_between = true;
+      for (size_t middle = first + 1; middle < last && all_between; ++middle) {
+        all_between = WideningOfMiddle(line_at(first), line_at(middle), line_at(last), radius) <=
+                      kMostWidening;
+      }
+      if (!all_between) break;
+      farthest = last;
+    }
+    for (size_t middle = first + 1; middle < farthest; ++middle) lines_kept_[middle] = false;
+    first = farthest;
+  }
 }
 
 // A wide pen in dots or dashes costs GDI a fill for each, and grid or guide lines side by side put
@@ -2280,7 +2353,7 @@ bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
   return true;
 }
 
-std::optional<float> PzDsGdi2::DevicePixelsPerUnit() const {
+std::optional<float> PzDsGdi2::ReadPixelsPerUnit() const {
   const HDC dc = canvas_.Dc();
   // Under a raster operation other than copy, a figure drawn twice paints otherwise than once.
   if (!dc || IsMetafile() || draw_mode_ != RasterMode::kCopy) return std::nullopt;
@@ -2627,6 +2700,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   SetROP2(canvas_.Dc(), kOperations[CodeOf(mode)]);
   draw_mode_ = mode;
   pixels_ = ReadPixels();
+  pixels_per_unit_ = ReadPixelsPerUnit();
   stretch_ = {1, 1};
   shift_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};

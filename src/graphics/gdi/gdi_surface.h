@@ -46,8 +46,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool IsMetafile() const override { return canvas_.Dc() && mode_ == OutputMode::kMetafile; }
   // Draws into pixels: a bitmap or the screen, whatever the mode, but no metafile or printer.
   bool IsRaster() const;
-  // On screens, bitmaps and printers, however the device context maps its units.
-  std::optional<float> DevicePixelsPerUnit() const override;
+  // On screens, bitmaps and printers, however the device context maps its units: as the context
+  // was when attached and the raster operation was last set, as the surface draws its figures.
+  std::optional<float> DevicePixelsPerUnit() const override { return pixels_per_unit_; }
   std::optional<PzFRect> ShownBox() override;
   // The device pixel at which a line drawn from or to this point of the surface's units ends, where
   // two lines between the same pixels in the same pen paint the same pixels in the same way: on
@@ -164,6 +165,9 @@ class PzDsGdi2 final : public PzDsInteractive {
     kMapped,    // Any world transform, mapping or layout: GDI puts the corners on device pixels.
   };
   Pixels ReadPixels() const;
+  // What DevicePixelsPerUnit answers: asked of the device for each figure, it costs calls into
+  // the system that a finely smoothed surface makes by the million.
+  std::optional<float> ReadPixelsPerUnit() const;
   // A map of whole pixels: each axis kept or mirrored (`sign` 1 or -1), then moved.
   struct WholeMove {
     POINT sign;
@@ -178,6 +182,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
   // GDI refuses a whole polygon.
   void ConvertParts(const PzPointList& points, bool closed);
+  // Whether filling the converted figure paints no pixel: where its corners all lie in one column
+  // or one row, on any device, and where, `in_pixels`, they enclose no grid point of the device's
+  // pixels, of which GDI fills those round which the edges wind.
+  bool FillsNoPixel(const Figure& seen, bool in_pixels);
   void KeepTurnsOfRuns(Figure& figure);
   // The converted figure in the device's pixels, where GDI puts its corners; null for kWhole.
   Figure* FigureInPixels();
@@ -256,7 +264,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing
   // where some lie beyond what the context can map.
   std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
-  bool DrawThinLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
+  // Of the lines from `begin` to `end` of `line_ends_`, all kept and in one round pen of `radius`,
+  // clears in `lines_kept_` those that lie so near between two kept ones that the pixels the pen
+  // paints for them lie within half a pixel of what it paints for those.
+  void KeepFewOfOnePen(size_t begin, size_t end, double radius);
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -295,6 +306,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzIPoint target_resolution_;
   PzFont font_;
   Pixels pixels_ = Pixels::kWhole;
+  std::optional<float> pixels_per_unit_;
   // The least and the most that the context's map stretches a length of its units into pixels.
   PenSpan stretch_{1, 1};
   // Where the context's map only moves its units by whole pixels, mirrored or not: how. GDI's own

@@ -58,12 +58,15 @@ class PzTxGdi2::Face {
   }
 
   const PzGlyphOutline* Outline(HDC dc, unsigned code) {
-    if (!outlines_.contains(code)) {
+    auto known = outlines_.find(code);
+    if (known == outlines_.end()) {
       const PzSelected selected(dc, handle_.Get());
-      outlines_[code] = code == ' ' ? PzGlyphOutline{.black_box_width = Width(dc, code)}
-                                    : ReadGlyphOutline(dc, code);
+      known = outlines_
+                  .emplace(code, code == ' ' ? PzGlyphOutline{.black_box_width = Width(dc, code)}
+                                             : ReadGlyphOutline(dc, code))
+                  .first;
     }
-    const std::optional<PzGlyphOutline>& outline = outlines_[code];
+    const std::optional<PzGlyphOutline>& outline = known->second;
     return outline ? &*outline : nullptr;
   }
 

@@ -43,6 +43,7 @@ std::optional<PzGlyphOutline> ReadGlyphOutline(HDC dc, unsigned code) {
        header = data.Read<TTPOLYGONHEADER>()) {
     outline.polygons.push_back(ReadPolygon(data, header));
   }
+  outline.MeasureBox();
   return outline;
 }
 

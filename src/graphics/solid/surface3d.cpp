@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 #include "foundation/geometry/polygon_list.h"
@@ -451,18 +452,140 @@ bool PzDs3d::UnitBox3(const PzBrush& brush, const PzPen& pen) {
   return Box3({{0, 0, 0}, {1, 1, 1}}, brush, pen);
 }
 
+PzLineBatch3::CrossedPixels::CrossedPixels(PzFPoint low, PzFPoint high, float per_unit)
+    : per_unit_(per_unit),
+      left_(static_cast<int64_t>(std::floor(low.x * per_unit))),
+      top_(static_cast<int64_t>(std::floor(low.y * per_unit))) {
+  // Of a box far larger than any device, nothing is kept.
+  constexpr double kMostPixels = double{1 << 25};
+  const double width = std::floor(double{high.x} * per_unit) - double(left_) + 1;
+  const double height = std::floor(double{high.y} * per_unit) - double(top_) + 1;
+  if (!(width * height <= kMostPixels)) return;
+  width_ = static_cast<int64_t>(width);
+  height_ = static_cast<int64_t>(height);
+  crossed_.assign(static_cast<size_t>(width_ * height_), false);
+}
+
+// Marks the pixels that points along the line, half a pixel apart at most, fall on: a pixel whose
+// corner alone the line cuts may stay unmarked, which only leaves more to draw.
+void PzLineBatch3::CrossedPixels::Cross(PzFPoint from, PzFPoint to) {
+  if (width_ == 0) return;
+  from = from * per_unit_;
+  to = to * per_unit_;
+  const float span = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+  if (!(span < float(width_ + height_))) return;
+  const int steps = static_cast<int>(std::ceil(span * 2));
+  for (int step = 0; step <= steps; ++step) {
+    const PzFPoint at = steps > 0 ? from + (to - from) * (float(step) / float(steps)) : from;
+    const int64_t x = static_cast<int64_t>(std::floor(at.x)) - left_;
+    const int64_t y = static_cast<int64_t>(std::floor(at.y)) - top_;
+    if (x >= 0 && x < width_ && y >= 0 && y < height_) crossed_[size_t(y * width_ + x)] = true;
+  }
+}
+
+// Row by row, the pixels from the leftmost to the rightmost point of the figure within the row.
+bool PzLineBatch3::CrossedPixels::AllCrossed(std::span<const PzFPoint> corners) const {
+  if (width_ == 0 || corners.empty()) return false;
+  float top = HUGE_VALF, bottom = -HUGE_VALF;
+  for (const PzFPoint corner : corners) {
+    top = std::min(top, corner.y * per_unit_);
+    bottom = std::max(bottom, corner.y * per_unit_);
+  }
+  const float first_row = std::floor(top) - float(top_),
+              last_row = std::floor(bottom) - float(top_);
+  if (!(first_row >= 0 && last_row < float(height_))) return false;
+  for (auto row = static_cast<int64_t>(first_row); row <= static_cast<int64_t>(last_row); ++row) {
+    // The band of the row, in the surface's units.
+    const float low = float(row + top_) / per_unit_, high = float(row + top_ + 1) / per_unit_;
+    float left = HUGE_VALF, right = -HUGE_VALF;
+    const auto include = [&](float x) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    };
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const PzFPoint from = corners[k], to = corners[(k + 1) % corners.size()];
+      if (from.y >= low && from.y <= high) include(from.x);
+      for (const float y : {low, high}) {
+        if ((from.y < y) != (to.y < y))
+          include(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
+      }
+    }
+    if (!(left <= right)) return false;
+    const float first = std::floor(left * per_unit_) - float(left_);
+    const float last = std::floor(right * per_unit_) - float(left_);
+    if (!(first >= 0 && last < float(width_))) return false;
+    for (auto x = static_cast<int64_t>(first); x <= static_cast<int64_t>(last); ++x) {
+      if (!crossed_[size_t(row * width_ + x)]) return false;
+    }
+  }
+  return true;
+}
+
+PzLineBatch3::PzLineBatch3(PzDs3d& surface, const PzFBox3& reach)
+    : surface_(surface), last_first_(true) {
+  const std::optional<float> per_unit = surface.GetTargetSurface().DevicePixelsPerUnit();
+  if (!per_unit || !std::isfinite(*per_unit) || !(*per_unit > 0)) return;
+  PzFPoint low{HUGE_VALF, HUGE_VALF}, high{-HUGE_VALF, -HUGE_VALF};
+  for (const float x : {reach.min.x, reach.max.x}) {
+    for (const float y : {reach.min.y, reach.max.y}) {
+      for (const float z : {reach.min.z, reach.max.z}) {
+        const PzFPoint corner = surface.ProjectPoint({x, y, z});
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return;
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+      }
+    }
+  }
+  crossed_.emplace(low, high, *per_unit);
+}
+
 void PzLineBatch3::Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) {
   if (!pen.IsVisible()) return;
-  if (pens_.size() == kMostLines) Draw();
+  if (pens_.size() == kMostLines && !last_first_) Draw();
   ends_.push_back(surface_.ProjectPoint(from));
   ends_.push_back(surface_.ProjectPoint(to));
   pens_.push_back(&pen);
 }
 
+// The lines of a group are drawn after those that it holds before them: what they cross is kept
+// once the group is done.
+void PzLineBatch3::StartGroup() {
+  if (!last_first_) return;
+  for (size_t line = group_starts_.empty() ? 0 : group_starts_.back(); line < pens_.size();
+       ++line) {
+    if (crossed_ && pens_[line]->IsSolid()) crossed_->Cross(ends_[2 * line], ends_[2 * line + 1]);
+  }
+  group_starts_.push_back(pens_.size());
+}
+
+bool PzLineBatch3::CoversAll(std::span<const PzFPoint3> corners) const {
+  constexpr size_t kMostCorners = 8;
+  if (!crossed_ || corners.size() > kMostCorners) return false;
+  std::array<PzFPoint, kMostCorners> seen;
+  for (size_t k = 0; k < corners.size(); ++k) seen[k] = surface_.ProjectPoint(corners[k]);
+  return crossed_->AllCrossed(std::span(seen).first(corners.size()));
+}
+
 void PzLineBatch3::Draw() {
+  if (last_first_ && !pens_.empty()) {
+    // The groups put back in the order they are drawn in, in place: all turned round, and then each
+    // group's own lines, and the ends of each line, turned back.
+    std::ranges::reverse(ends_);
+    std::ranges::reverse(pens_);
+    const size_t count = pens_.size();
+    size_t end = count;
+    for (const size_t start : std::views::reverse(group_starts_)) {
+      std::reverse(ends_.begin() + 2 * (count - end), ends_.begin() + 2 * (count - start));
+      std::reverse(pens_.begin() + (count - end), pens_.begin() + (count - start));
+      end = start;
+    }
+    std::reverse(ends_.begin() + 2 * (count - end), ends_.end());
+    std::reverse(pens_.begin() + (count - end), pens_.end());
+  }
   if (!pens_.empty()) surface_.GetTargetSurface().DrawLinesInPens(ends_, pens_);
   ends_.clear();
   pens_.clear();
+  group_starts_.clear();
 }
 
 }  // namespace pz

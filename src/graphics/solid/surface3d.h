@@ -241,17 +241,46 @@ class PzDs3d : public PzDs3dBase {
 class PzLineBatch3 {
  public:
   explicit PzLineBatch3(PzDs3d& surface) : surface_(surface) {}
+  // Gathers the lines within `reach` the other way round, group by group from the last drawn to the
+  // first, each group's own lines in their order, and holds them all until they are drawn. On a
+  // device of pixels it keeps which pixels the solid lines gathered so far cross, so that what they
+  // paint over need not be worked out.
+  PzLineBatch3(PzDs3d& surface, const PzFBox3& reach);
   PzLineBatch3(const PzLineBatch3&) = delete;
 
   // The pen is to last until the lines are drawn.
   void Add(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen);
+  // Of a batch gathered from the last: the lines added from here on are drawn before those added
+  // so far.
+  void StartGroup();
+  // Of a batch gathered from the last, on a device of pixels: whether solid lines of the groups
+  // before this one cross every pixel that the convex figure of `corners` reaches, so that what is
+  // drawn before them within it moves at most a pixel where it shows.
+  bool CoversAll(std::span<const PzFPoint3> corners) const;
   void Draw();
 
  private:
+  // The pixels that the solid lines cross, in device pixels of the surface's units.
+  class CrossedPixels {
+   public:
+    CrossedPixels(PzFPoint low, PzFPoint high, float per_unit);
+    void Cross(PzFPoint from, PzFPoint to);
+    // Whether every pixel that the convex figure of `corners` reaches is crossed.
+    bool AllCrossed(std::span<const PzFPoint> corners) const;
+
+   private:
+    float per_unit_;
+    int64_t left_, top_, width_ = 0, height_ = 0;
+    std::vector<bool> crossed_;
+  };
+
   static constexpr size_t kMostLines = size_t{1} << 16;
   PzDs3d& surface_;
+  bool last_first_ = false;
   std::vector<PzFPoint> ends_;
   std::vector<const PzPen*> pens_;
+  std::vector<size_t> group_starts_;
+  std::optional<CrossedPixels> crossed_;
 };
 
 }  // namespace pz

@@ -24,13 +24,74 @@ constexpr std::array<CurveWeights, kCurveSegments> kCurveWeights = [] {
   return weights;
 }();
 
-// Goes on from the list's last point.
-void AddQuadraticCurve(std::vector<PzFPoint>& points, PzFPoint control, PzFPoint end) {
-  const PzFPoint start = points.back();
+// Writes the curve's points after `start` from `out` on, and answers the last.
+PzFPoint AddQuadraticCurve(PzFPoint*& out, PzFPoint start, PzFPoint control, PzFPoint end) {
+  PzFPoint point = start;
   for (const auto& [at_start, at_control, at_end] : kCurveWeights) {
-    points.push_back(start * at_start + control * at_control + end * at_end);
+    point = start * at_start + control * at_control + end * at_end;
+    *out++ = point;
   }
+  return point;
 }
+
+// The points that DrawGlyphOutline makes of a contour with curves: its start, each point of its
+// lines and kCurveSegments for each curve of its splines.
+size_t FlattenedSize(const PzGlyphPolygon& contour) {
+  size_t size = 1;
+  for (const auto& [type, points] : contour.curves) {
+    if (type == GlyphCurveType::kLines) {
+      size += points.size();
+    } else if (!points.empty()) {
+      size += kCurveSegments * (points.size() - 1);
+    }
+  }
+  return size;
+}
+
+// Maps a glyph's points, `along` from its pen position, to the device as
+// PzMatrix4::TransformPoint3 does. Where the matrix has no perspective it weighs every point 1, and
+// then the weight is left out.
+class GlyphMap {
+ public:
+  GlyphMap(const PzMatrix4& to_device, float along)
+      : to_device_(to_device),
+        along_(along),
+        flat_(to_device.At(3, 0) == 0 && to_device.At(3, 1) == 0 && to_device.At(3, 2) == 0 &&
+              to_device.At(3, 3) == 1),
+        x_(Row(to_device, 0)),
+        y_(Row(to_device, 1)) {}
+
+  void Map(std::span<const PzFPoint> points, PzFPoint* out) const {
+    if (!flat_) {
+      for (const PzFPoint point : points) {
+        *out++ = to_device_.TransformPoint3({along_ + point.x, point.y, 0}).XY();
+      }
+      return;
+    }
+    // Copies that no point written can change.
+    const Coefficients x = x_, y = y_;
+    const float along = along_;
+    for (const PzFPoint point : points) {
+      const float from_pen = along + point.x;
+      *out++ = {x.Apply(from_pen, point.y), y.Apply(from_pen, point.y)};
+    }
+  }
+
+ private:
+  // Of one row, with the term of z, which is 0, in the order in which TransformPoint3 adds them.
+  struct Coefficients {
+    float Apply(float px, float py) const { return x * px + y * py + z_term + w; }
+    float x, y, z_term, w;
+  };
+  static Coefficients Row(const PzMatrix4& matrix, int row) {
+    return {matrix.At(row, 0), matrix.At(row, 1), matrix.At(row, 2) * 0.0f, matrix.At(row, 3)};
+  }
+
+  const PzMatrix4& to_device_;
+  float along_;
+  bool flat_;
+  Coefficients x_, y_;
+};
 
 // For as long as this lives, placements lie in the chart plane and not in the 3D scene.
 class ScopedPlaneView {
@@ -108,24 +169,17 @@ bool PzDs3d::DrawPlacedText(std::string_view text, PzFPoint point, PzTextAlign a
          (!font.IsUnderlined() || draw_bar(driver.GetUnderlineMetrics()));
 }
 
-// Whether the glyph lies wholly beyond a side of `shown`. Its outline keeps within the box of its
-// points and control points, which maps to the four corners' hull wherever they lie before the eye.
+// Whether the glyph lies wholly beyond a side of `shown`. Its outline keeps within its box, which
+// maps to the four corners' hull wherever they lie before the eye.
 bool PzDs3d::GlyphLiesBeyond(const PzGlyphOutline& glyph, float pen_x, const PzFRect& shown) const {
-  std::optional<PzFRect> box;
-  const auto include = [&](PzFPoint point) {
-    box ? box->Include(point) : void(box = PzFRect{point, point});
-  };
-  for (const PzGlyphPolygon& contour : glyph.polygons) {
-    include(contour.start);
-    for (const auto& curve : contour.curves) std::ranges::for_each(curve.points, include);
-  }
-  if (!box) return false;
+  if (!glyph.box) return false;
+  const PzFRect& box = *glyph.box;
   const PzMatrix4& to_device = GetViewXform().model_to_device;
   std::array<PzFPoint, 4> corners;
-  const PzFPoint3 in_space[] = {{pen_x + box->min.x, box->min.y, 0},
-                                {pen_x + box->max.x, box->min.y, 0},
-                                {pen_x + box->min.x, box->max.y, 0},
-                                {pen_x + box->max.x, box->max.y, 0}};
+  const PzFPoint3 in_space[] = {{pen_x + box.min.x, box.min.y, 0},
+                                {pen_x + box.max.x, box.min.y, 0},
+                                {pen_x + box.min.x, box.max.y, 0},
+                                {pen_x + box.max.x, box.max.y, 0}};
   for (size_t i = 0; i < corners.size(); ++i) {
     if (!(to_device.WeightOf(in_space[i]) > 0)) return false;
     corners[i] = to_device.TransformPoint3(in_space[i]).XY();
@@ -157,35 +211,32 @@ bool PzDs3d::Text3(std::string_view text) {
 }
 
 // Curves are flattened after their points are projected. Each point is projected once, all of a
-// run together: a label on every point brings many glyphs.
+// run together, straight into its part: a label on every point brings many glyphs.
 bool PzDs3d::DrawGlyphOutline(const PzGlyphOutline& glyph, float pen_x) {
-  const PzMatrix4& model_to_device = GetViewXform().model_to_device;
-  const auto project = [&](std::span<const PzFPoint> points) -> std::span<const PzFPoint> {
-    // Copies that no point written can change.
-    const PzMatrix4 to_device = model_to_device;
-    const float along = pen_x;
-    if (glyph_points_.size() < points.size()) glyph_points_.resize(points.size());
-    PzFPoint* const projected = glyph_points_.data();
-    for (size_t i = 0; i < points.size(); ++i) {
-      projected[i] = to_device.TransformPoint3({along + points[i].x, points[i].y, 0}).XY();
-    }
-    return {projected, points.size()};
-  };
+  const GlyphMap to_device(GetViewXform().model_to_device, pen_x);
   device_points_.Clear();
   for (const PzGlyphPolygon& contour : glyph.polygons) {
-    if (!contour.curves.empty()) device_points_.StartPart(project({&contour.start, 1}).front());
+    if (contour.curves.empty()) continue;
+    std::vector<PzFPoint>& part = device_points_.NewPart();
+    part.resize(FlattenedSize(contour));
+    PzFPoint* out = part.data();
+    to_device.Map({&contour.start, 1}, out++);
     for (const auto& [type, points] : contour.curves) {
-      std::vector<PzFPoint>& part = device_points_.Current();
-      const std::span<const PzFPoint> projected = project(points);
       if (type == GlyphCurveType::kLines) {
-        part.insert(part.end(), projected.begin(), projected.end());
+        to_device.Map(points, out);
+        out += points.size();
         continue;
       }
+      if (glyph_points_.size() < points.size()) glyph_points_.resize(points.size());
+      const std::span<const PzFPoint> projected(glyph_points_.data(), points.size());
+      to_device.Map(points, glyph_points_.data());
       // Between two control points the spline passes through their middle.
+      PzFPoint start = out[-1];
       for (size_t i = 0; i + 1 < projected.size(); ++i) {
         const PzFPoint control = projected[i];
         const PzFPoint next = projected[i + 1];
-        AddQuadraticCurve(part, control, i + 2 < projected.size() ? (control + next) * 0.5 : next);
+        start = AddQuadraticCurve(out, start, control,
+                                  i + 2 < projected.size() ? (control + next) * 0.5 : next);
       }
     }
   }

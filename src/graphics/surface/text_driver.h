@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "foundation/geometry/rect.h"
 #include "graphics/surface/driver.h"
 
 namespace pz {
@@ -21,11 +23,16 @@ struct PzGlyphPolygon {
 
 struct PzGlyphOutline {
   int32_t Advance() const { return left_bearing + black_box_width + right_bearing; }
+  // Sets `box` from the polygons, once they are complete.
+  void MeasureBox();
 
   int32_t left_bearing = 0;
   int32_t black_box_width = 0;
   int32_t right_bearing = 0;
   std::vector<PzGlyphPolygon> polygons;
+  // Of the polygons' points and control points, within which the outline keeps; none where no
+  // point was measured.
+  std::optional<PzFRect> box;
 };
 
 // Measures text in twips, whatever the device. A character's code is that of PzCharCursor.

@@ -35,18 +35,27 @@ class SegmentWalk {
 // cell the height that a steep rise shows there stays within a pixel too.
 constexpr double kFillTolerance = 0.5;
 
-// How far `point` lies from the point a `share` of the way from `from` to `to`.
-double Distance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
-  return std::hypot(double{point.x} - (from.x + share * (double{to.x} - from.x)),
-                    double{point.y} - (from.y + share * (double{to.y} - from.y)));
+// The square of how far `point` lies from the point a `share` of the way from `from` to `to`.
+double SquaredDistance(PzFPoint point, PzFPoint from, PzFPoint to, double share) {
+  const double dx = double{point.x} - (from.x + share * (double{to.x} - from.x));
+  const double dy = double{point.y} - (from.y + share * (double{to.y} - from.y));
+  return dx * dx + dy * dy;
 }
 
-// Visits every pair of indices below `counts`.
-void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, const auto& visit) {
+// Visits every pair of indices below `counts`, or the same from the last.
+void ForEachIndex(PzByDirection<int> counts, GridDirection fastest, bool backwards,
+                  const auto& visit) {
   const GridDirection slowest = Across(fastest);
+  const auto at = [&](int k, GridDirection direction) {
+    return backwards ? counts[direction] - 1 - k : k;
+  };
   PzByDirection<int> index;
-  for (index[slowest] = 0; index[slowest] < counts[slowest]; ++index[slowest]) {
-    for (index[fastest] = 0; index[fastest] < counts[fastest]; ++index[fastest]) visit(index);
+  for (int slow = 0; slow < counts[slowest]; ++slow) {
+    index[slowest] = at(slow, slowest);
+    for (int fast = 0; fast < counts[fastest]; ++fast) {
+      index[fastest] = at(fast, fastest);
+      visit(index);
+    }
   }
 }
 
@@ -154,6 +163,7 @@ void PzBiCubicParser::AddSteps(GridDirection direction, const std::vector<std::v
   const size_t stride = static_cast<size_t>(count) + 1;
   std::vector<PzFPoint> pixels(lines * stride);
   std::vector<std::pair<int, int>> runs;
+  std::vector<double> shares(stride);  // Of each step left out, how far along its run it lies.
   for (int cell = 0; cell < CellCount(direction); ++cell) {
     if (std::ssize(steps[cell]) > count) continue;
     for (size_t line = 0; line < lines; ++line) {
@@ -179,13 +189,14 @@ void PzBiCubicParser::AddSteps(GridDirection direction, const std::vector<std::v
     while (!runs.empty()) {
       const auto [from, to] = runs.back();
       runs.pop_back();
-      double worst = kFillTolerance;
+      for (int step = from + 1; step < to; ++step)
+        shares[step] = static_cast<double>(step - from) / (to - from);
+      double worst = kFillTolerance * kFillTolerance;
       int farthest = -1;
       for (size_t line = 0; line < lines; ++line) {
         const PzFPoint* at = &pixels[line * stride];
         for (int step = from + 1; step < to; ++step) {
-          const double share = static_cast<double>(step - from) / (to - from);
-          const double distance = Distance(at[step], at[from], at[to], share);
+          const double distance = SquaredDistance(at[step], at[from], at[to], shares[step]);
           if (distance > worst) worst = distance, farthest = step;
         }
       }
@@ -293,7 +304,8 @@ PzFBox3 PzBiCubicParser::CellsBox(PzByDirection<int> first, PzByDirection<int> e
 
 void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
                                   const PzCellSteps& steps,
-                                  const std::function<bool(const PzFBox3&)>& may_show) const {
+                                  const std::function<bool(const PzFBox3&)>& may_show,
+                                  bool backwards) const {
   // Blocks are asked once each, as the walk first enters them, so that the cells keep their order.
   constexpr int kBlock = 16;
   const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
@@ -317,14 +329,14 @@ void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)
     return answer == Shown::kYes;
   };
   std::vector<float> heights, second;
-  ForEachIndex(cells, fastest_, [&](PzByDirection<int> cell) {
+  ForEachIndex(cells, fastest_, backwards, [&](PzByDirection<int> cell) {
     if (!is_shown(cell)) return;
     SampleCell(heights_, steps, cell, heights);
     if (second_) SampleCell(*second_, steps, cell, second);
     const PzByDirection<int> sub_cells{
         static_cast<int>(KeptSteps(steps, kAlongI, cell[kAlongI]).size()) - 1,
         static_cast<int>(KeptSteps(steps, kAlongJ, cell[kAlongJ]).size()) - 1};
-    ForEachIndex(sub_cells, fastest_, [&](PzByDirection<int> kept) {
+    ForEachIndex(sub_cells, fastest_, backwards, [&](PzByDirection<int> kept) {
       visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
     });
   });

@@ -80,13 +80,15 @@ class PzBiCubicParser {
   // The steps that the sub-cells of a cell start at, and then the cell's end: 0 to StepCount.
   std::span<const int> KeptSteps(const PzCellSteps& steps, GridDirection direction, int cell) const;
 
-  // Cell by cell, and within a cell strip by strip; both run in the fastest direction. Of each
-  // cell only the sub-cells between the kept steps, which they span. Where `may_show` is given, it
-  // is asked of the box around a block of cells, heights from the bottom to the top of the box;
-  // the cells of a block that it turns down are neither sampled nor visited.
+  // Cell by cell, and within a cell strip by strip; both run in the fastest direction, or
+  // `backwards`, the last first. Of each cell only the sub-cells between the kept steps, which they
+  // span. Where `may_show` is given, it is asked of the box around a block of cells, heights from
+  // the bottom to the top of the box; the cells of a block that it turns down are neither sampled
+  // nor visited.
   void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
                    const PzCellSteps& steps = {},
-                   const std::function<bool(const PzFBox3&)>& may_show = {}) const;
+                   const std::function<bool(const PzFBox3&)>& may_show = {},
+                   bool backwards = false) const;
   // The mesh line that runs in `direction`, through a step of a cell of the other one; the cell
   // after the last gives the far border. Its heights are kept inside the box.
   std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;

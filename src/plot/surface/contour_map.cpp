@@ -226,6 +226,7 @@ void PzContourMap::DrawContourLines(PzDs3d& surface, const PzContourTriangle& tr
   const std::array<PzFPoint3, 3> corners{triangle[0].point, triangle[1].point, triangle[2].point};
   for (const size_t line : shown_levels_) {
     if (const auto ends = CrossingAt(corners, values, line_levels_[line])) {
+      if (batch && batch->CoversAll(*ends)) continue;
       if (batch) {
         batch->Add((*ends)[0], (*ends)[1], line_pens_[line]);
       } else {

@@ -33,7 +33,7 @@ class PzContourMap {
   void FillBands(PzDs3d& surface, const PzContourTriangle& triangle, int32_t shade) const;
   // A level crosses an edge that starts at it or below, and ends above it. On a device of pixels,
   // levels whose lines would fall within a pixel of a higher one's are left out. With `batch`, the
-  // lines are gathered there.
+  // lines are gathered there, but for those whose pixels the batch's lines in front cross.
   void DrawContourLines(PzDs3d& surface, const PzContourTriangle& triangle,
                         PzLineBatch3* batch = nullptr) const;
 

@@ -1,6 +1,7 @@
 #include "plot/surface/surface_cell_walk.h"
 
 #include <cmath>
+#include <optional>
 
 #include "graphics/solid/surface3d.h"
 
@@ -96,23 +97,41 @@ void PzSurfaceCellWalk::DrawLine(const PzFPoint3& from, const PzFPoint3& to,
   }
 }
 
-void PzSurfaceCellWalk::WalkLinesTogether(const std::function<void()>& walk) const {
-  PzLineBatch3 lines(surface_);
-  lines_ = &lines;
+void PzSurfaceCellWalk::StartQuad() const {
+  if (lines_) lines_->StartGroup();
+}
+
+void PzSurfaceCellWalk::DrawContourLines(const PzContourTriangle& triangle) const {
+  const PzFPoint3 corners[] = {triangle[0].point, triangle[1].point, triangle[2].point};
+  if (lines_ && lines_->CoversAll(corners)) return;
+  layout_.contours.DrawContourLines(surface_, triangle, lines_);
+}
+
+// Thin lines by the million, where thousands of sub-cells share each pixel, are mostly painted over
+// by those in front of them: walked from the front, the lines of a triangle whose every pixel is
+// crossed already are not worked out. While picking, every line is drawn in turn.
+void PzSurfaceCellWalk::WalkLinesTogether(const std::function<void(bool backwards)>& walk,
+                                          bool in_order) const {
+  const bool from_front = !in_order && surface_.GetPickMode() == 0 &&
+                          surface_.GetTargetSurface().DevicePixelsPerUnit().has_value();
+  std::optional<PzLineBatch3> lines;
+  from_front ? lines.emplace(surface_, layout_.box) : lines.emplace(surface_);
+  lines_ = &*lines;
   struct Forget {
     PzLineBatch3*& lines;
     ~Forget() { lines = nullptr; }
   } forget{lines_};
-  walk();
-  lines.Draw();
+  walk(from_front);
+  lines->Draw();
 }
 
 void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
   const int32_t shade =
       surface_.GetFaceShade(IsSeenFromAbove(surface_, y) ? Face::kTop : Face::kBottom);
-  const auto walk = [&] {
+  const auto walk = [&](bool backwards) {
     layout_.parser.ForEachQuad(
         [&](const PzSurfaceQuad& quad) {
+          StartQuad();
           Cell cell = MakeCell(quad);
           for (PzContourVertex& corner : cell.corners) corner.point.y = y;
           if (!MayBeHit(cell)) return;
@@ -128,20 +147,28 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
             }
           }
         },
-        FlatStepsShownOn(surface_, layout_.parser), MayHitInside(y));
+        FlatStepsShownOn(surface_, layout_.parser), MayHitInside(y), backwards);
   };
-  display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk();
+  display == ContourDisplay::kLines ? WalkLinesTogether(walk) : walk(false);
 }
 
-// A surface of lines alone draws nothing between them. The mesh lines of a sub-cell and the fills
-// of those after it are held together, so that a device may paint them in fewer calls.
+// A surface of lines alone draws nothing between them. Those of one with its contour lines go to
+// the surface together between its fills, in order: the lines of cells that fill nothing, as cells
+// in one pixel column do, at once. The mesh lines of a sub-cell and the fills of those after it are
+// held together, so that a device may paint them in fewer calls.
 void PzSurfaceCellWalk::DrawSurface() const {
   const PzHeldFigures held(surface_.GetTargetSurface());
-  const auto walk = [this] {
-    layout_.parser.ForEachQuad([this](const PzSurfaceQuad& quad) { DrawCell(quad); },
-                               StepsShownOn(surface_, layout_.parser), MayHitInside());
+  const auto walk = [this](bool backwards) {
+    layout_.parser.ForEachQuad(
+        [this](const PzSurfaceQuad& quad) {
+          StartQuad();
+          DrawCell(quad);
+        },
+        StepsShownOn(surface_, layout_.parser), MayHitInside(), backwards);
   };
-  layout_.settings.options.style == SurfaceStyle::kLines ? WalkLinesTogether(walk) : walk();
+  const SurfaceStyle style = layout_.settings.options.style;
+  if (style == SurfaceStyle::kLines) return WalkLinesTogether(walk);
+  style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true) : walk(false);
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.
@@ -195,6 +222,7 @@ bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool pai
       const bool facing = surface_.FacesViewer(a, b, c);
       if (!facing && pedestal) return false;
       const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
+      if (lines_) lines_->Draw();  // The lines before the fill lie under it.
       if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
         contours.FillBands(surface_, triangle, shade);
       } else {

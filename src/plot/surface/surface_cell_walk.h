@@ -65,11 +65,15 @@ class PzSurfaceCellWalk {
 
   // Draws straight, or gathers into `lines_` while a walk draws nothing but lines.
   void DrawLine(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) const;
-  void DrawContourLines(const PzContourTriangle& triangle) const {
-    layout_.contours.DrawContourLines(surface_, triangle, lines_);
-  }
-  // Walks the quads with the lines gathered, and draws them after.
-  void WalkLinesTogether(const std::function<void()>& walk) const;
+  // Of a walk of lines gathered from the front, where the lines of the sub-cells in front of it
+  // cross every pixel of the triangle, none is worked out.
+  void DrawContourLines(const PzContourTriangle& triangle) const;
+  // Walks the quads with the lines gathered, and draws them after. On a device of pixels `walk` is
+  // asked to go backwards, each quad starting a group of lines; `in_order`, for a walk that also
+  // fills and draws the lines gathered before each fill, keeps it going forwards.
+  void WalkLinesTogether(const std::function<void(bool backwards)>& walk,
+                         bool in_order = false) const;
+  void StartQuad() const;
 
   PzDs3d& surface_;
   const PzSurfaceLayout& layout_;

@@ -553,5 +553,44 @@ TEST(FillStrips, LeaveFewEdgesAtAnyColumnOfADenseRing) {
   }
 }
 
+// Slivers a fraction of a point wide lie mostly between the grid points; whether one covers any is
+// told exactly, as the winding of each point counts it.
+TEST(FillStrips, TellWhetherRingsCoverAnyPoint) {
+  std::mt19937 random(2909);
+  const auto coordinate = [&](int most) {
+    return std::uniform_int_distribution<int32_t>(-most, most)(random);
+  };
+  PzStripSplitter splitter;
+  int covering = 0, between = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    // A thin triangle or quadrilateral, leaning any way, sometimes a second ring over or beside
+    // it, or turned back on itself.
+    PzFillRings rings;
+    for (int ring = 0; ring < 1 + trial % 3 / 2; ++ring) {
+      const PzIPoint from{coordinate(6), coordinate(6)};
+      const PzIPoint along{coordinate(40), coordinate(40)};
+      std::vector<PzIPoint> points{from, from + along,
+                                   from + PzIPoint{coordinate(1), coordinate(1)}};
+      if (trial % 5 == 0) points.push_back(from + along + PzIPoint{coordinate(2), coordinate(2)});
+      if (trial % 7 == 0) std::swap(points[0], points[1]);
+      AddRing(rings, points);
+    }
+    const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
+    const auto [top, bottom] = std::ranges::minmax(rings.points, {}, &PzIPoint::y);
+    bool covered = false;
+    for (int32_t y = top.y; y <= bottom.y; ++y) {
+      for (int32_t x = left.x; x <= right.x; ++x) covered |= WindingAt(rings, {x, y}) != 0;
+    }
+    ++(covered ? covering : between);
+    EXPECT_EQ(splitter.CoversAnyPoint(rings.points, rings.counts), covered) << trial;
+  }
+  EXPECT_GT(between, 100);
+  EXPECT_GT(covering, 100);
+  // A ring too tall to weigh is taken to cover a point, though this one has no area.
+  const int32_t tall = static_cast<int32_t>(PzStripSplitter::kMostRowsWeighed) + 2;
+  const PzFillRings sliver = Ring({{0, 0}, {2, tall}, {1, tall / 2}});
+  EXPECT_TRUE(splitter.CoversAnyPoint(sliver.points, sliver.counts));
+}
+
 }  // namespace
 }  // namespace pz

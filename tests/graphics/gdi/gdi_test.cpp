@@ -308,14 +308,24 @@ TEST(GdiSurface, TellsHowManyPixelsAUnitSpans) {
       {{0.5f, 0, 0, 0.25f, 0, 0}, 0, 0.5f}, {{0, 3, -3, 0, 0, 0}, 0, 3},
       {{1, 0, 1, 1, 0, 0}, 0, 1.618f},      {{1, 0, 0, 1, 0, 0}, LAYOUT_RTL, 1},
   };
+  // The surface reads the context when it is attached and when the raster operation is set, and
+  // draws its figures by that map until then.
+  const XFORM kDoubled{2, 0, 0, 2, 0, 0};
   for (const auto& [transform, layout, pixels] : kCases) {
+    SCOPED_TRACE(testing::Message() << transform.eM11 << ' ' << transform.eM21);
     Canvas canvas(16, 16);
+    canvas.surface.ReleaseHDC();
     SetLayout(canvas.Dc(), layout);
     SetGraphicsMode(canvas.Dc(), GM_ADVANCED);
     ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &transform));
+    ASSERT_EQ(canvas.surface.SetHDC(canvas.Dc(), OutputMode::kScreen, true), kOk);
     const auto answer = canvas.surface.DevicePixelsPerUnit();
     ASSERT_TRUE(answer);
-    EXPECT_NEAR(*answer, pixels, 0.01f) << transform.eM11 << ' ' << transform.eM21;
+    EXPECT_NEAR(*answer, pixels, 0.01f);
+    ASSERT_TRUE(SetWorldTransform(canvas.Dc(), &kDoubled));
+    EXPECT_EQ(canvas.surface.DevicePixelsPerUnit(), answer);
+    ASSERT_TRUE(canvas.surface.SetDrawMode(RasterMode::kCopy));
+    EXPECT_NEAR(canvas.surface.DevicePixelsPerUnit().value_or(0), 2, 0.01f);
   }
   PzDsGdi2 metafile;
   ASSERT_EQ(metafile.SetHDC(CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr),
@@ -597,6 +607,62 @@ std::vector<POINT> WholeCorners(const PzPointList& figure) {
     }
   }
   return corners;
+}
+
+// A sliver a fraction of a pixel wide, as a finely smoothed surface makes them by the million,
+// often encloses no pixel that GDI fills: in every context such a fill is not handed to GDI at all,
+// and the others paint what GDI paints of them.
+TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
+  constexpr PzIPoint kSize{120, 120};
+  std::mt19937 random(2910);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  std::vector<PzPointList> slivers;
+  for (int i = 0; i < 200; ++i) {
+    // Inside the canvas in every context.
+    const PzFPoint from{uniform(46, 74), uniform(46, 74)};
+    const float angle = uniform(0, 6.3f), length = uniform(2, 12), width = uniform(0.01f, 1.2f);
+    const PzFPoint along{length * std::cos(angle), length * std::sin(angle)};
+    const PzFPoint across{-width * std::sin(angle), width * std::cos(angle)};
+    PzPointList sliver;
+    sliver.Add(from);
+    sliver.Add(from + along);
+    sliver.Add(from + along * uniform(0.2f, 0.8f) + across);
+    slivers.push_back(std::move(sliver));
+  }
+  const PzBrush brush(kBlue);
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    SCOPED_TRACE(context.name);
+    Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+    SetUpAsHost(ours, context);
+    SetUpAsHost(whole, context);
+    ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}}, brush,
+                                      PzDefaultPen));
+    int painting = 0, left_out = 0;
+    for (size_t i = 0; i < slivers.size(); ++i) {
+      for (Canvas* canvas : {&ours, &whole}) {
+        PatBlt(canvas->Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+      }
+      const std::vector<POINT> corners = WholeCorners(slivers[i]);
+      ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+      // What the surface hands GDI goes into a path instead of the pixels.
+      BeginPath(ours.Dc());
+      ASSERT_TRUE(ours.surface.Polygon(slivers[i], brush, PzDefaultPen));
+      EndPath(ours.Dc());
+      const bool handed = GetPath(ours.Dc(), nullptr, nullptr, 0) > 0;
+      ASSERT_TRUE(ours.surface.Polygon(slivers[i], brush, PzDefaultPen));
+      const bool paints = whole.Count(kBlue) > 0;
+      EXPECT_EQ(handed, paints) << i;
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved) + moved, 0) << i;
+      // Not only those whose corners fall in one column or row of pixels.
+      painting += paints;
+      left_out += !paints && !ours.surface.InOnePixelColumnOrRow(slivers[i].First());
+    }
+    EXPECT_GT(painting, 5);
+    EXPECT_GT(left_out, 5);
+  }
 }
 
 // However the host has set the device context up, long figures cost what they cost in its own
@@ -1129,58 +1195,125 @@ TEST(GdiSurface, DrawsLinesTogetherAsEachAloneAndNoneWhosePixelsArePaintedAlread
   EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLines(pieces, pen); }), 4);
 }
 
-// Lines in pens of their own, handed over together, paint what each drawn alone paints, in every
-// context and raster operation: the contours of a surface whose cells fall in one pixel column, a
-// fraction of a pixel apart in colours by turns, crossed by slanted lines, with a wide and a dashed
-// line among them. Where pixels are painted, GDI gets few of the lines that later ones paint over,
-// and a metafile gets every line.
-TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
-  constexpr PzIPoint kSize{400, 300};
-  const PzPen kColours[] = {PzPen(kRed), PzPen(kBlue), PzPen(PzColor{0, 160, 0})};
-  const PzPen wide{PenStyle::kSolid, kRed, 45}, dashed{PenStyle::kDash, kBlue, 0};
-  std::vector<PzFPoint> ends;
-  std::vector<const PzPen*> pens;
-  for (int i = 0; i < 3000; ++i) {
-    const float y = 20 + 0.07f * static_cast<float>(i);
-    const bool slanted = i % 7 == 0;
-    ends.push_back({slanted ? 180.3f : 200.2f, y});
-    ends.push_back({slanted ? 220.6f : 200.8f, y + (slanted ? 9.f : 0.3f)});
-    pens.push_back(i % 1000 == 500 ? &wide : i % 1000 == 900 ? &dashed : &kColours[i % 3]);
+void DrawEachAlone(PzDsGdi2& surface, std::span<const PzFPoint> ends,
+                   std::span<const PzPen* const> pens) {
+  for (size_t i = 0; i < pens.size(); ++i) {
+    ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
   }
-  const auto draw_alone = [&](PzDsGdi2& surface) {
-    for (size_t i = 0; i < pens.size(); ++i) {
-      ASSERT_TRUE(surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]));
-    }
-  };
+}
+
+// Draws the lines together on one canvas and each alone on another, plainly and in each host's
+// context, in the copy and another raster operation, and hands both canvases to `compare`.
+void CompareWithEachAlone(PzIPoint size, std::span<const PzFPoint> ends,
+                          std::span<const PzPen* const> pens, auto compare) {
   const HostContext plain{"plain", false, {1, 0, 0, 1, 0, 0}, 0};
   std::vector<const HostContext*> contexts{&plain};
   for (const HostContext& context : kHostContexts) contexts.push_back(&context);
   for (const HostContext* context : contexts) {
     for (const RasterMode mode : {RasterMode::kCopy, RasterMode::kNotXor}) {
       SCOPED_TRACE(testing::Message() << context->name << ", mode " << static_cast<int>(mode));
-      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      Canvas together(size.x, size.y), alone(size.x, size.y);
       for (Canvas* canvas : {&together, &alone}) {
         SetUpAsHost(*canvas, *context);
         canvas->surface.SetDrawMode(mode);
       }
       ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
-      draw_alone(alone.surface);
+      DrawEachAlone(alone.surface, ends, pens);
+      compare(together, alone, mode);
+    }
+  }
+}
+
+// Lines in pens of their own, handed over together, paint what each drawn alone paints, in every
+// context and raster operation: the contours of a surface whose cells fall in one pixel column, a
+// fraction of a pixel apart in colours by turns, crossed by slanted lines, with a wide and a dashed
+// line among them, or with a wide line after every few, as the mesh of a surface between its
+// contours. Where pixels are painted, GDI gets few of the lines that later ones paint over, and a
+// metafile gets every line.
+TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen kColours[] = {PzPen(kRed), PzPen(kBlue), PzPen(PzColor{0, 160, 0})};
+  const PzPen wide{PenStyle::kSolid, kRed, 45}, dashed{PenStyle::kDash, kBlue, 0};
+  const struct {
+    const char* name;
+    int period;  // Of the lines in other pens.
+    const PzPen* first;
+    const PzPen* second;
+  } kCases[] = {{"a wide and a dashed line", 1000, &wide, &dashed}, {"a mesh", 8, &wide, &wide}};
+  for (const auto& [name, period, first, second] : kCases) {
+    SCOPED_TRACE(name);
+    std::vector<PzFPoint> ends;
+    std::vector<const PzPen*> pens;
+    for (int i = 0; i < 3000; ++i) {
+      const float y = 20 + 0.07f * static_cast<float>(i);
+      const bool slanted = i % 7 == 0;
+      ends.push_back({slanted ? 180.3f : 200.2f, y});
+      ends.push_back({slanted ? 220.6f : 200.8f, y + (slanted ? 9.f : 0.3f)});
+      pens.push_back(i % period == period / 2        ? first
+                     : i % period == period * 9 / 10 ? second
+                                                     : &kColours[i % 3]);
+    }
+    const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
+    CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
       int differing = 0;
       for (int y = 0; y < kSize.y; ++y) {
         for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
       }
       EXPECT_EQ(differing, 0);
       EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
-    }
+    });
+    Canvas canvas(kSize.x, kSize.y);
+    const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+    const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+    // The lines in other pens are all drawn: the thin ones between them are what is left out.
+    const int handed_in_others = CornersHanded(canvas, [&] {
+      for (size_t i = 0; i < pens.size(); ++i) {
+        if (pens[i] == first || pens[i] == second) {
+          canvas.surface.Line(ends[2 * i], ends[2 * i + 1], *pens[i]);
+        }
+      }
+    });
+    EXPECT_LT(handed - handed_in_others, (handed_alone - handed_in_others) / 4);
+    EXPECT_GT(handed, handed_in_others);
+    EXPECT_EQ(
+        CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
+        CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
   }
+}
+
+// Lines in pens of their own handed over together, in runs of one wide round pen side by side a
+// few pixels apart, as the levels of a contour cross narrow cells: in every context and raster
+// operation no edge moves by more than a pixel, and into a bitmap GDI gets few of them.
+TEST(GdiSurface, DrawsFewOfTheLinesOfOneWidePenSideBySide) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen red{PenStyle::kSolid, kRed, 400}, blue{PenStyle::kNative, kBlue, 600};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  const auto add = [&](PzFPoint from, PzFPoint to, PzFPoint step, const PzPen& pen) {
+    for (int i = 0; i < 120; ++i) {
+      const PzFPoint shift = step * static_cast<float>(i);
+      ends.insert(ends.end(), {from + shift, to + shift});
+      pens.push_back(&pen);
+    }
+  };
+  add({100, 40}, {103, 40}, {0, 1.7f}, red);
+  add({200, 30}, {240, 42}, {0.3f, 1.9f}, blue);
+  add({140, 60}, {141, 60}, {0.05f, 1.3f}, red);
+  const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
+  CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(together, alone, kSize, moved), 0);
+    if (mode != RasterMode::kCopy) {
+      EXPECT_EQ(moved, 0);
+    }
+    EXPECT_LT(moved, 300);
+    EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 3'000);
+  });
   Canvas canvas(kSize.x, kSize.y);
   const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
   const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
-  EXPECT_LT(handed, handed_alone / 4);
+  EXPECT_LT(handed, handed_alone / 2);
   EXPECT_GT(handed, 0);
-  EXPECT_EQ(
-      CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
-      CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
 }
 
 // Lines that reach far beyond the clip, among crowded ones within it, handed over together in one

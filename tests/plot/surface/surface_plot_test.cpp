@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -136,6 +137,44 @@ TEST(ContourPlot, OfLevelsWithinAPixelOnlyTheHighestIsDrawnAndAMetafileKeepsAll)
       seen.push_back(chart.Count(Shape::kLine, {red, 0, 0}) > 0);
     }
     EXPECT_EQ(seen, drawn) << pixels_per_unit.value_or(0);
+  }
+}
+
+// A map of many cells to a pixel, each spanning every level: of the lines that cells after them
+// cross every pixel of, none is drawn; those kept come in the order of the walk, and a metafile
+// gets every line.
+TEST(ContourPlot, LinesThatLaterCellsPaintOverAreLeftOutInTheirOrder) {
+  std::vector<TableSource::Point> rows;
+  for (int row = 0; row < 200; ++row) rows.push_back({row % 2 * 100.0, (row + 1) % 2 * 100.0});
+  std::vector<double> levels;
+  for (int level = 0; level <= 20; ++level) levels.push_back(level * 5);
+  const auto lines = [&](std::optional<float> pixels_per_unit) {
+    SurfaceChart chart(rows, ChartType::kContour);
+    chart.Settings().display = ContourDisplay::kLines;
+    chart.SetLevels(levels);
+    chart.device.pixels_per_unit = pixels_per_unit;
+    chart.Draw();
+    std::vector<Drawn> drawn = chart.device.All(Shape::kLine);
+    std::erase_if(drawn, [](const Drawn& line) { return line.pen.color.red == 0; });
+    const PzFPoint3 size = chart.Painter().Boxes().plot.Size();
+    const float pixels = pixels_per_unit.value_or(0) * pixels_per_unit.value_or(0);
+    return std::pair(drawn, size.x * size.z * pixels);
+  };
+  const std::vector<Drawn> every_line = lines(std::nullopt).first;
+  EXPECT_GT(every_line.size(), 200u * 20);
+  const auto [kept, pixels] = lines(1.f / 400);
+  // A few lines for each pixel of the map.
+  EXPECT_LT(static_cast<float>(kept.size()), 3 * pixels);
+  EXPECT_GT(kept.size(), 0u);
+  const auto same = [](const Drawn& a, const Drawn& b) {
+    return a.points == b.points && a.pen.color == b.pen.color;
+  };
+  auto next = every_line.begin();
+  for (const Drawn& line : kept) {
+    next =
+        std::find_if(next, every_line.end(), [&](const Drawn& each) { return same(each, line); });
+    ASSERT_NE(next, every_line.end()) << "a line out of order";
+    ++next;
   }
 }
 
@@ -358,6 +397,30 @@ TEST(SurfacePlot, DrawsOnlyTheSubCellsThatCoverAPixel) {
       EXPECT_GT(lines, 100u);
     }
   }
+}
+
+// A surface with contour lines hands its lines to the device together between its fills, so that
+// a device of pixels may leave out those that others paint over: the cells that fill nothing, as
+// those finer than the pixels, hand theirs at once.
+TEST(SurfacePlot, HandsTheLinesOfCellsThatFillNothingOverTogether) {
+  SurfaceChart chart(Hills(), ChartType::kSurface);
+  chart.Settings().elevation = {.point_smoothing = 8, .series_smoothing = 8};
+  chart.Settings().options = {SurfaceBase::kPlain,
+                              {},
+                              SurfaceStyle::kSolidWithLines,
+                              SurfaceMesh::kDataLines,
+                              SurfaceMesh::kDataLines};
+  chart.SetLevels({30, 60});
+  chart.Draw();
+  const size_t lines = chart.device.All(Shape::kLine).size();
+  chart.device.pixel = 400;
+  chart.device.line_batches.clear();
+  chart.Draw();
+  EXPECT_EQ(chart.device.All(Shape::kLine).size(), lines);
+  const std::vector<size_t>& batches = chart.device.line_batches;
+  ASSERT_FALSE(batches.empty());
+  EXPECT_GT(std::accumulate(batches.begin(), batches.end(), size_t{0}), lines / 2);
+  EXPECT_GT(std::ranges::max(batches), 20u);
 }
 
 TEST(SurfacePlot, TheLegendFollowsTheFirstPartThatShowsContours) {

@@ -29,6 +29,7 @@ const PzGlyphOutline* FixedTextDriver::GetGlyphOutline(unsigned code) {
     outline_.polygons = {
         {{50, 0}, {{GlyphCurveType::kLines, {{50, 700}, {right, 700}, {right, 0}}}}}};
   }
+  outline_.MeasureBox();
   return &outline_;
 }
 

@@ -69,6 +69,12 @@ class RecordingSurface final : public PzDsInteractive {
     }
     return drawn;
   }
+  // Each as Line draws it; `line_batches` counts them.
+  bool DrawLinesInPens(std::span<const PzFPoint> ends,
+                       std::span<const PzPen* const> pens) override {
+    line_batches.push_back(pens.size());
+    return PzDsTx::DrawLinesInPens(ends, pens);
+  }
   // With `pixel`, as a device of pixels that many units wide.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override {
     if (pixel <= 0 || corners.empty()) return false;
@@ -105,6 +111,7 @@ class RecordingSurface final : public PzDsInteractive {
   std::vector<Drawn> drawn;
   bool fail = false;  // Makes every primitive answer false, after recording it.
   float pixel = 0;
+  std::vector<size_t> line_batches;
   // As a device of pixels answers; nothing, as a metafile does, by default.
   std::optional<float> pixels_per_unit;
   // Beyond which nothing would show; nothing, as where it is unknown, by default.
