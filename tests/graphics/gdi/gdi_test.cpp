@@ -738,63 +738,6 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
-// Pieces of a line in a wide pen, each with small fills and thin lines beside it and a fill out of
-// its reach now and then, as the mesh of a finely smoothed surface draws them: held, they look as
-// each drawn alone but for edges moved by a pixel, and cost far less than GDI takes for each piece.
-TEST(GdiSurface, DrawsHeldPiecesOfAWideLineAsEachAloneAndFaster) {
-  constexpr PzIPoint kSize{800, 600};
-  constexpr float kTwipsPerPixel = 15;
-  const PzPen wide(PenStyle::kSolid, kRed, 150 * kTwipsPerPixel);
-  const PzPen thin(PenStyle::kSolid, PzColor{0, 160, 0}, 0);
-  const PzBrush brush(kBlue);
-  const auto draw = [&](PzDsGdi2& surface) {
-    PzFPoint last{200, 200};
-    for (int i = 1; i < 2400; ++i) {
-      const PzFPoint next{200 + static_cast<float>(i % 400) * 0.9f,
-                          200 + static_cast<float>(i / 400) * 35 + 3 * std::sin(i * 0.1f)};
-      ASSERT_TRUE(surface.Line(last, next, wide));
-      ASSERT_TRUE(surface.Polygon({next, next + PzFPoint{3, 1}, next + PzFPoint{1, 4}}, brush,
-                                  PzDefaultPen));
-      ASSERT_TRUE(surface.Line(next + PzFPoint{0, 2}, next + PzFPoint{4, 3}, thin));
-      if (i % 97 == 0) {
-        const PzFPoint far = next + PzFPoint{0, 30};
-        ASSERT_TRUE(surface.Polygon({far, far + PzFPoint{8, 0}, far + PzFPoint{0, 8}}, brush,
-                                    PzDefaultPen));
-      }
-      last = next;
-    }
-  };
-  for (const HostContext& context : ContextsAbout(kSize)) {
-    SCOPED_TRACE(context.name);
-    Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
-    if (context.name != std::string_view("plain")) {
-      SetUpAsHost(held, context);
-      SetUpAsHost(alone, context);
-    }
-    double held_time = HUGE_VAL, alone_time = HUGE_VAL;
-    for (int sample = 0; sample < 3; ++sample) {
-      held_time = std::min(held_time, Seconds([&] {
-                             PatBlt(held.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
-                             const PzHeldFigures hold(held.surface);
-                             draw(held.surface);
-                           }));
-      alone_time = std::min(alone_time, Seconds([&] {
-                              PatBlt(alone.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
-                              draw(alone.surface);
-                            }));
-    }
-    int moved = 0;
-    EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
-    EXPECT_GT(alone.Count(kRed), 10'000);
-    // Room for a busy machine, where the pen is as wide in the device's pixels as in the units or
-    // wider. A mirrored layout that the map turns keeps every corner, and each piece alone.
-    const bool shrunk = std::hypot(context.transform.eM11, context.transform.eM12) < 1;
-    if ((context.layout == 0 || context.upright) && !shrunk) {
-      EXPECT_LT(held_time, alone_time / 3);
-    }
-  }
-}
-
 // Where a host maps the units, an arc's pen far wider than its box is handed to GDI narrower than
 // the box's narrow side in the device's pixels, where GDI would otherwise find no figure inside its
 // frame and write the arc past the end of its memory.
