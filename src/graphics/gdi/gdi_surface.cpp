@@ -217,6 +217,7 @@ HDC PzDsGdi2::ReleaseHDC() {
   pixels_per_unit_.reset();
   stretch_ = {1, 1};
   shift_.reset();
+  affine_.reset();
   ForgetClip();
   cover_image_.Release();
   splitter_.Release();
@@ -2173,10 +2174,67 @@ std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   return move;
 }
 
-bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
-  if (!shift_) return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
-  for (POINT& point : points) point = (*shift_)(point);
+bool PzDsGdi2::AffineMap::operator()(std::span<POINT> points) const {
+  // Far below a pixel, and far above what the factors' rounding to FLOAT moves a point within
+  // reach.
+  constexpr double kNearHalf = 1.0 / 1024;
+  const auto rounded = [](double value, LONG& whole) {
+    const double below = std::floor(value + 0.5);
+    const double from_half = value + 0.5 - below;
+    if (from_half < kNearHalf || 1 - from_half < kNearHalf || !(std::abs(below) < INT32_MAX)) {
+      return false;
+    }
+    whole = static_cast<LONG>(below);
+    return true;
+  };
+  const auto map = [&](POINT point, POINT& pixel) {
+    return rounded(point.x * m11 + point.y * m21 + dx, pixel.x) &&
+           rounded(point.x * m12 + point.y * m22 + dy, pixel.y);
+  };
+  POINT pixel;
+  if (!std::ranges::all_of(points, [&](POINT point) { return map(point, pixel); })) return false;
+  for (POINT& point : points) map(point, point);
   return true;
+}
+
+std::optional<PzDsGdi2::AffineMap> PzDsGdi2::ReadAffine(HDC dc) {
+  XFORM world;
+  POINT viewport, window;
+  if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &world) ||
+      !GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window)) {
+    return std::nullopt;
+  }
+  const AffineMap map{world.eM11,
+                      world.eM12,
+                      world.eM21,
+                      world.eM22,
+                      double{world.eDx} + viewport.x - window.x,
+                      double{world.eDy} + viewport.y - window.y};
+  // Checked against GDI's own on points over all that the surface reaches.
+  std::vector<POINT> probe;
+  for (int i = -8; i <= 8; ++i) {
+    for (int j = -8; j <= 8; ++j) {
+      probe.push_back({i * (kMaxCoordinate / 8), j * (kMaxCoordinate / 8) + i});
+      probe.push_back({i * 37 + j, j * 53});
+    }
+  }
+  std::vector<POINT> by_gdi = probe;
+  if (!LPtoDP(dc, by_gdi.data(), static_cast<int>(by_gdi.size()))) return std::nullopt;
+  for (size_t i = 0; i < probe.size(); ++i) {
+    POINT mapped = probe[i];
+    if (!map(std::span(&mapped, 1))) continue;  // GDI may round it either way.
+    if (mapped.x != by_gdi[i].x || mapped.y != by_gdi[i].y) return std::nullopt;
+  }
+  return map;
+}
+
+bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
+  if (shift_) {
+    for (POINT& point : points) point = (*shift_)(point);
+    return true;
+  }
+  if (affine_ && (*affine_)(points)) return true;
+  return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
 }
 
 std::optional<float> PzDsGdi2::ReadPixelsPerUnit() const {
@@ -2526,6 +2584,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   pixels_per_unit_ = ReadPixelsPerUnit();
   stretch_ = {1, 1};
   shift_.reset();
+  affine_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
   upright_ = true;
@@ -2539,6 +2598,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
       simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
       shift_ = ReadShift(canvas_.Dc());
+      if (!shift_) affine_ = ReadAffine(canvas_.Dc());
     } else {
       pixels_ = Pixels::kWhole;
     }

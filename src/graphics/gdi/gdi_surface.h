@@ -171,6 +171,16 @@ class PzDsGdi2 final : public PzDsInteractive {
     }
   };
   static std::optional<WholeMove> ReadShift(HDC dc);
+  // Where the map is a world transform and then a move of the origins, in the compatible map mode
+  // and a plain layout, and maps as GDI does: its factors, as GDI's XFORM holds them. Mapping a
+  // figure so costs no call into the system.
+  struct AffineMap {
+    double m11, m12, m21, m22, dx, dy;
+    // Maps the points as LPtoDP does, and answers true; false, changing none, where one lands so
+    // near half a pixel that GDI's rounding may go either way.
+    bool operator()(std::span<POINT> points) const;
+  };
+  static std::optional<AffineMap> ReadAffine(HDC dc);
   // Maps points of the context's units into its pixels, as LPtoDP does.
   bool ToPixels(std::span<POINT> points) const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -306,6 +316,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Where the context's map only moves its units by whole pixels, mirrored or not: how. GDI's own
   // mapping costs a call into the system for each figure.
   std::optional<WholeMove> shift_;
+  // Where it does not, but is a world transform that GDI maps as AffineMap does.
+  std::optional<AffineMap> affine_;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in

@@ -385,6 +385,42 @@ TEST(GdiSurface, TellsThePixelAtWhichALineEnds) {
   EXPECT_FALSE(PzDsGdi2().DevicePixelOf({1, 1}));
 }
 
+// Corners reach the device's pixels as GDI itself maps them, however the context turns, scales,
+// shears or moves its units and wherever its origins lie, though the surface maps most figures
+// without asking GDI: points that land on half a pixel, as halving puts many, included.
+TEST(GdiSurface, MapsPointsIntoPixelsAsGdiDoesUnderAnyTransform) {
+  const XFORM kTransforms[] = {{0.9397f, 0.342f, -0.342f, 0.9397f, 80.3f, -60.1f},
+                               {0.5f, 0, 0, 0.5f, 0.25f, 0.5f},
+                               {1, 0, 0.3f, 1, -30.5f, 0},
+                               {-0.7f, 0.1f, 0.2f, 1.3f, 0.5f, 7}};
+  const POINT kOrigins[] = {{0, 0}, {7, -3}};
+  std::mt19937 random(2911);
+  const auto coordinate = [&] {
+    return std::uniform_int_distribution<int>(-6000, 6000)(random) / 2.0f;
+  };
+  for (const XFORM& transform : kTransforms) {
+    for (const POINT origin : kOrigins) {
+      Canvas canvas(64, 64);
+      const HDC dc = canvas.surface.ReleaseHDC();
+      SetGraphicsMode(dc, GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(dc, &transform));
+      SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+      SetWindowOrgEx(dc, -origin.y, origin.x, nullptr);
+      ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
+      canvas.surface.OffsetOrigin({1, 2});
+      for (int i = 0; i < 2000; ++i) {
+        const PzFPoint point{coordinate(), coordinate()};
+        POINT expected{FloorToInt(point.x) + 1, FloorToInt(point.y) + 2};
+        ASSERT_TRUE(LPtoDP(dc, &expected, 1));
+        const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
+        ASSERT_TRUE(pixel);
+        EXPECT_EQ(*pixel, (PzIPoint{expected.x, expected.y}))
+            << transform.eM11 << ' ' << origin.x << ' ' << point;
+      }
+    }
+  }
+}
+
 // A fill whose corners lie in one column or row of the device's units paints nothing, on a bitmap
 // and in a metafile at any scale, so a surface plot need not shade it.
 TEST(GdiSurface, KnowsFiguresInOneColumnOrRowOnEveryDevice) {
