@@ -549,6 +549,19 @@ double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
   return std::hypot(px - t * dx, py - t * dy);
 }
 
+// Whether every pixel of `area` lies within `reach` of the line between the pixels `from` and
+// `to`: what lies so near a line is convex, so its corners tell.
+bool LineCovers(POINT from, POINT to, double reach, const RECT& area) {
+  const PzFPoint corners[] = {
+      {static_cast<float>(area.left), static_cast<float>(area.top)},
+      {static_cast<float>(area.right - 1), static_cast<float>(area.top)},
+      {static_cast<float>(area.left), static_cast<float>(area.bottom - 1)},
+      {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
+  const PzFPoint a = ToFPoint(PzIPoint{from.x, from.y}), b = ToFPoint(PzIPoint{to.x, to.y});
+  return std::ranges::all_of(
+      corners, [&](PzFPoint corner) { return DistanceToSegment(corner, a, b) <= reach; });
+}
+
 }  // namespace
 
 // Measured between the pixels that the fill's corners and the line's ends fall in, with the width
@@ -582,11 +595,6 @@ bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
 std::optional<std::array<size_t, 2>> PzDsGdi2::LineCoveringArea(const Figure& in_pixels,
                                                                 double reach, bool closed,
                                                                 const RECT& area) {
-  const PzFPoint pixels[] = {
-      {static_cast<float>(area.left), static_cast<float>(area.top)},
-      {static_cast<float>(area.right - 1), static_cast<float>(area.top)},
-      {static_cast<float>(area.left), static_cast<float>(area.bottom - 1)},
-      {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
   // What a line covers is no wider across it than the pen.
   const LONG shorter_side = std::min(area.right - 1 - area.left, area.bottom - 1 - area.top);
   if (shorter_side > 2 * reach) return std::nullopt;
@@ -595,12 +603,9 @@ std::optional<std::array<size_t, 2>> PzDsGdi2::LineCoveringArea(const Figure& in
     const auto size = static_cast<size_t>(count);
     for (size_t i = 0; i + 1 < size + closed; ++i) {
       const size_t from = part_start + i, to = part_start + (i + 1) % size;
-      const POINT a = in_pixels.points[from], b = in_pixels.points[to];
-      const auto covered = [&](PzFPoint pixel) {
-        return DistanceToSegment(pixel, ToFPoint(PzIPoint{a.x, a.y}),
-                                 ToFPoint(PzIPoint{b.x, b.y})) <= reach;
-      };
-      if (std::ranges::all_of(pixels, covered)) return std::array{from, to};
+      if (LineCovers(in_pixels.points[from], in_pixels.points[to], reach, area)) {
+        return std::array{from, to};
+      }
     }
     part_start += size;
   }
@@ -1595,11 +1600,12 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
       ShownOf(box->Inflated({kFarthestEndCover, kFarthestEndCover}), *clip);
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
+  const size_t first_shown = LastLineCoveringClip(pens);
   // Most lines share their pen with the line after them.
   const PzPen* last_pen = nullptr;
   bool thin = false;
   std::optional<int32_t> reach;
-  for (size_t line = pens.size(); line-- > 0;) {
+  for (size_t line = pens.size(); line-- > first_shown;) {
     if (pens[line] != last_pen) {
       thin = IsThinSolid(*(last_pen = pens[line]));
       reach = thin ? std::nullopt : EndPixelReach(*last_pen);
@@ -1624,7 +1630,7 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   }
   // A round pen keeps its shape where the map moves whole pixels.
   if (pixels_ == Pixels::kOwnUnits || (pixels_ == Pixels::kMapped && shift_)) {
-    for (size_t start = 0; start < pens.size();) {
+    for (size_t start = first_shown; start < pens.size();) {
       size_t end = start + 1;
       while (end < pens.size() && *pens[end] == *pens[start]) ++end;
       if (end - start > 2) {
@@ -1651,6 +1657,30 @@ std::optional<int32_t> PzDsGdi2::EndPixelReach(const PzPen& pen) const {
   const double reach = std::ceil(SpanInPixels(pen).most / 2 * std::numbers::sqrt2 + 1.5);
   if (!(reach <= kFarthestEndCover)) return std::nullopt;
   return static_cast<int32_t>(reach);
+}
+
+// A round pen wider than the clip, as a contour pen of 1,000 points, paints every pixel that the
+// clip shows from any line near its middle, in one colour: in the copy raster operation nothing
+// drawn before shows through, however many levels of a surface's cells lie under it.
+size_t PzDsGdi2::LastLineCoveringClip(std::span<const PzPen* const> pens) {
+  const std::optional<RECT> box = ClipBoxInPixels();
+  if (!box) return 0;
+  const LONG shorter_side = std::min(box->right - 1 - box->left, box->bottom - 1 - box->top);
+  const PzPen* last_pen = nullptr;
+  std::optional<double> reach;
+  for (size_t line = pens.size(); line-- > 0;) {
+    if (pens[line] != last_pen) {
+      const auto span = WideRoundSpan(*(last_pen = pens[line]));
+      reach.reset();
+      if (span && span->least / 2 - kSurelyPaintedDepth >= shorter_side / 2.0) {
+        reach = span->least / 2 - kSurelyPaintedDepth;
+      }
+    }
+    if (reach && LineCovers(line_ends_[2 * line], line_ends_[2 * line + 1], *reach, *box)) {
+      return line;
+    }
+  }
+  return 0;
 }
 
 namespace {

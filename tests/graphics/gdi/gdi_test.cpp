@@ -1296,6 +1296,41 @@ TEST(GdiSurface, DrawsFewOfTheLinesOfOneWidePenSideBySide) {
   EXPECT_GT(handed, 0);
 }
 
+// Contour lines in a pen as wide as the canvas, each level in a colour of its own: from the last
+// line whose pen paints all of the clip on, what came before shows nowhere, and is not drawn.
+TEST(GdiSurface, LeavesOutTheLinesThatAWidePenOverAllTheClipPaintsOver) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen kUnder[] = {PzPen{PenStyle::kSolid, kRed, 3'000},
+                          PzPen{PenStyle::kSolid, kBlue, 3'000},
+                          PzPen{PenStyle::kSolid, PzColor{0, 160, 0}, 3'000}};
+  const PzPen over{PenStyle::kSolid, PzColor{200, 120, 0}, 15'000};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  const auto add = [&](PzFPoint from, PzFPoint to, const PzPen& pen) {
+    ends.insert(ends.end(), {from, to});
+    pens.push_back(&pen);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const PzFPoint from{10 + 0.3f * static_cast<float>(i % 50), 20 + 0.9f * static_cast<float>(i)};
+    add(from, from + PzFPoint{3, 1}, kUnder[i % 3]);
+  }
+  add({195, 150}, {205, 152}, over);
+  for (int i = 0; i < 6; ++i) add({300, 40.f * i}, {330, 40.f * i + 7}, kUnder[i % 3]);
+  const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
+  CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode) {
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+  });
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+  EXPECT_LT(handed, handed_alone / 10);
+  EXPECT_GT(handed, 0);
+}
+
 // Lines that reach far beyond the clip, among crowded ones within it, handed over together in one
 // pen or in pens of their own, paint what each drawn alone paints, in the time GDI takes to clip
 // them: not a step for each of their pixels off the canvas.
