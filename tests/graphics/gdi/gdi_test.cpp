@@ -710,6 +710,41 @@ TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
   }
 }
 
+// The walls and cells of a 3D chart seen edge-on come to lines in the device's pixels, which fill
+// none: in a turned context, where such a line crosses the columns, telling so costs about what it
+// costs in the plain one, where the line lies in one column.
+TEST(GdiSurface, KnowsAsSoonInATurnedContextAsInAPlainOneThatFillsAlongALinePaintNothing) {
+  constexpr PzIPoint kSize{400, 300};
+  std::vector<PzPointList> slivers;
+  for (int i = 0; i < 4000; ++i) {
+    const float x = 60.25f + static_cast<float>(i % 250);
+    slivers.push_back({{x, 20}, {x + 0.5f, 20}, {x + 0.5f, 280}, {x, 280}});
+  }
+  const std::vector<HostContext> contexts = ContextsAbout(kSize);
+  const auto turned = std::ranges::find_if(
+      contexts, [](const HostContext& context) { return !context.upright && !context.layout; });
+  ASSERT_NE(turned, contexts.end());
+  Canvas plain(kSize.x, kSize.y), in_turned(kSize.x, kSize.y);
+  SetUpAsHost(in_turned, *turned);
+  const PzBrush brush(kBlue);
+  const auto fill_all = [&](Canvas& canvas) {
+    return Seconds([&] {
+      for (const PzPointList& sliver : slivers) {
+        ASSERT_TRUE(canvas.surface.Polygon(sliver, brush, PzDefaultPen));
+      }
+    });
+  };
+  double plain_time = HUGE_VAL, turned_time = HUGE_VAL;
+  for (int round = 0; round < 3; ++round) {
+    plain_time = std::min(plain_time, fill_all(plain));
+    turned_time = std::min(turned_time, fill_all(in_turned));
+  }
+  EXPECT_EQ(plain.Count(kBlue) + in_turned.Count(kBlue), 0);
+  // Weighing every row of such a line, as a fill that may cover pixels needs, costs tens of times
+  // as much.
+  EXPECT_LT(turned_time, 8 * plain_time);
+}
+
 // However the host has set the device context up, long figures cost what they cost in its own
 // pixels, and look as GDI paints them whole in that context, but for edges moved by a pixel where a
 // strip cuts them.
