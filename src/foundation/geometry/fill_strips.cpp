@@ -443,9 +443,10 @@ bool CoversPointOfRow(std::span<const PzIPoint> points, std::span<const int> cou
   for (const int count : counts) {
     if (count <= 0) continue;
     ForEachEdge(points.subspan(first, static_cast<size_t>(count)), [&](const Edge& edge) {
+      // The edge counts for the rows from its top up to the one before its bottom.
+      if ((edge.from.y <= y) == (edge.to.y <= y)) return;
       const auto [top, bottom] =
           std::minmax(edge.from, edge.to, [](PzIPoint a, PzIPoint b) { return a.y < b.y; });
-      if (y < top.y || y >= bottom.y) return;
       if (crossed == kMostCrossings) {
         too_many = true;
         return;
@@ -781,15 +782,20 @@ void PzStripSplitter::Release() {
 bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
                                      std::span<const int> counts) {
   if (points.empty()) return false;
-  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
-  const int64_t height = int64_t{bottom.y} - top.y;
+  // Without a branch, for the compiler to compare many at once.
+  int32_t top = points.front().y, bottom = top;
+  for (const PzIPoint point : points) {
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+  }
+  const int64_t height = int64_t{bottom} - top;
   if (height > kMostRowsWeighed) return true;
   bool all_on_lines = true;
   ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
     all_on_lines = all_on_lines && LiesOnOneLine(ring);
   });
   if (all_on_lines) return false;
-  if (height > 0 && CoversPointOfRow(points, counts, static_cast<int32_t>(top.y + height / 2))) {
+  if (height > 0 && CoversPointOfRow(points, counts, static_cast<int32_t>(top + height / 2))) {
     return true;
   }
   // A point is covered where the winding of its row, after the changes at or left of its column,
@@ -810,7 +816,7 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
     const int32_t column = change->column;
     for (; change != changes_.end() && change->column == column; ++change) {
       for (int32_t row = change->top; row < change->bottom; ++row) {
-        int& winding = cells_[static_cast<size_t>(int64_t{row} - top.y)];
+        int& winding = cells_[static_cast<size_t>(int64_t{row} - top)];
         wound -= winding != 0;
         winding += change->change;
         wound += winding != 0;
