@@ -43,8 +43,18 @@ constexpr int64_t kMostWorkInOneDenseFill =
 // Pixels whose centres lie this deep inside the outline of a line of a wide round pen are surely
 // painted.
 constexpr double kSurelyPaintedDepth = 2;
+// How far from the pixels of its ends a line may paint for the pixels it paints to be followed.
+constexpr int32_t kFarthestEndCover = 8;
 // How far, in pixels, the outline of a wide round pen may move where its corners are simplified.
 constexpr double kOutlineTolerance = 1;
+// How far beyond the clip's box a figure far larger than it is cut: corners on the cut lie outside
+// what the clip shows.
+constexpr LONG kCutMargin = 4;
+// Figures across fewer pixels cost GDI little, and are left whole.
+constexpr int64_t kLeastCutExtent = 1 << 12;
+// Of figures whose pixels lie farther out, GDI's own sums on their edges overflow: they are left
+// whole, to paint what GDI paints of them.
+constexpr LONG kMostCutCoordinate = 1 << 26;
 // Corners simplified together at most, which bounds the work for each corner.
 constexpr size_t kMostCornersSimplifiedTogether = 1024;
 
@@ -1241,6 +1251,36 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
   return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
+const PzDsGdi2::Figure* PzDsGdi2::CutToClip(const Figure& in_pixels) {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip || in_pixels.points.empty()) return nullptr;
+  const RECT box{clip->left - kCutMargin, clip->top - kCutMargin, clip->right + kCutMargin,
+                 clip->bottom + kCutMargin};
+  const RECT bounds = BoundsOf(in_pixels.points);
+  const auto far_larger = [](LONG low, LONG high, LONG box_low, LONG box_high) {
+    const int64_t extent = int64_t{high} - low;
+    return extent > kLeastCutExtent && extent > 2 * (int64_t{box_high} - box_low) &&
+           (low < box_low || high > box_high);
+  };
+  const auto within_range = [](LONG low, LONG high) {
+    return -kMostCutCoordinate <= low && high <= kMostCutCoordinate;
+  };
+  if ((!far_larger(bounds.left, bounds.right, box.left, box.right) &&
+       !far_larger(bounds.top, bounds.bottom, box.top, box.bottom)) ||
+      !within_range(bounds.left, bounds.right) || !within_range(bounds.top, bounds.bottom)) {
+    return nullptr;
+  }
+  PzFillRings rings;
+  rings.points.reserve(in_pixels.points.size());
+  for (const POINT point : in_pixels.points) rings.points.push_back({point.x, point.y});
+  rings.counts.assign(in_pixels.counts.begin(), in_pixels.counts.end());
+  const PzFillRings pieces = PzCutToBox(rings, {{box.left, box.top}, {box.right, box.bottom}});
+  cut_.points.clear();
+  for (const PzIPoint point : pieces.points) cut_.points.push_back({point.x, point.y});
+  cut_.counts.assign(pieces.counts.begin(), pieces.counts.end());
+  return &cut_;
+}
+
 bool PzDsGdi2::FillsNoPixel(const Figure& seen, bool in_pixels) {
   if (EnclosesNoPixel(seen.points)) return true;
   if (!in_pixels) return false;
@@ -1258,7 +1298,11 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
   const Figure& seen = in_pixels ? *in_pixels : figure_;
-  if (seen.counts.empty() || (closed && !pen.IsVisible() && FillsNoPixel(seen, in_pixels))) {
+  if (seen.counts.empty()) return true;
+  const Figure* const cut = closed && brush.IsVisible() && in_pixels ? CutToClip(seen) : nullptr;
+  const Figure& filled = cut ? *cut : seen;
+  if (closed && !pen.IsVisible() &&
+      (filled.counts.empty() || FillsNoPixel(filled, in_pixels != nullptr))) {
     return true;
   }
   const bool pen_covers_fill = PenCoversFill(seen, pen);
@@ -1266,6 +1310,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (const auto painted = PaintUnderWidePen(figure_, pen, closed, only_pen)) return *painted;
   NotePainted(figure_, pen, only_pen);
   if (pen_covers_fill) return DrawOutlineAlone(figure_, pen, closed);
+  if (cut) return DrawMapped(*in_pixels, brush, pen, closed, cut);
   if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
   // GDI soon draws a few corners, however the context maps them.
   if (in_pixels && figure_.points.size() > kMostCornersInOneFill) {
@@ -1303,6 +1348,10 @@ class PixelBits {
     return (pixel.y - low_.y) * RowBits() + (pixel.x - low_.x);
   }
   int64_t RowBits() const { return row_words_ * 64; }
+  // Whether the bit is set.
+  bool IsSet(int64_t index) const {
+    return bits_[static_cast<size_t>(index / 64)] & (uint64_t{1} << (index % 64));
+  }
   // Sets the bit, and answers whether it was set already.
   bool Set(int64_t index) {
     uint64_t& word = bits_[static_cast<size_t>(index / 64)];
@@ -1374,6 +1423,26 @@ std::optional<PzIRect> ShownOf(PzIRect box, const PzIRect& clip) {
   box.ClipTo(clip);
   if (box.min.x > box.max.x || box.min.y > box.max.y) return std::nullopt;
   return box;
+}
+
+// Whether every pixel of `clip` within `reach` of the box of a line's ends is set: what the line
+// paints there, later lines paint over. A line that reaches no pixel of the clip paints nothing.
+bool AllPaintedAround(const PixelBits& painted, const PzIRect& clip, POINT from, POINT to,
+                      int32_t reach) {
+  constexpr int64_t kMostPixels = 1024;
+  std::optional<PzIRect> area =
+      ShownOf(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized().Inflated({reach, reach}), clip);
+  if (!area) return true;
+  if ((int64_t{area->max.x} - area->min.x + 1) * (int64_t{area->max.y} - area->min.y + 1) >
+      kMostPixels) {
+    return false;
+  }
+  for (int32_t y = area->min.y; y <= area->max.y; ++y) {
+    for (int32_t x = area->min.x; x <= area->max.x; ++x) {
+      if (!painted.IsSet(painted.IndexOf({x, y}))) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -1569,16 +1638,29 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
   const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
   if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
-  const std::optional<PzIRect> shown = ShownOf(*box, *clip);
+  // Where a line a few pixels wide may paint, around its ends.
+  const std::optional<PzIRect> shown =
+      ShownOf(box->Inflated({kFarthestEndCover, kFarthestEndCover}), *clip);
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
   const size_t first_shown = LastLineCoveringClip(pens);
   // Most lines share their pen with the line after them.
   const PzPen* last_pen = nullptr;
   bool thin = false;
+  std::optional<int32_t> reach;
   for (size_t line = pens.size(); line-- > first_shown;) {
-    if (pens[line] != last_pen) thin = IsThinSolid(*(last_pen = pens[line]));
+    if (pens[line] != last_pen) {
+      thin = IsThinSolid(*(last_pen = pens[line]));
+      reach = thin ? std::nullopt : EndPixelReach(*last_pen);
+    }
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    if (reach && painted.HoldsPixels()) {
+      lines_kept_[line] = !AllPaintedAround(painted, *clip, from, to, *reach);
+      if (lines_kept_[line] && shown->Contains({to.x, to.y})) {
+        painted.Set(painted.IndexOf({to.x, to.y}));
+      }
+      continue;
+    }
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
     if (!thin || !painted.HoldsPixels() || !Within(*clip, from, to)) {
       lines_kept_[line] = !thin || ReachesInto(*clip, from, to);
@@ -1607,6 +1689,17 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
     if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
+}
+
+// Line paints the pixel of a line's end after the line. A solid pen a few pixels wide paints no
+// pixel farther from the line's path than the corners of its square ends, and the path runs
+// within a pixel of the pixels its ends fall on. Wider round pens may be drawn as fills that leave
+// out the end's pixel.
+std::optional<int32_t> PzDsGdi2::EndPixelReach(const PzPen& pen) const {
+  if (!pen.IsVisible() || !pen.IsSolid() || WideRoundSpan(pen)) return std::nullopt;
+  const double reach = std::ceil(SpanInPixels(pen).most / 2 * std::numbers::sqrt2 + 1.5);
+  if (!(reach <= kFarthestEndCover)) return std::nullopt;
+  return static_cast<int32_t>(reach);
 }
 
 // A round pen wider than the clip, as a contour pen of 1,000 points, paints every pixel that the
@@ -2093,18 +2186,21 @@ bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen&
 // The fill is cut into pieces in the device's pixels, where GDI puts the corners of the whole
 // figure, and filled there. Only a solid outline of one pixel is thinned, in pixels; GDI makes
 // other pens from the context's units, and draws them whole there.
-bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
+bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed,
+                          const Figure* fill) {
   const bool filled = closed && brush.IsVisible();
   if (filled) {
+    if (!fill) fill = &in_pixels;
     if (!SelectTools(brush, PzDefaultPen)) return false;
-    const PzGdiCanvas::DevicePixels device(canvas_);
-    if (!device) return Checked(false);
+    // The context's own units are its pixels.
+    std::optional<PzGdiCanvas::DevicePixels> device;
+    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
     std::optional<std::vector<PzFillRings>> strips;
-    if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
+    if (CanFillInStrips(*fill, brush)) strips = SplitIntoStrips(*fill);
     if (strips) {
       if (!PaintCoversAtOnce(*strips, brush)) FillPieces(*strips);
-    } else {
-      DrawParts(in_pixels, closed);
+    } else if (!fill->counts.empty()) {
+      DrawParts(*fill, closed);
     }
   }
   if (!pen.IsVisible()) return true;
@@ -2116,7 +2212,8 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
   }
   const bool thin =
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  if (!thin) {
+  if (!thin || pixels_ == Pixels::kOwnUnits) {
+    if (pixels_ == Pixels::kOwnUnits) ThinOutline(figure_, pen);
     DrawParts(figure_, closed);
     return true;
   }

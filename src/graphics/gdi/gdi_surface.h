@@ -98,8 +98,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // points of the context's units as one before it.
   bool DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out each line of a solid pen one
-  // pixel wide whose pixels later lines of such pens paint over, up to the next line of another
-  // pen, and every line before the last whose wide round pen paints all of the clip's box: the last
+  // pixel wide whose pixels later lines of such pens paint over, each of a solid pen a few pixels
+  // wide all of whose pixels lie among those (a line's last end is such a pixel), and every line
+  // before the last whose wide round pen paints all of the clip's box: the last
   // line that paints a pixel decides its colour.
   bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) override;
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
@@ -266,6 +267,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // clears in `lines_kept_` those that lie so near between two kept ones that the pixels the pen
   // paints for them lie within half a pixel of what it paints for those.
   void KeepFewOfOnePen(size_t begin, size_t end, double radius);
+  // How far from the pixels of its ends, in device pixels, a line of `pen` that Line draws may
+  // paint, where it surely paints the pixel of its last end; nothing for a pen drawn otherwise or
+  // reaching farther.
+  std::optional<int32_t> EndPixelReach(const PzPen& pen) const;
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.
@@ -291,8 +296,15 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush);
   bool DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed);
   bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
-  // The converted figure, and the same in pixels, where the context maps its units.
-  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed);
+  // Of a figure in pixels that reaches thousands of pixels beyond the clip's box, where GDI's time
+  // and memory grow with the rows it spans, seen or not: the figure cut to a box a little larger,
+  // which fills the same pixels there but for edges moved by a pixel where they cross its sides.
+  // Null for other figures.
+  const Figure* CutToClip(const Figure& in_pixels);
+  // The converted figure, and the same in pixels, where the context maps its units or where the
+  // fill is given as `fill`, in pixels.
+  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed,
+                  const Figure* fill = nullptr);
   bool FillInStrips(Figure& figure, const std::vector<PzFillRings>& strips, const PzBrush& brush,
                     const PzPen& pen);
 
@@ -352,6 +364,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   Figure mapped_;
   Figure thinned_;
   Figure pen_pixels_;
+  Figure cut_;
   // Kept between calls of `DrawWalls`.
   std::vector<uint8_t> repainted_;
   struct EdgeInPixels {

@@ -575,6 +575,15 @@ std::vector<HostContext> ContextsAbout(PzIPoint size) {
   return contexts;
 }
 
+// How many pixels of `size` differ between two pictures.
+int DifferingPixels(const Canvas& ours, const Canvas& whole, PzIPoint size) {
+  int differing = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+  }
+  return differing;
+}
+
 // Of the pixels where two pictures differ, those that no move of an edge of `whole` by one pixel
 // explains; `moved` counts the others.
 int DifferingBeyondAnEdge(const Canvas& ours, const Canvas& whole, PzIPoint size, int& moved) {
@@ -734,6 +743,78 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       if (brush.IsVisible() && (context.upright || pen.width == 0)) {
         EXPECT_LT(our_time, whole_time / 3);
       }
+    }
+  }
+}
+
+// A face seen from close by may reach a hundred times beyond the clip on every side; GDI's time
+// grows with the rows it spans, shown or not. However the host maps the units, such fills look as
+// GDI paints them whole, but for edges moved by a pixel, and cost what their shown part costs.
+TEST(GdiSurface, FillsFiguresFarLargerThanTheClipInEveryContextAsGdiDoesAndFaster) {
+  constexpr PzIPoint kSize{200, 150};
+  constexpr float kFar = 100'000;
+  // Around the canvas, across it from far on both sides, and far beyond it alone.
+  std::vector<PzPointList> figures{{{-kFar, -kFar}, {kFar, -kFar / 2}, {kFar / 3, kFar}},
+                                   {{-kFar, 40}, {kFar, 70}, {kFar, 90}, {-kFar, 45}},
+                                   {{100, -kFar}, {130, kFar}, {90, kFar}},
+                                   {{-kFar, -kFar}, {-kFar / 2, -kFar}, {-400, 300}}};
+  for (int i = 0; i < 24; ++i) {
+    // Thin wedges from inside the canvas out to far beyond it, fanned about.
+    const PzFPoint tip{30.f + 6 * i, 20.f + 4 * i};
+    const double angle = i * 0.27, spread = 0.04 + 0.005 * i;
+    PzPointList wedge;
+    wedge.Add(tip);
+    wedge.Add(tip + PzFPoint{static_cast<float>(kFar * std::cos(angle)),
+                             static_cast<float>(kFar * std::sin(angle))});
+    wedge.Add(tip + PzFPoint{static_cast<float>(kFar * std::cos(angle + spread)),
+                             static_cast<float>(kFar * std::sin(angle + spread))});
+    figures.push_back(std::move(wedge));
+  }
+  const PzColor kGreen{0, 160, 0};
+  const struct {
+    const char* name;
+    PzPen pen;
+  } kOutlines[] = {
+      {"without an outline", PzDefaultPen},
+      {"outlined", PzPen(kRed)},
+      {"outlined 3 pixels wide", {PenStyle::kSolid, kRed, 45}},
+  };
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    for (const auto& [name, pen] : kOutlines) {
+      SCOPED_TRACE(testing::Message() << context.name << ", " << name);
+      Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+      SetUpAsHost(ours, context);
+      SetUpAsHost(whole, context);
+      const auto draw_ours = [&] {
+        PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        for (size_t i = 0; i < figures.size(); ++i) {
+          ASSERT_TRUE(ours.surface.Poly(figures[i], PzBrush(i % 2 ? kGreen : kBlue), pen, true));
+        }
+      };
+      const auto draw_whole = [&] {
+        PatBlt(whole.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        for (size_t i = 0; i < figures.size(); ++i) {
+          // Far off the canvas, to select the same tools.
+          ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}},
+                                            PzBrush(i % 2 ? kGreen : kBlue), pen));
+          const std::vector<POINT> corners = WholeCorners(figures[i]);
+          ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+        }
+      };
+      // GDI draws the outline whole, and a wide one takes long.
+      if (pen.IsVisible()) {
+        draw_ours();
+        draw_whole();
+      } else {
+        EXPECT_LT(Seconds(draw_ours), Seconds(draw_whole) / 3);
+      }
+      // An edge that leaves the box is moved by up to a pixel, and with it the thin end of a
+      // sliver, which may then reach a few pixels farther along its row or less far.
+      int moved = 0;
+      EXPECT_LT(DifferingBeyondAnEdge(ours, whole, kSize, moved), 20);
+      EXPECT_LT(moved, 1000);
+      EXPECT_GT(whole.Count(kBlue), 2000);
+      EXPECT_GT(whole.Count(kGreen), 1000);
     }
   }
 }
@@ -1198,11 +1279,7 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
     }
     const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
     CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
-      int differing = 0;
-      for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-      }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
       EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
     });
     Canvas canvas(kSize.x, kSize.y);
@@ -1222,6 +1299,38 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
         CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
         CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
   }
+}
+
+// The contour lines of thousands of narrow cells side by side, each cell's levels a pixel apart, in
+// pens a few pixels wide and of colours by turns, a row of cells in front over another, its last
+// cells beyond the canvas: in every context and raster operation they paint what each drawn alone
+// paints, and into a bitmap GDI gets few of those whose pixels the later ones paint over.
+TEST(GdiSurface, DrawsFewOfTheLinesAFewPixelsWideThatLaterOnesPaintOver) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen kColours[] = {PzPen(PenStyle::kSolid, kRed, 40), PzPen(PenStyle::kNative, kBlue, 40),
+                            PzPen(PenStyle::kSolid, PzColor{0, 160, 0}, 30)};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  for (const float row : {0.f, 0.5f}) {
+    for (int cell = 0; cell < 200; ++cell) {
+      const float x = 300 + 0.6f * static_cast<float>(cell);
+      for (int level = 0; level < 150; ++level) {
+        const PzFPoint from{x, 40 + row + static_cast<float>(level) + 0.3f * (cell % 2)};
+        ends.insert(ends.end(), {from, from + PzFPoint{0.4f, 0.2f}});
+        pens.push_back(&kColours[level % 3]);
+      }
+    }
+  }
+  CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
+    EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
+    EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 500 : 0);
+  });
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone =
+      CornersHanded(canvas, [&] { DrawEachAlone(canvas.surface, ends, pens); });
+  EXPECT_LT(handed, handed_alone / 2);
+  EXPECT_GT(handed, 0);
 }
 
 // Lines in pens of their own handed over together, in runs of one wide round pen side by side a
@@ -1333,11 +1442,7 @@ TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
               alone.surface.Line(ends[2 * i], ends[2 * i + 1], in_pens ? *pens[i] : kColours[0]));
         }
       });
-      int differing = 0;
-      for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-      }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
       EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 10'000);
       // Walking each pixel took some hundred times as long; twice leaves room for a busy machine.
       EXPECT_LT(together_time, 2 * alone_time);
@@ -1464,11 +1569,7 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneOverLinesBeneath) {
     for (size_t i = 0; i < ends.size(); i += 2) {
       ASSERT_TRUE(alone.surface.StrokeLines(std::span(ends).subspan(i, 2), pen));
     }
-    int differing = 0;
-    for (int y = 0; y < kSize.y; ++y) {
-      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
     EXPECT_GT(alone.Count(kRed), 5000);
   }
 }
