@@ -47,6 +47,14 @@ constexpr double kSurelyPaintedDepth = 2;
 constexpr int32_t kFarthestEndCover = 8;
 // How far, in pixels, the outline of a wide round pen may move where its corners are simplified.
 constexpr double kOutlineTolerance = 1;
+// How far beyond the clip's box a figure far larger than it is cut: corners on the cut lie outside
+// what the clip shows.
+constexpr LONG kCutMargin = 4;
+// Figures across fewer pixels cost GDI little, and are left whole.
+constexpr int64_t kLeastCutExtent = 1 << 12;
+// Of figures whose pixels lie farther out, GDI's own sums on their edges overflow: they are left
+// whole, to paint what GDI paints of them.
+constexpr LONG kMostCutCoordinate = 1 << 26;
 // Corners simplified together at most, which bounds the work for each corner.
 constexpr size_t kMostCornersSimplifiedTogether = 1024;
 
@@ -1256,6 +1264,36 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
   return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
+const PzDsGdi2::Figure* PzDsGdi2::CutToClip(const Figure& in_pixels) {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip || in_pixels.points.empty()) return nullptr;
+  const RECT box{clip->left - kCutMargin, clip->top - kCutMargin, clip->right + kCutMargin,
+                 clip->bottom + kCutMargin};
+  const RECT bounds = BoundsOf(in_pixels.points);
+  const auto far_larger = [](LONG low, LONG high, LONG box_low, LONG box_high) {
+    const int64_t extent = int64_t{high} - low;
+    return extent > kLeastCutExtent && extent > 2 * (int64_t{box_high} - box_low) &&
+           (low < box_low || high > box_high);
+  };
+  const auto within_range = [](LONG low, LONG high) {
+    return -kMostCutCoordinate <= low && high <= kMostCutCoordinate;
+  };
+  if ((!far_larger(bounds.left, bounds.right, box.left, box.right) &&
+       !far_larger(bounds.top, bounds.bottom, box.top, box.bottom)) ||
+      !within_range(bounds.left, bounds.right) || !within_range(bounds.top, bounds.bottom)) {
+    return nullptr;
+  }
+  PzFillRings rings;
+  rings.points.reserve(in_pixels.points.size());
+  for (const POINT point : in_pixels.points) rings.points.push_back({point.x, point.y});
+  rings.counts.assign(in_pixels.counts.begin(), in_pixels.counts.end());
+  const PzFillRings pieces = PzCutToBox(rings, {{box.left, box.top}, {box.right, box.bottom}});
+  cut_.points.clear();
+  for (const PzIPoint point : pieces.points) cut_.points.push_back({point.x, point.y});
+  cut_.counts.assign(pieces.counts.begin(), pieces.counts.end());
+  return &cut_;
+}
+
 bool PzDsGdi2::FillsNoPixel(const Figure& seen, bool in_pixels) {
   if (EnclosesNoPixel(seen.points)) return true;
   if (!in_pixels) return false;
@@ -1273,7 +1311,11 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
   const Figure& seen = in_pixels ? *in_pixels : figure_;
-  if (seen.counts.empty() || (closed && !pen.IsVisible() && FillsNoPixel(seen, in_pixels))) {
+  if (seen.counts.empty()) return true;
+  const Figure* const cut = closed && brush.IsVisible() && in_pixels ? CutToClip(seen) : nullptr;
+  const Figure& filled = cut ? *cut : seen;
+  if (closed && !pen.IsVisible() &&
+      (filled.counts.empty() || FillsNoPixel(filled, in_pixels != nullptr))) {
     return true;
   }
   const bool pen_covers_fill = PenCoversFill(seen, pen);
@@ -1281,6 +1323,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (const auto painted = PaintUnderWidePen(figure_, pen, closed, only_pen)) return *painted;
   NotePainted(figure_, pen, only_pen);
   if (pen_covers_fill) return DrawOutlineAlone(figure_, pen, closed);
+  if (cut) return DrawMapped(*in_pixels, brush, pen, closed, cut);
   if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
   // GDI soon draws a few corners, however the context maps them.
   if (in_pixels && figure_.points.size() > kMostCornersInOneFill) {
@@ -2156,18 +2199,21 @@ bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen&
 // The fill is cut into pieces in the device's pixels, where GDI puts the corners of the whole
 // figure, and filled there. Only a solid outline of one pixel is thinned, in pixels; GDI makes
 // other pens from the context's units, and draws them whole there.
-bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
+bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed,
+                          const Figure* fill) {
   const bool filled = closed && brush.IsVisible();
   if (filled) {
+    if (!fill) fill = &in_pixels;
     if (!SelectTools(brush, PzDefaultPen)) return false;
-    const PzGdiCanvas::DevicePixels device(canvas_);
-    if (!device) return Checked(false);
+    // The context's own units are its pixels.
+    std::optional<PzGdiCanvas::DevicePixels> device;
+    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
     std::optional<std::vector<PzFillRings>> strips;
-    if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
+    if (CanFillInStrips(*fill, brush)) strips = SplitIntoStrips(*fill);
     if (strips) {
       if (!PaintCoversAtOnce(*strips, brush)) FillPieces(*strips);
-    } else {
-      DrawParts(in_pixels, closed);
+    } else if (!fill->counts.empty()) {
+      DrawParts(*fill, closed);
     }
   }
   if (!pen.IsVisible()) return true;
@@ -2179,7 +2225,8 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
   }
   const bool thin =
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  if (!thin) {
+  if (!thin || pixels_ == Pixels::kOwnUnits) {
+    if (pixels_ == Pixels::kOwnUnits) ThinOutline(figure_, pen);
     DrawParts(figure_, closed);
     return true;
   }

@@ -302,8 +302,15 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush);
   bool DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed);
   bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
-  // The converted figure, and the same in pixels, where the context maps its units.
-  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed);
+  // Of a figure in pixels that reaches thousands of pixels beyond the clip's box, where GDI's time
+  // and memory grow with the rows it spans, seen or not: the figure cut to a box a little larger,
+  // which fills the same pixels there but for edges moved by a pixel where they cross its sides.
+  // Null for other figures.
+  const Figure* CutToClip(const Figure& in_pixels);
+  // The converted figure, and the same in pixels, where the context maps its units or where the
+  // fill is given as `fill`, in pixels.
+  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed,
+                  const Figure* fill = nullptr);
   bool FillInStrips(Figure& figure, const std::vector<PzFillRings>& strips, const PzBrush& brush,
                     const PzPen& pen);
 
@@ -363,6 +370,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   Figure mapped_;
   Figure thinned_;
   Figure pen_pixels_;
+  Figure cut_;
   // Kept between calls of `DrawWalls`.
   std::vector<uint8_t> repainted_;
   struct EdgeInPixels {

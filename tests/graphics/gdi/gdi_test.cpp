@@ -747,6 +747,78 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// A face seen from close by may reach a hundred times beyond the clip on every side; GDI's time
+// grows with the rows it spans, shown or not. However the host maps the units, such fills look as
+// GDI paints them whole, but for edges moved by a pixel, and cost what their shown part costs.
+TEST(GdiSurface, FillsFiguresFarLargerThanTheClipInEveryContextAsGdiDoesAndFaster) {
+  constexpr PzIPoint kSize{200, 150};
+  constexpr float kFar = 100'000;
+  // Around the canvas, across it from far on both sides, and far beyond it alone.
+  std::vector<PzPointList> figures{{{-kFar, -kFar}, {kFar, -kFar / 2}, {kFar / 3, kFar}},
+                                   {{-kFar, 40}, {kFar, 70}, {kFar, 90}, {-kFar, 45}},
+                                   {{100, -kFar}, {130, kFar}, {90, kFar}},
+                                   {{-kFar, -kFar}, {-kFar / 2, -kFar}, {-400, 300}}};
+  for (int i = 0; i < 24; ++i) {
+    // Thin wedges from inside the canvas out to far beyond it, fanned about.
+    const PzFPoint tip{30.f + 6 * i, 20.f + 4 * i};
+    const double angle = i * 0.27, spread = 0.04 + 0.005 * i;
+    PzPointList wedge;
+    wedge.Add(tip);
+    wedge.Add(tip + PzFPoint{static_cast<float>(kFar * std::cos(angle)),
+                             static_cast<float>(kFar * std::sin(angle))});
+    wedge.Add(tip + PzFPoint{static_cast<float>(kFar * std::cos(angle + spread)),
+                             static_cast<float>(kFar * std::sin(angle + spread))});
+    figures.push_back(std::move(wedge));
+  }
+  const PzColor kGreen{0, 160, 0};
+  const struct {
+    const char* name;
+    PzPen pen;
+  } kOutlines[] = {
+      {"without an outline", PzDefaultPen},
+      {"outlined", PzPen(kRed)},
+      {"outlined 3 pixels wide", {PenStyle::kSolid, kRed, 45}},
+  };
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    for (const auto& [name, pen] : kOutlines) {
+      SCOPED_TRACE(testing::Message() << context.name << ", " << name);
+      Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+      SetUpAsHost(ours, context);
+      SetUpAsHost(whole, context);
+      const auto draw_ours = [&] {
+        PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        for (size_t i = 0; i < figures.size(); ++i) {
+          ASSERT_TRUE(ours.surface.Poly(figures[i], PzBrush(i % 2 ? kGreen : kBlue), pen, true));
+        }
+      };
+      const auto draw_whole = [&] {
+        PatBlt(whole.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        for (size_t i = 0; i < figures.size(); ++i) {
+          // Far off the canvas, to select the same tools.
+          ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}},
+                                            PzBrush(i % 2 ? kGreen : kBlue), pen));
+          const std::vector<POINT> corners = WholeCorners(figures[i]);
+          ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+        }
+      };
+      // GDI draws the outline whole, and a wide one takes long.
+      if (pen.IsVisible()) {
+        draw_ours();
+        draw_whole();
+      } else {
+        EXPECT_LT(Seconds(draw_ours), Seconds(draw_whole) / 3);
+      }
+      // An edge that leaves the box is moved by up to a pixel, and with it the thin end of a
+      // sliver, which may then reach a few pixels farther along its row or less far.
+      int moved = 0;
+      EXPECT_LT(DifferingBeyondAnEdge(ours, whole, kSize, moved), 20);
+      EXPECT_LT(moved, 1000);
+      EXPECT_GT(whole.Count(kBlue), 2000);
+      EXPECT_GT(whole.Count(kGreen), 1000);
+    }
+  }
+}
+
 // Where a host maps the units, an arc's pen far wider than its box is handed to GDI narrower than
 // the box's narrow side in the device's pixels, where GDI would otherwise find no figure inside its
 // frame and write the arc past the end of its memory.
