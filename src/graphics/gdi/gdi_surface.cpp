@@ -238,8 +238,10 @@ HDC PzDsGdi2::ReleaseHDC() {
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
-std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
-                                                   std::span<POINT> pixels) const {
+// With `kBox`, also the box of the pixels.
+template <bool kBox>
+std::optional<PzIRect> PzDsGdi2::DeviceMap::Map(std::span<const PzFPoint> points,
+                                                std::span<POINT> pixels) const {
   // Two points at a time, in the vectors of four that the compiler gives its own arithmetic.
   using Floats = float __attribute__((vector_size(16)));
   using Ints = int32_t __attribute__((vector_size(16)));
@@ -255,8 +257,10 @@ std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> poi
     const Ints in = two >= low && two <= high;
     outside |= ~in;
     const Floats pressed = in ? two : two >= low ? high : low;
-    least = pressed < least ? pressed : least;
-    most = pressed > most ? pressed : most;
+    if constexpr (kBox) {
+      least = pressed < least ? pressed : least;
+      most = pressed > most ? pressed : most;
+    }
     // Truncated, then one less where that went up: FloorToInt, for numbers well inside its range.
     const Ints whole = __builtin_convertvector(pressed, Ints);
     return whole + (pressed < __builtin_convertvector(whole, Floats)) + shift;
@@ -274,11 +278,21 @@ std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> poi
     std::memcpy(&pixels[i], &mapped, sizeof(POINT));
   }
   if (outside[0] | outside[1] | outside[2] | outside[3]) return std::nullopt;
+  if constexpr (!kBox) return PzIRect{};
   // Flooring keeps the order.
   const auto floor = [](float value) { return FloorToInt(value); };
   return PzIRect{{floor(std::min(least[0], least[2])), floor(std::min(least[1], least[3]))},
                  {floor(std::max(most[0], most[2])), floor(std::max(most[1], most[3]))}}
       .Moved(origin);
+}
+
+std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
+                                                   std::span<POINT> pixels) const {
+  return Map<true>(points, pixels);
+}
+
+bool PzDsGdi2::DeviceMap::MapEach(std::span<const PzFPoint> points, std::span<POINT> pixels) const {
+  return Map<false>(points, pixels).has_value();
 }
 
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
@@ -479,9 +493,8 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
 // GDI gets the corners as ToDevice leaves them, in any mode.
 bool PzDsGdi2::MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const {
   static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));
-  return GetDeviceMap()
-      .MapAll(points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()))
-      .has_value();
+  return GetDeviceMap().MapEach(
+      points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()));
 }
 
 // A wide pen costs GDI much for every line, however short.

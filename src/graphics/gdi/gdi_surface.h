@@ -128,6 +128,12 @@ class PzDsGdi2 final : public PzDsInteractive {
     // pixels, or nothing where the reach does not contain all points: `pixels` then holds nothing
     // of use.
     std::optional<PzIRect> MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+    // The same without the box: false where the reach does not contain all points.
+    bool MapEach(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+
+   private:
+    template <bool kBox>
+    std::optional<PzIRect> Map(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
   };
   DeviceMap GetDeviceMap() const;
   PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
