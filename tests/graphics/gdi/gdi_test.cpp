@@ -788,31 +788,42 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
       SetUpAsHost(ours, context);
       SetUpAsHost(whole, context);
-      const double our_time = Seconds([&] {
-        PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
-        ASSERT_TRUE(ours.surface.Poly(figure, brush, pen, closed));
-      });
       // Far off the canvas, to select the same tools.
       ASSERT_TRUE(
           whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}}, brush, pen));
       const std::vector<POINT> corners = WholeCorners(figure);
-      LARGE_INTEGER frequency, start, end;
+      // Each timed by turns with the other, so that a busy moment weighs on both alike.
+      LARGE_INTEGER frequency;
       QueryPerformanceFrequency(&frequency);
-      QueryPerformanceCounter(&start);
-      (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
-                                        static_cast<int>(corners.size()));
-      QueryPerformanceCounter(&end);
-      const double whole_time =
-          static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+      const auto once = [&](auto work) {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        work();
+        QueryPerformanceCounter(&end);
+        return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+      };
+      double our_time = HUGE_VAL, whole_time = HUGE_VAL;
+      for (int round = 0; round < 3; ++round) {
+        our_time = std::min(our_time, once([&] {
+                              PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                              ASSERT_TRUE(ours.surface.Poly(figure, brush, pen, closed));
+                            }));
+        whole_time = std::min(whole_time, once([&] {
+                                PatBlt(whole.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                                (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
+                                                                  static_cast<int>(corners.size()));
+                              }));
+      }
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
       EXPECT_LT(moved, 300);
       EXPECT_GT(whole.Count(kRed) + whole.Count(kBlue), 1000);
       // GDI fills the whole figure in a time that grows with the square of its edges on a row; a
-      // third of it leaves room for a busy machine.
+      // third of it leaves room for a busy machine. Where the columns of units are not columns of
+      // pixels the outline is stroked whole, and its time weighs on both alike.
       // A pen wider than a pixel is drawn whole.
       if (brush.IsVisible() && (context.upright || pen.width == 0)) {
-        EXPECT_LT(our_time, whole_time / 3);
+        EXPECT_LT(our_time, whole_time / (context.upright || !pen.IsVisible() ? 3 : 2));
       }
     }
   }
