@@ -1,6 +1,7 @@
 #include "foundation/geometry/fill_strips.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,9 @@ void ForEachRing(const PzFillRings& rings, Visit visit) {
 
 template <class Visit>
 void ForEachEdge(std::span<const PzIPoint> ring, Visit visit) {
-  for (size_t i = 0; i < ring.size(); ++i) visit(Edge{ring[i], ring[(i + 1) % ring.size()]});
+  if (ring.empty()) return;
+  for (size_t i = 0; i + 1 < ring.size(); ++i) visit(Edge{ring[i], ring[i + 1]});
+  visit(Edge{ring.back(), ring.front()});
 }
 
 // A column through a corner, and how many slanted edges cross it.
@@ -399,6 +402,49 @@ void AddColumnChanges(const Edge& edge, Add add_change, AddSteep add_steep) {
   }
 }
 
+// Whether the rings surely cover a point of row `y`, told from the columns where the row begins to
+// count each edge that crosses it, as AddColumnChanges makes them: false also where more edges
+// cross it than this weighs. A figure that covers any point mostly covers one of its middle row,
+// and this spares making the changes of all its rows.
+bool CoversPointOfRow(std::span<const PzIPoint> points, std::span<const int> counts, int32_t y) {
+  constexpr size_t kMostCrossings = 16;
+  struct Crossing {
+    int64_t column;
+    int change;
+  };
+  std::array<Crossing, kMostCrossings> crossings;
+  size_t crossed = 0;
+  bool too_many = false;
+  size_t first = 0;
+  for (const int count : counts) {
+    if (count <= 0) continue;
+    ForEachEdge(points.subspan(first, static_cast<size_t>(count)), [&](const Edge& edge) {
+      const auto [top, bottom] =
+          std::minmax(edge.from, edge.to, [](PzIPoint a, PzIPoint b) { return a.y < b.y; });
+      if (y < top.y || y >= bottom.y) return;
+      if (crossed == kMostCrossings) {
+        too_many = true;
+        return;
+      }
+      const int64_t rows = int64_t{bottom.y} - top.y;
+      const int64_t row = int64_t{y} - top.y;
+      const int64_t across = int64_t{bottom.x} - top.x;
+      crossings[crossed++] = {top.x - FloorDivide(-row * across, rows),
+                              edge.from.y < edge.to.y ? 1 : -1};
+    });
+    first += static_cast<size_t>(count);
+  }
+  if (too_many) return false;
+  const std::span<Crossing> row(crossings.data(), crossed);
+  std::ranges::sort(row, {}, &Crossing::column);
+  int winding = 0;
+  for (size_t i = 0; i < row.size(); ++i) {
+    winding += row[i].change;
+    if (winding != 0 && (i + 1 == row.size() || row[i + 1].column != row[i].column)) return true;
+  }
+  return false;
+}
+
 // In the order of their columns, which are fewer than the corners that made the changes.
 void SortByColumn(std::vector<ColumnChange>& changes) {
   if (changes.empty()) return;
@@ -714,6 +760,9 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
   const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
   const int64_t height = int64_t{bottom.y} - top.y;
   if (height > kMostRowsWeighed) return true;
+  if (height > 0 && CoversPointOfRow(points, counts, static_cast<int32_t>(top.y + height / 2))) {
+    return true;
+  }
   // A point is covered where the winding of its row, after the changes at or left of its column,
   // is not 0.
   changes_.clear();
