@@ -39,12 +39,17 @@ constexpr size_t kMostCrossingsPerEdge = 4;
 constexpr size_t kLeastGrowthToCross = 2, kMostGrowthToCross = 4;
 
 template <class Visit>
-void ForEachRing(const PzFillRings& rings, Visit visit) {
+void ForEachRing(std::span<const PzIPoint> points, std::span<const int> counts, Visit visit) {
   size_t first = 0;
-  for (const int count : rings.counts) {
-    if (count > 0) visit(std::span(rings.points).subspan(first, static_cast<size_t>(count)));
+  for (const int count : counts) {
+    if (count > 0) visit(points.subspan(first, static_cast<size_t>(count)));
     first += static_cast<size_t>(std::max(count, 0));
   }
+}
+
+template <class Visit>
+void ForEachRing(const PzFillRings& rings, Visit visit) {
+  ForEachRing(rings.points, rings.counts, visit);
 }
 
 template <class Visit>
@@ -401,6 +406,25 @@ void AddColumnChanges(const Edge& edge, Add add_change, AddSteep add_steep) {
       add(column, first, end);
     }
   }
+}
+
+// Whether every corner of the ring lies on one line: then its edges cross each row at one point,
+// as many times down as up, and wind round no point. Coordinates too far apart are not weighed.
+bool LiesOnOneLine(std::span<const PzIPoint> ring) {
+  const PzIPoint first = ring.front();
+  const auto other = std::ranges::find_if(ring, [&](PzIPoint point) { return point != first; });
+  if (other == ring.end()) return true;
+  constexpr int64_t kMostApart = int64_t{1} << 30;
+  const auto apart = [&](PzIPoint point) {
+    return std::abs(int64_t{point.x} - first.x) < kMostApart &&
+           std::abs(int64_t{point.y} - first.y) < kMostApart;
+  };
+  if (!apart(*other)) return false;
+  const int64_t run = int64_t{other->x} - first.x, rise = int64_t{other->y} - first.y;
+  return std::ranges::all_of(ring, [&](PzIPoint point) {
+    return apart(point) &&
+           run * (int64_t{point.y} - first.y) == rise * (int64_t{point.x} - first.x);
+  });
 }
 
 // Whether the rings surely cover a point of row `y`, told from the columns where the row begins to
@@ -848,6 +872,11 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
   }
   const int64_t height = int64_t{bottom} - top;
   if (height > kMostRowsWeighed) return true;
+  bool all_on_lines = true;
+  ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
+    all_on_lines = all_on_lines && LiesOnOneLine(ring);
+  });
+  if (all_on_lines) return false;
   if (height > 0 && CoversPointOfRow(points, counts, static_cast<int32_t>(top + height / 2))) {
     return true;
   }
@@ -855,16 +884,13 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
   // is not 0.
   changes_.clear();
   const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
-  size_t first = 0;
-  for (const int count : counts) {
-    if (count <= 0) continue;
-    ForEachEdge(points.subspan(first, static_cast<size_t>(count)), [&](const Edge& edge) {
+  ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
+    ForEachEdge(ring, [&](const Edge& edge) {
       AddColumnChanges(edge, add, [&](SteepEdge steep) {
         while (!steep.IsDone()) add(steep.Next());
       });
     });
-    first += static_cast<size_t>(count);
-  }
+  });
   std::ranges::sort(changes_, {}, &ColumnChange::column);
   cells_.assign(static_cast<size_t>(height), 0);
   size_t wound = 0;  // Rows whose winding is not 0.

@@ -221,12 +221,14 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 }
 
 HDC PzDsGdi2::ReleaseHDC() {
+  DrawHeld();
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
   pixels_per_unit_.reset();
   stretch_ = {1, 1};
   shift_.reset();
+  affine_.reset();
   ForgetClip();
   cover_image_.Release();
   splitter_.Release();
@@ -237,8 +239,10 @@ HDC PzDsGdi2::ReleaseHDC() {
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
-std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
-                                                   std::span<POINT> pixels) const {
+// With `kBox`, also the box of the pixels.
+template <bool kBox>
+std::optional<PzIRect> PzDsGdi2::DeviceMap::Map(std::span<const PzFPoint> points,
+                                                std::span<POINT> pixels) const {
   // Two points at a time, in the vectors of four that the compiler gives its own arithmetic.
   using Floats = float __attribute__((vector_size(16)));
   using Ints = int32_t __attribute__((vector_size(16)));
@@ -254,8 +258,10 @@ std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> poi
     const Ints in = two >= low && two <= high;
     outside |= ~in;
     const Floats pressed = in ? two : two >= low ? high : low;
-    least = pressed < least ? pressed : least;
-    most = pressed > most ? pressed : most;
+    if constexpr (kBox) {
+      least = pressed < least ? pressed : least;
+      most = pressed > most ? pressed : most;
+    }
     // Truncated, then one less where that went up: FloorToInt, for numbers well inside its range.
     const Ints whole = __builtin_convertvector(pressed, Ints);
     return whole + (pressed < __builtin_convertvector(whole, Floats)) + shift;
@@ -273,11 +279,21 @@ std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> poi
     std::memcpy(&pixels[i], &mapped, sizeof(POINT));
   }
   if (outside[0] | outside[1] | outside[2] | outside[3]) return std::nullopt;
+  if constexpr (!kBox) return PzIRect{};
   // Flooring keeps the order.
   const auto floor = [](float value) { return FloorToInt(value); };
   return PzIRect{{floor(std::min(least[0], least[2])), floor(std::min(least[1], least[3]))},
                  {floor(std::max(most[0], most[2])), floor(std::max(most[1], most[3]))}}
       .Moved(origin);
+}
+
+std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
+                                                   std::span<POINT> pixels) const {
+  return Map<true>(points, pixels);
+}
+
+bool PzDsGdi2::DeviceMap::MapEach(std::span<const PzFPoint> points, std::span<POINT> pixels) const {
+  return Map<false>(points, pixels).has_value();
 }
 
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
@@ -355,6 +371,7 @@ int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
 }
 
 PzError PzDsGdi2::PushClip(const PzFRect& rect) {
+  DrawHeld();
   ForgetPainted();
   ForgetClip();
   return DeviceResult(canvas_.Dc() &&
@@ -364,6 +381,11 @@ PzError PzDsGdi2::PushClip(const PzFRect& rect) {
 bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   last_ellipse_.reset();
   if (!HasWork(PzDefaultBrush, pen)) return true;
+  if (holds_ > 0) {
+    if (const std::optional<bool> joined = JoinWideRun(from, to, pen)) return *joined;
+    if (running_ && HoldLine(from, to, pen)) return true;
+    if (!DrawHeld()) return false;
+  }
   const PzIPoint end = ToDevice(to);
   if (const PzFRect reach = ToFRect(Reach()); reach.Contains(from) && reach.Contains(to)) {
     const PzIPoint start = ToDevice(from);
@@ -382,6 +404,177 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   }
   SetPixel(canvas_.Dc(), end.x, end.y, ToColorRef(pen.color));
   return true;
+}
+
+void PzDsGdi2::HoldFigures(bool hold) {
+  if (hold) {
+    ++holds_;
+  } else if (holds_ > 0 && --holds_ == 0) {
+    DrawHeld();
+  }
+}
+
+namespace {
+
+// Whether every point of the box, in device pixels, lies within `reach` of the line from `a` to
+// `b`: the distance is convex, so the corners tell.
+bool BoxWithinReach(const RECT& box, POINT a, POINT b, double reach) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y,
+               length = dx * dx + dy * dy;
+  for (const double x : {static_cast<double>(box.left), static_cast<double>(box.right)}) {
+    for (const double y : {static_cast<double>(box.top), static_cast<double>(box.bottom)}) {
+      double share = length > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length : 0;
+      share = std::clamp(share, 0.0, 1.0);
+      const double off_x = x - (a.x + share * dx), off_y = y - (a.y + share * dy);
+      if (!(off_x * off_x + off_y * off_y <= reach * reach)) return false;
+    }
+  }
+  return true;
+}
+
+// Whether the line through the three corners keeps its direction at the middle one.
+bool GoesStraightOn(std::span<const POINT, 3> corners) {
+  const auto [a, b, c] = std::tuple(corners[0], corners[1], corners[2]);
+  const int64_t ax = int64_t{b.x} - a.x, ay = int64_t{b.y} - a.y, bx = int64_t{c.x} - b.x,
+                by = int64_t{c.y} - b.y;
+  return ax * by == ay * bx && ax * bx + ay * by > 0;
+}
+
+}  // namespace
+
+// GDI draws a line of a wide solid pen with round ends, and a line through several points with
+// round joins: the same pixels as each piece alone, but for edges that move by a pixel.
+std::optional<bool> PzDsGdi2::JoinWideRun(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  // More cost more to join than they save.
+  constexpr size_t kMostPoints = 4096, kMostLines = 64;
+  // GDI pays about as much for each corner of the joined lines as for a piece of a narrower pen
+  // alone: only the pixels of a far wider pen cost more. Under a mirrored layout that the map turns
+  // it draws each piece alone.
+  constexpr double kNarrowestJoined = 256;
+  if (pixels_ == Pixels::kWhole || !simplifies_outlines_) return std::nullopt;
+  const std::optional<PenSpan> span = WideRoundSpan(pen);
+  const PzFRect reach = ToFRect(Reach());
+  if (!span || !(span->least >= kNarrowestJoined) || !reach.Contains(from) || !reach.Contains(to)) {
+    return std::nullopt;
+  }
+  const PzIPoint start = ToDevice(from), end = ToDevice(to);
+  std::array<POINT, 2> pixels{{{start.x, start.y}, {end.x, end.y}}};
+  if (!ToPixels(pixels)) return std::nullopt;
+  ForgetPainted();
+  const auto covered = [&](const HeldFigure& figure) {
+    return BoxWithinReach(figure.box, pixels[0], pixels[1], run_.reach);
+  };
+  const std::span<const HeldFigure> held(run_.figures.data(), run_.held);
+  if (running_ && run_.pen == pen && run_.lines.points.size() < kMostPoints &&
+      std::ranges::all_of(held, covered)) {
+    run_.held = 0;
+    // Lines of one pen with nothing between them paint the same pixels in any order and way.
+    const auto same = [](POINT point, PzIPoint other) {
+      return point.x == other.x && point.y == other.y;
+    };
+    std::vector<POINT>& points = run_.lines.points;
+    size_t first = 0;
+    for (INT& count : run_.lines.counts) {
+      const std::span<POINT> line(points.data() + first, static_cast<size_t>(count));
+      first += count;
+      if (count == 2 && !same(line[1], start) && !same(line[1], end) &&
+          (same(line[0], start) || same(line[0], end))) {
+        std::swap(line[0], line[1]);
+      }
+      if (!same(line.back(), start) && !same(line.back(), end)) continue;
+      const PzIPoint next = same(line.back(), start) ? end : start;
+      // A corner that the line goes on through straight ahead changes no pixel of it.
+      if (same(line.back(), next)) return true;
+      // Both where GDI takes it and in the device's pixels, where it draws it.
+      std::array<POINT, 3> corners{line[line.size() - 2], line.back(), POINT{next.x, next.y}};
+      if (GoesStraightOn(corners) && ToPixels(corners) && GoesStraightOn(corners)) {
+        line.back() = {next.x, next.y};
+        return true;
+      }
+      points.insert(points.begin() + static_cast<ptrdiff_t>(first), POINT{next.x, next.y});
+      ++count;
+      return true;
+    }
+    if (run_.lines.counts.size() < kMostLines) {
+      points.push_back({start.x, start.y});
+      points.push_back({end.x, end.y});
+      run_.lines.counts.push_back(2);
+      return true;
+    }
+  }
+  const bool drawn = DrawHeld();
+  running_ = true;
+  run_.pen = pen;
+  // It surely paints every pixel whose centre lies 2 pixels inside its outline.
+  run_.reach = span->least / 2 - 2;
+  run_.lines.points = {{start.x, start.y}, {end.x, end.y}};
+  run_.lines.counts = {2};
+  run_.held = 0;
+  return drawn;
+}
+
+PzDsGdi2::HeldFigure* PzDsGdi2::HoldFigure(std::span<const POINT> corners, LONG margin) {
+  constexpr size_t kMostHeld = 256;
+  if (run_.held == kMostHeld || corners.empty()) return nullptr;
+  RECT box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const POINT corner : corners) {
+    box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+           std::max(box.bottom, corner.y)};
+  }
+  if (run_.held == run_.figures.size()) run_.figures.emplace_back();
+  HeldFigure& held = run_.figures[run_.held++];
+  held.box = {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+  return &held;
+}
+
+bool PzDsGdi2::HoldFill(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+                        const Figure& seen) {
+  // A fill paints at most the pixels that its corners' box reaches.
+  HeldFigure* const held = HoldFigure(seen.points, 1);
+  if (!held) return false;
+  held->is_line = false;
+  held->points = points;
+  held->brush = brush;
+  held->pen = pen;
+  return true;
+}
+
+bool PzDsGdi2::HoldLine(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  // A pen that a run takes would start one while the held figures are drawn.
+  if (pixels_ == Pixels::kWhole || WideRoundSpan(pen) || !ToFRect(Reach()).Contains(from) ||
+      !ToFRect(Reach()).Contains(to)) {
+    return false;
+  }
+  const PzIPoint start = ToDevice(from), end = ToDevice(to);
+  std::array<POINT, 2> pixels{{{start.x, start.y}, {end.x, end.y}}};
+  if (!ToPixels(pixels)) return false;
+  // Other pens than solid ones are a pixel wide.
+  const double reach = pen.IsSolid() ? SpanInPixels(pen).most / 2 : 0;
+  if (!(reach < run_.reach)) return false;
+  HeldFigure* const held = HoldFigure(pixels, static_cast<LONG>(std::ceil(reach)) + 1);
+  if (!held) return false;
+  held->is_line = true;
+  held->from = from;
+  held->to = to;
+  held->pen = pen;
+  return true;
+}
+
+bool PzDsGdi2::DrawHeld() {
+  if (!running_) return true;
+  running_ = false;
+  // Through every corner: one left out, even within a pixel of the line drawn in its place, moves
+  // the pen's round edge there by more than a pixel.
+  bool drawn = SelectPen(run_.pen);
+  if (drawn) DrawParts(run_.lines, /*closed=*/false);
+  for (size_t k = 0; k < run_.held; ++k) {
+    const HeldFigure& held = run_.figures[k];
+    drawn = (held.is_line ? Line(held.from, held.to, held.pen)
+                          : Poly(held.points, held.brush, held.pen, /*closed=*/true)) &&
+            drawn;
+  }
+  run_.held = 0;
+  return drawn;
 }
 
 // GDI makes a solid pen round in the device's pixels, as wide as the units' x axis maps its width,
@@ -478,9 +671,8 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
 // GDI gets the corners as ToDevice leaves them, in any mode.
 bool PzDsGdi2::MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const {
   static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));
-  return GetDeviceMap()
-      .MapAll(points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()))
-      .has_value();
+  return GetDeviceMap().MapEach(
+      points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()));
 }
 
 // A wide pen costs GDI much for every line, however short.
@@ -868,6 +1060,7 @@ class WideEdges {
 }  // namespace
 
 bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
+  if (!DrawHeld()) return false;
   // Its wide edges go to GDI together, unrecorded.
   ForgetPainted();
   if (pixels_ == Pixels::kWhole) return PzDsInteractive::DrawWalls(walls);
@@ -898,6 +1091,7 @@ bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
 }
 
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   if (!HasWork(brush, pen)) return true;
   if (!SelectTools(brush, pen)) return false;
@@ -906,6 +1100,7 @@ bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen&
 }
 
 bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   const std::optional<DrawnEllipse> last = last_ellipse_;
   ForgetPainted();
   if (!HasWork(brush, pen)) return true;
@@ -1040,6 +1235,7 @@ bool PzDsGdi2::DrawBandInPens(std::span<const PzEllipse> run, std::span<const Pz
 // outline that covers them.
 bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses,
                             std::span<const PzPen* const> pens) {
+  if (!DrawHeld()) return false;
   // Fewer gain nothing.
   constexpr size_t kShortestBand = 8;
   band_steps_.clear();
@@ -1071,6 +1267,7 @@ bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses,
 }
 
 bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   const PzIRect box =
       ToDevice(PzFRect{arc.center - arc.radii, arc.center + arc.radii + PzFPoint{1, 1}});
@@ -1294,6 +1491,9 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
                     bool closed) {
   last_ellipse_.reset();
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
+  // A fill without a pen may wait for the next line of a run, which may paint it over.
+  const bool may_hold = closed && !pen.IsVisible() && brush.IsVisible();
+  if (running_ && !may_hold && !DrawHeld()) return false;
   ConvertParts(points, closed);
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
@@ -1304,6 +1504,11 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (closed && !pen.IsVisible() &&
       (filled.counts.empty() || FillsNoPixel(filled, in_pixels != nullptr))) {
     return true;
+  }
+  if (running_) {
+    if (HoldFill(points, brush, pen, seen)) return true;
+    // Drawing what is held reshapes the figures kept between calls.
+    return DrawHeld() && Poly(points, brush, pen, closed);
   }
   const bool pen_covers_fill = PenCoversFill(seen, pen);
   const bool only_pen = !closed || !brush.IsVisible() || pen_covers_fill;
@@ -1509,6 +1714,7 @@ std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> en
 // are drawn at once, in pixels, or the runs of the pixels they paint along the rows where those
 // are fewer: the pen paints each pixel alike.
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const bool thin = IsThinSolid(pen);
@@ -1604,6 +1810,7 @@ class RecentKeys {
 // A line between the same two points of the context's units as one before it, in the same pen, is
 // the same call to GDI, whatever the context's map, and paints nothing new.
 bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   last_ellipse_.reset();
   if (pixels_ == Pixels::kWhole || !HasWork(PzDefaultBrush, pen)) {
     return PzDsTx::DrawSegments(ends, pen);
@@ -1632,6 +1839,7 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 // thin lines after it paints shows nowhere, whatever lines in other pens lie between them. Those
 // are always drawn, and leave out nothing before them. The lines kept are drawn as they would be.
 bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
+  if (!DrawHeld()) return false;
   pens = pens.first(std::min(pens.size(), ends.size() / 2));
   if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
   ends = ends.first(2 * pens.size());
@@ -1803,6 +2011,7 @@ void PzDsGdi2::KeepFewOfOnePen(size_t begin, size_t end, double radius) {
 // Under any other map GDI rounds the corners of a figure once more, and every dash and dot is
 // drawn.
 bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   last_ellipse_.reset();
   const std::optional<float> pixels_per_unit = DevicePixelsPerUnit();
   const PzDashWalker walker = WalkerInUnits(pen);
@@ -2300,10 +2509,67 @@ std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   return move;
 }
 
-bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
-  if (!shift_) return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
-  for (POINT& point : points) point = (*shift_)(point);
+bool PzDsGdi2::AffineMap::operator()(std::span<POINT> points) const {
+  // Far below a pixel, and far above what the factors' rounding to FLOAT moves a point within
+  // reach.
+  constexpr double kNearHalf = 1.0 / 1024;
+  const auto rounded = [](double value, LONG& whole) {
+    const double below = std::floor(value + 0.5);
+    const double from_half = value + 0.5 - below;
+    if (from_half < kNearHalf || 1 - from_half < kNearHalf || !(std::abs(below) < INT32_MAX)) {
+      return false;
+    }
+    whole = static_cast<LONG>(below);
+    return true;
+  };
+  const auto map = [&](POINT point, POINT& pixel) {
+    return rounded(point.x * m11 + point.y * m21 + dx, pixel.x) &&
+           rounded(point.x * m12 + point.y * m22 + dy, pixel.y);
+  };
+  POINT pixel;
+  if (!std::ranges::all_of(points, [&](POINT point) { return map(point, pixel); })) return false;
+  for (POINT& point : points) map(point, point);
   return true;
+}
+
+std::optional<PzDsGdi2::AffineMap> PzDsGdi2::ReadAffine(HDC dc) {
+  XFORM world;
+  POINT viewport, window;
+  if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &world) ||
+      !GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window)) {
+    return std::nullopt;
+  }
+  const AffineMap map{world.eM11,
+                      world.eM12,
+                      world.eM21,
+                      world.eM22,
+                      double{world.eDx} + viewport.x - window.x,
+                      double{world.eDy} + viewport.y - window.y};
+  // Checked against GDI's own on points over all that the surface reaches.
+  std::vector<POINT> probe;
+  for (int i = -8; i <= 8; ++i) {
+    for (int j = -8; j <= 8; ++j) {
+      probe.push_back({i * (kMaxCoordinate / 8), j * (kMaxCoordinate / 8) + i});
+      probe.push_back({i * 37 + j, j * 53});
+    }
+  }
+  std::vector<POINT> by_gdi = probe;
+  if (!LPtoDP(dc, by_gdi.data(), static_cast<int>(by_gdi.size()))) return std::nullopt;
+  for (size_t i = 0; i < probe.size(); ++i) {
+    POINT mapped = probe[i];
+    if (!map(std::span(&mapped, 1))) continue;  // GDI may round it either way.
+    if (mapped.x != by_gdi[i].x || mapped.y != by_gdi[i].y) return std::nullopt;
+  }
+  return map;
+}
+
+bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
+  if (shift_) {
+    for (POINT& point : points) point = (*shift_)(point);
+    return true;
+  }
+  if (affine_ && (*affine_)(points)) return true;
+  return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
 }
 
 std::optional<float> PzDsGdi2::ReadPixelsPerUnit() const {
@@ -2627,6 +2893,7 @@ bool PzDsGdi2::FillInStrips(Figure& figure, const std::vector<PzFillRings>& stri
 }
 
 bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   if (canvas_.Dc() && font_.GetFaceName()) {
     canvas_.Text(text, ToDevice(point), align, ToColorRef(font_.color));
@@ -2635,6 +2902,7 @@ bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align,
 }
 
 bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
+  DrawHeld();
   ForgetPainted();
   if (canvas_.Dc() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
     IgnoreError(
@@ -2644,6 +2912,7 @@ bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, co
 }
 
 bool PzDsGdi2::SetDrawMode(RasterMode mode) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   constexpr int kOperations[] = {R2_COPYPEN, R2_NOT, R2_NOTXORPEN};
   if (!canvas_.Dc()) return true;
@@ -2653,6 +2922,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   pixels_per_unit_ = ReadPixelsPerUnit();
   stretch_ = {1, 1};
   shift_.reset();
+  affine_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
   upright_ = true;
@@ -2666,6 +2936,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
       simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
       shift_ = ReadShift(canvas_.Dc());
+      if (!shift_) affine_ = ReadAffine(canvas_.Dc());
     } else {
       pixels_ = Pixels::kWhole;
     }
@@ -2674,6 +2945,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
 }
 
 bool PzDsGdi2::DrawFocusRect(const PzIRect& rect) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   const auto [min, max] = rect.Moved(GetOrigin());
   const RECT frame{min.x, min.y, max.x, max.y};

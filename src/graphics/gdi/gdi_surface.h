@@ -61,6 +61,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override {
+    DrawHeld();
     ForgetPainted();
     ForgetClip();
     canvas_.PopClip();
@@ -103,6 +104,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // before the last whose wide round pen paints all of the clip's box: the last
   // line that paints a pixel decides its colour.
   bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) override;
+  // On a screen or a bitmap in the copy raster operation, while held: lines of one round pen some
+  // hundreds of pixels wide, each from where the one before it ends, go to GDI as one line through
+  // all their ends, and a fill without a pen between two of them is left out where the later line
+  // paints over every pixel of it.
+  void HoldFigures(bool hold) override;
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
   // before it painted.
@@ -128,6 +134,12 @@ class PzDsGdi2 final : public PzDsInteractive {
     // pixels, or nothing where the reach does not contain all points: `pixels` then holds nothing
     // of use.
     std::optional<PzIRect> MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+    // The same without the box: false where the reach does not contain all points.
+    bool MapEach(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+
+   private:
+    template <bool kBox>
+    std::optional<PzIRect> Map(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
   };
   DeviceMap GetDeviceMap() const;
   PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
@@ -173,6 +185,16 @@ class PzDsGdi2 final : public PzDsInteractive {
     }
   };
   static std::optional<WholeMove> ReadShift(HDC dc);
+  // Where the map is a world transform and then a move of the origins, in the compatible map mode
+  // and a plain layout, and maps as GDI does: its factors, as GDI's XFORM holds them. Mapping a
+  // figure so costs no call into the system.
+  struct AffineMap {
+    double m11, m12, m21, m22, dx, dy;
+    // Maps the points as LPtoDP does, and answers true; false, changing none, where one lands so
+    // near half a pixel that GDI's rounding may go either way.
+    bool operator()(std::span<POINT> points) const;
+  };
+  static std::optional<AffineMap> ReadAffine(HDC dc);
   // Maps points of the context's units into its pixels, as LPtoDP does.
   bool ToPixels(std::span<POINT> points) const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -322,6 +344,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Where the context's map only moves its units by whole pixels, mirrored or not: how. GDI's own
   // mapping costs a call into the system for each figure.
   std::optional<WholeMove> shift_;
+  // Where it does not, but is a world transform that GDI maps as AffineMap does.
+  std::optional<AffineMap> affine_;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in
@@ -359,6 +383,40 @@ class PzDsGdi2 final : public PzDsInteractive {
   };
   std::vector<RingInPixels> rings_in_pixels_;
   std::vector<int32_t> free_pixels_;
+  // Lines of a wide round pen joined while figures are held, and the fills and lines held since
+  // the last of them, in order.
+  struct HeldFigure {
+    bool is_line;
+    PzPointList points;  // A fill's.
+    PzBrush brush;
+    PzFPoint from, to;  // A line's.
+    PzPen pen;
+    RECT box;  // In device pixels, around every pixel that the figure may paint.
+  };
+  struct WideRun {
+    PzPen pen;
+    double reach = 0;  // In device pixels, from its middle line, that the pen surely paints.
+    // Lines through several points, one after another, in the context's units as GDI takes them.
+    Figure lines;
+    std::vector<HeldFigure> figures;
+    size_t held = 0;  // Of `figures`, those in use.
+  };
+  // Adds the line to the run, or starts a run with it after drawing what is held, and answers
+  // whether what it drew was drawn; nothing for a line that no run takes.
+  std::optional<bool> JoinWideRun(PzFPoint from, PzFPoint to, const PzPen& pen);
+  // The next figure held, around the corners in device pixels and `margin` more; null where no
+  // more are held.
+  HeldFigure* HoldFigure(std::span<const POINT> corners, LONG margin);
+  // Keeps the fill, or the line of a narrower pen than the run's, for later; `seen` in device
+  // pixels. False where it cannot.
+  bool HoldFill(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+                const Figure& seen);
+  bool HoldLine(PzFPoint from, PzFPoint to, const PzPen& pen);
+  // Draws the run and then the figures held after it.
+  bool DrawHeld();
+  int holds_ = 0;
+  WideRun run_;
+  bool running_ = false;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;

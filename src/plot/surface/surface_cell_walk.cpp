@@ -157,8 +157,10 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 
 // A surface of lines alone draws nothing between them. Those of one with its contour lines go to
 // the surface together between its fills, in order: the lines of cells that fill nothing, as cells
-// in one pixel column do, at once.
+// in one pixel column do, at once. The mesh lines of a sub-cell and the fills of those after it are
+// held together, so that a device may paint them in fewer calls.
 void PzSurfaceCellWalk::DrawSurface() const {
+  const PzHeldFigures held(surface_.GetTargetSurface());
   const auto walk = [this](bool backwards) {
     layout_.parser.ForEachQuad(
         [this](const PzSurfaceQuad& quad) {

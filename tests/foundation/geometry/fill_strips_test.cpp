@@ -563,12 +563,14 @@ TEST(FillStrips, TellWhetherRingsCoverAnyPoint) {
   PzStripSplitter splitter;
   int covering = 0, between = 0;
   for (int trial = 0; trial < 3000; ++trial) {
-    // A thin triangle or quadrilateral, leaning any way, sometimes a second ring over or beside
-    // it, or turned back on itself.
+    // A thin triangle or quadrilateral, leaning any way, sometimes a second and a third ring over
+    // or beside it, or turned back on itself.
     PzFillRings rings;
-    for (int ring = 0; ring < 1 + trial % 3 / 2; ++ring) {
+    for (int ring = 0; ring < 1 + trial % 3 / 2 + (trial % 4 == 3); ++ring) {
       const PzIPoint from{coordinate(6), coordinate(6)};
-      const PzIPoint along{coordinate(40), coordinate(40)};
+      // Some long, as the slivers of a turned plot are.
+      const int most = trial % 30 == 0 ? 300 : 40;
+      const PzIPoint along{coordinate(most), coordinate(most)};
       std::vector<PzIPoint> points{from, from + along,
                                    from + PzIPoint{coordinate(1), coordinate(1)}};
       if (trial % 5 == 0) points.push_back(from + along + PzIPoint{coordinate(2), coordinate(2)});

@@ -385,6 +385,42 @@ TEST(GdiSurface, TellsThePixelAtWhichALineEnds) {
   EXPECT_FALSE(PzDsGdi2().DevicePixelOf({1, 1}));
 }
 
+// Corners reach the device's pixels as GDI itself maps them, however the context turns, scales,
+// shears or moves its units and wherever its origins lie, though the surface maps most figures
+// without asking GDI: points that land on half a pixel, as halving puts many, included.
+TEST(GdiSurface, MapsPointsIntoPixelsAsGdiDoesUnderAnyTransform) {
+  const XFORM kTransforms[] = {{0.9397f, 0.342f, -0.342f, 0.9397f, 80.3f, -60.1f},
+                               {0.5f, 0, 0, 0.5f, 0.25f, 0.5f},
+                               {1, 0, 0.3f, 1, -30.5f, 0},
+                               {-0.7f, 0.1f, 0.2f, 1.3f, 0.5f, 7}};
+  const POINT kOrigins[] = {{0, 0}, {7, -3}};
+  std::mt19937 random(2911);
+  const auto coordinate = [&] {
+    return std::uniform_int_distribution<int>(-6000, 6000)(random) / 2.0f;
+  };
+  for (const XFORM& transform : kTransforms) {
+    for (const POINT origin : kOrigins) {
+      Canvas canvas(64, 64);
+      const HDC dc = canvas.surface.ReleaseHDC();
+      SetGraphicsMode(dc, GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(dc, &transform));
+      SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+      SetWindowOrgEx(dc, -origin.y, origin.x, nullptr);
+      ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
+      canvas.surface.OffsetOrigin({1, 2});
+      for (int i = 0; i < 2000; ++i) {
+        const PzFPoint point{coordinate(), coordinate()};
+        POINT expected{FloorToInt(point.x) + 1, FloorToInt(point.y) + 2};
+        ASSERT_TRUE(LPtoDP(dc, &expected, 1));
+        const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
+        ASSERT_TRUE(pixel);
+        EXPECT_EQ(*pixel, (PzIPoint{expected.x, expected.y}))
+            << transform.eM11 << ' ' << origin.x << ' ' << point;
+      }
+    }
+  }
+}
+
 // A fill whose corners lie in one column or row of the device's units paints nothing, on a bitmap
 // and in a metafile at any scale, so a surface plot need not shade it.
 TEST(GdiSurface, KnowsFiguresInOneColumnOrRowOnEveryDevice) {
@@ -674,6 +710,41 @@ TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
   }
 }
 
+// The walls and cells of a 3D chart seen edge-on come to lines in the device's pixels, which fill
+// none: in a turned context, where such a line crosses the columns, telling so costs about what it
+// costs in the plain one, where the line lies in one column.
+TEST(GdiSurface, KnowsAsSoonInATurnedContextAsInAPlainOneThatFillsAlongALinePaintNothing) {
+  constexpr PzIPoint kSize{400, 300};
+  std::vector<PzPointList> slivers;
+  for (int i = 0; i < 4000; ++i) {
+    const float x = 60.25f + static_cast<float>(i % 250);
+    slivers.push_back({{x, 20}, {x + 0.5f, 20}, {x + 0.5f, 280}, {x, 280}});
+  }
+  const std::vector<HostContext> contexts = ContextsAbout(kSize);
+  const auto turned = std::ranges::find_if(
+      contexts, [](const HostContext& context) { return !context.upright && !context.layout; });
+  ASSERT_NE(turned, contexts.end());
+  Canvas plain(kSize.x, kSize.y), in_turned(kSize.x, kSize.y);
+  SetUpAsHost(in_turned, *turned);
+  const PzBrush brush(kBlue);
+  const auto fill_all = [&](Canvas& canvas) {
+    return Seconds([&] {
+      for (const PzPointList& sliver : slivers) {
+        ASSERT_TRUE(canvas.surface.Polygon(sliver, brush, PzDefaultPen));
+      }
+    });
+  };
+  double plain_time = HUGE_VAL, turned_time = HUGE_VAL;
+  for (int round = 0; round < 3; ++round) {
+    plain_time = std::min(plain_time, fill_all(plain));
+    turned_time = std::min(turned_time, fill_all(in_turned));
+  }
+  EXPECT_EQ(plain.Count(kBlue) + in_turned.Count(kBlue), 0);
+  // Weighing every row of such a line, as a fill that may cover pixels needs, costs tens of times
+  // as much.
+  EXPECT_LT(turned_time, 8 * plain_time);
+}
+
 // However the host has set the device context up, long figures cost what they cost in its own
 // pixels, and look as GDI paints them whole in that context, but for edges moved by a pixel where a
 // strip cuts them.
@@ -743,6 +814,107 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       if (brush.IsVisible() && (context.upright || pen.width == 0)) {
         EXPECT_LT(our_time, whole_time / 3);
       }
+    }
+  }
+}
+
+// Pieces of a line in a pen some hundreds of pixels wide, each with a small fill beside it, as the
+// mesh of a finely smoothed surface draws them: held, they look as each drawn alone but for edges
+// moved by a pixel, and cost less than GDI takes for each piece.
+TEST(GdiSurface, DrawsHeldPiecesOfAWideLineAsEachAloneAndFaster) {
+  constexpr PzIPoint kSize{800, 600};
+  constexpr float kTwipsPerPixel = 15;
+  const PzPen wide(PenStyle::kSolid, kRed, 570 * kTwipsPerPixel);
+  const PzBrush brush(kBlue);
+  const auto draw = [&](PzDsGdi2& surface) {
+    PzFPoint last{100, 300};
+    for (int i = 1; i < 660; ++i) {
+      const float x = 100 + static_cast<float>(i) * 0.9f;
+      const PzFPoint next{x, 300 + 60 * std::sin(x * 0.02f)};
+      ASSERT_TRUE(surface.Line(last, next, wide));
+      ASSERT_TRUE(surface.Polygon({next, next + PzFPoint{3, 1}, next + PzFPoint{1, 4}}, brush,
+                                  PzDefaultPen));
+      last = next;
+    }
+  };
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    SCOPED_TRACE(context.name);
+    Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    if (context.name != std::string_view("plain")) {
+      SetUpAsHost(held, context);
+      SetUpAsHost(alone, context);
+    }
+    double held_time = HUGE_VAL, alone_time = HUGE_VAL;
+    for (int sample = 0; sample < 3; ++sample) {
+      held_time = std::min(held_time, Seconds([&] {
+                             PatBlt(held.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                             const PzHeldFigures hold(held.surface);
+                             draw(held.surface);
+                           }));
+      alone_time = std::min(alone_time, Seconds([&] {
+                              PatBlt(alone.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                              draw(alone.surface);
+                            }));
+    }
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
+    EXPECT_GT(alone.Count(kRed), 100'000);
+    // About half; room for a busy machine. A mirrored layout that the map turns draws each piece
+    // alone.
+    if (context.layout == 0 || context.upright) {
+      EXPECT_LT(held_time, alone_time);
+    }
+  }
+}
+
+// Pieces of a wide line that wander back and forth within a few pixels, with fills and thin lines
+// among them: the line that joins them goes through every corner, where one that left out those
+// within a pixel of it moved a few of its pixels past the edges of the pieces.
+TEST(GdiSurface, DrawsHeldPiecesOfAWanderingWideLineThroughEveryCorner) {
+  constexpr PzIPoint kSize{300, 300};
+  const PzBrush brush(kBlue), other(PzColor{200, 200, 0});
+  // Widths in pixels.
+  for (const auto& [seed, width, thin_width] :
+       {std::tuple(2u, 266.6f, 4.f), std::tuple(7u, 574.9f, 0.f)}) {
+    const PzPen wide(PenStyle::kSolid, kRed, width * 15);
+    const PzPen thin(PenStyle::kSolid, PzColor{0, 160, 0}, thin_width * 15);
+    const auto draw = [&](PzDsGdi2& surface) {
+      std::mt19937 random(seed);
+      const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+      };
+      PzFPoint last{uniform(60, 240), uniform(60, 240)};
+      for (int i = 1; i < 600; ++i) {
+        const PzFPoint next = last + PzFPoint{uniform(-2, 2.4f), uniform(-2, 2.4f)};
+        ASSERT_TRUE(surface.Line(last, next, i % 37 == 0 ? thin : wide));
+        const float size = uniform(0.5f, 9);
+        ASSERT_TRUE(surface.Polygon({next, next + PzFPoint{size, uniform(-size, size)},
+                                     next + PzFPoint{uniform(-size, size), size}},
+                                    i % 5 ? brush : other, PzDefaultPen));
+        if (i % 3 == 0) {
+          ASSERT_TRUE(surface.Line(next + PzFPoint{uniform(-6, 6), uniform(-6, 6)}, next, thin));
+        }
+        if (i % 11 == 0) {
+          ASSERT_TRUE(
+              surface.Polygon({next, next + PzFPoint{4, 0}, next + PzFPoint{0, 4}}, other, thin));
+        }
+        if (next.x > 40 && next.x < 260 && next.y > 40 && next.y < 260) last = next;
+      }
+    };
+    for (const HostContext& context : ContextsAbout(kSize)) {
+      SCOPED_TRACE(testing::Message() << seed << ", " << context.name);
+      Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      if (context.name != std::string_view("plain")) {
+        SetUpAsHost(held, context);
+        SetUpAsHost(alone, context);
+      }
+      {
+        const PzHeldFigures hold(held.surface);
+        draw(held.surface);
+      }
+      draw(alone.surface);
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
     }
   }
 }
