@@ -36,7 +36,10 @@ void PzGdiCanvas::DropTools() {
 }
 
 void PzGdiCanvas::SelectOwnTools() {
-  if (brush_.handle) SelectObject(dc_, brush_.handle.Get());
+  if (brush_.handle) {
+    SelectObject(dc_, brush_.handle.Get());
+    if (brush_.description.lbStyle == BS_HATCHED) hatch_gaps_ = GetBkColor(dc_);
+  }
   if (pen_.handle) SelectObject(dc_, pen_.handle.Get());
   if (font_.handle) SelectObject(dc_, font_.handle.Get());
 }
@@ -56,9 +59,15 @@ bool PzGdiCanvas::Replace(Tool<Owned, Description>& tool, const Description& des
 
 bool PzGdiCanvas::Select(const LOGBRUSH& brush) {
   const LOGBRUSH& now = brush_.description;
-  return (brush_.handle && brush.lbStyle == now.lbStyle && brush.lbColor == now.lbColor &&
-          brush.lbHatch == now.lbHatch) ||
-         Replace(brush_, brush, PzOwnedBrush(CreateBrushIndirect(&brush)));
+  // A hatch paints its gaps in the background colour that it was selected with.
+  const COLORREF gaps = brush.lbStyle == BS_HATCHED ? GetBkColor(dc_) : CLR_INVALID;
+  if (brush_.handle && brush.lbStyle == now.lbStyle && brush.lbColor == now.lbColor &&
+      brush.lbHatch == now.lbHatch && gaps == hatch_gaps_) {
+    return true;
+  }
+  if (!Replace(brush_, brush, PzOwnedBrush(CreateBrushIndirect(&brush)))) return false;
+  hatch_gaps_ = gaps;
+  return true;
 }
 
 bool PzGdiCanvas::SelectColoredPattern(HBITMAP pattern, PzColor set_bits, PzColor clear_bits) {

@@ -78,6 +78,7 @@ class PzGdiCanvas {
   HDC dc_ = nullptr;
   int clip_depth_ = 0;
   Tool<PzOwnedBrush, LOGBRUSH> brush_;
+  COLORREF hatch_gaps_ = CLR_INVALID;  // Of the hatch selected, if it is one.
   Tool<PzOwnedPen, LOGPEN> pen_;
   Tool<PzOwnedFont, LOGFONTA> font_;
 };

@@ -2539,12 +2539,17 @@ std::optional<PzDsGdi2::AffineMap> PzDsGdi2::ReadAffine(HDC dc) {
       !GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window)) {
     return std::nullopt;
   }
+  // GDI keeps the offset of the origins, and its sum with the transform's, as FLOATs: far out,
+  // those move a point by a good part of a pixel.
+  const auto offset = [](FLOAT transform, LONG origins) {
+    return double{static_cast<FLOAT>(transform + static_cast<FLOAT>(origins))};
+  };
   const AffineMap map{world.eM11,
                       world.eM12,
                       world.eM21,
                       world.eM22,
-                      double{world.eDx} + viewport.x - window.x,
-                      double{world.eDy} + viewport.y - window.y};
+                      offset(world.eDx, viewport.x - window.x),
+                      offset(world.eDy, viewport.y - window.y)};
   // Checked against GDI's own on points over all that the surface reaches.
   std::vector<POINT> probe;
   for (int i = -8; i <= 8; ++i) {

@@ -79,6 +79,22 @@ TEST(GdiSurface, PaintsPatternsAndRefusesANegativeOne) {
   EXPECT_EQ(canvas.surface.GetError(), kDevice);
 }
 
+// Two hatches of one pattern and line colour, with gaps of their own colours, as two series may
+// have them.
+TEST(GdiSurface, PaintsTheGapsOfEachHatchInItsOwnColour) {
+  Canvas canvas(40, 20);
+  const PzColor kGreen{0, 160, 0};
+  PzBrush hatch(kRed);
+  hatch.style = BrushStyle::kHatch;
+  hatch.background = kBlack;
+  hatch.pattern = 2;
+  ASSERT_TRUE(canvas.surface.Rectangle(PzIRect{{0, 0}, {20, 20}}, hatch, PzDefaultPen));
+  hatch.foreground = kGreen;
+  ASSERT_TRUE(canvas.surface.Rectangle(PzIRect{{20, 0}, {40, 20}}, hatch, PzDefaultPen));
+  EXPECT_GT(canvas.Count(kRed), 100);
+  EXPECT_GT(canvas.Count(kGreen), 100);
+}
+
 // A metafile's coordinates have only 16 bits.
 TEST(GdiSurface, KeepsTheDirectionOfLinesThatEndFarAway) {
   const auto draw = [](PzDsGdi2& surface, float far_x) {
@@ -393,10 +409,11 @@ TEST(GdiSurface, MapsPointsIntoPixelsAsGdiDoesUnderAnyTransform) {
                                {0.5f, 0, 0, 0.5f, 0.25f, 0.5f},
                                {1, 0, 0.3f, 1, -30.5f, 0},
                                {-0.7f, 0.1f, 0.2f, 1.3f, 0.5f, 7}};
-  const POINT kOrigins[] = {{0, 0}, {7, -3}};
+  // Origins far out, as a host scrolled over a large page sets them.
+  const POINT kOrigins[] = {{0, 0}, {7, -3}, {-30'001, 60'007}, {100'003, -77'777}};
   std::mt19937 random(2911);
   const auto coordinate = [&] {
-    return std::uniform_int_distribution<int>(-6000, 6000)(random) / 2.0f;
+    return std::uniform_int_distribution<int>(-130'000, 130'000)(random) / 2.0f;
   };
   for (const XFORM& transform : kTransforms) {
     for (const POINT origin : kOrigins) {
@@ -408,7 +425,7 @@ TEST(GdiSurface, MapsPointsIntoPixelsAsGdiDoesUnderAnyTransform) {
       SetWindowOrgEx(dc, -origin.y, origin.x, nullptr);
       ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
       canvas.surface.OffsetOrigin({1, 2});
-      for (int i = 0; i < 2000; ++i) {
+      for (int i = 0; i < 10'000; ++i) {
         const PzFPoint point{coordinate(), coordinate()};
         POINT expected{FloorToInt(point.x) + 1, FloorToInt(point.y) + 2};
         ASSERT_TRUE(LPtoDP(dc, &expected, 1));
