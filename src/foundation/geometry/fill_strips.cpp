@@ -708,14 +708,11 @@ void PzStripSplitter::Release() {
   changes_ = {};
 }
 
-bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
-                                     std::span<const int> counts) {
-  if (points.empty()) return false;
+std::optional<int32_t> PzStripSplitter::StartWinding(std::span<const PzIPoint> points,
+                                                     std::span<const int> counts) {
   const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
   const int64_t height = int64_t{bottom.y} - top.y;
-  if (height > kMostRowsWeighed) return true;
-  // A point is covered where the winding of its row, after the changes at or left of its column,
-  // is not 0.
+  if (height > kMostRowsWeighed) return std::nullopt;
   changes_.clear();
   const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
   size_t first = 0;
@@ -730,12 +727,22 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
   }
   std::ranges::sort(changes_, {}, &ColumnChange::column);
   cells_.assign(static_cast<size_t>(height), 0);
+  return top.y;
+}
+
+bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
+                                     std::span<const int> counts) {
+  if (points.empty()) return false;
+  // A point is covered where the winding of its row, after the changes at or left of its column,
+  // is not 0.
+  const std::optional<int32_t> top = StartWinding(points, counts);
+  if (!top) return true;
   size_t wound = 0;  // Rows whose winding is not 0.
   for (auto change = changes_.begin(); change != changes_.end();) {
     const int32_t column = change->column;
     for (; change != changes_.end() && change->column == column; ++change) {
       for (int32_t row = change->top; row < change->bottom; ++row) {
-        int& winding = cells_[static_cast<size_t>(int64_t{row} - top.y)];
+        int& winding = cells_[static_cast<size_t>(int64_t{row} - *top)];
         wound -= winding != 0;
         winding += change->change;
         wound += winding != 0;
@@ -744,6 +751,30 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
     if (wound > 0) return true;
   }
   return false;
+}
+
+bool PzStripSplitter::CoversOnly(std::span<const PzIPoint> points, std::span<const int> counts,
+                                 const std::function<bool(PzIPoint)>& allowed) {
+  if (points.empty()) return true;
+  const std::optional<int32_t> top = StartWinding(points, counts);
+  if (!top) return false;
+  // Rows whose winding is not 0 after the changes at a column are covered up to the next.
+  for (auto change = changes_.begin(); change != changes_.end();) {
+    const int32_t column = change->column;
+    for (; change != changes_.end() && change->column == column; ++change) {
+      for (int32_t row = change->top; row < change->bottom; ++row) {
+        cells_[static_cast<size_t>(int64_t{row} - *top)] += change->change;
+      }
+    }
+    const int32_t next = change != changes_.end() ? change->column : column;
+    for (size_t row = 0; row < cells_.size(); ++row) {
+      if (cells_[row] == 0) continue;
+      for (int32_t x = column; x < next; ++x) {
+        if (!allowed({x, static_cast<int32_t>(*top + static_cast<int64_t>(row))})) return false;
+      }
+    }
+  }
+  return true;
 }
 
 std::optional<std::vector<PzFillRings>> PzStripSplitter::Split(const PzFillRings& rings,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,11 +49,21 @@ class PzStripSplitter {
   // kMostRowsWeighed are taken to cover one.
   static constexpr int64_t kMostRowsWeighed = int64_t{1} << 16;
   bool CoversAnyPoint(std::span<const PzIPoint> points, std::span<const int> counts);
+  // Whether every grid point that filling the rings covers, as CoversAnyPoint counts them, is
+  // `allowed`; false for rings across more rows than it weighs.
+  bool CoversOnly(std::span<const PzIPoint> points, std::span<const int> counts,
+                  const std::function<bool(PzIPoint)>& allowed);
   // Gives the memory back.
   void Release();
 
  private:
   struct Change;
+
+  // Sorts the changes of winding along the rows that the rings' edges make by their columns, and
+  // sets the winding of each row to 0; answers the top row, or nothing where the rings span more
+  // rows than are weighed.
+  std::optional<int32_t> StartWinding(std::span<const PzIPoint> points,
+                                      std::span<const int> counts);
 
   std::vector<int> cells_;
   std::vector<Change> changes_;
