@@ -742,5 +742,80 @@ TEST(Drawing, ASurfaceOfThousandsOfBandsThinnerThanAPixelDrawsInTime) {
   PzChDelete(chart);
 }
 
+// The chart of seed 22690369 of the large fuzzing round, as the round made it: a surface of a
+// square wave with 562 contour levels on its floor and its top, in a pen of 1,000 points, some
+// 2,700 device pixels wide, in its window drawn into a bitmap doubled by its world transform. Every
+// line of every cell painted nearly the whole bitmap over the one before it, and the draw took 20
+// to 50 s.
+TEST(Drawing, ContourLinesInAPenWiderThanTheBitmapDrawInTime) {
+  constexpr int16_t kRows = 2713, kColumns = 3;
+  constexpr int kLevels = 562;
+  constexpr double kLowest = 72.201651423487547;
+  constexpr DWORD kMostMilliseconds = 10'000;
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChCreateWindow(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChMove(chart, 0, 0, 800, 600), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_SURFACE), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      PzChSetData(chart, row, column, (row - 1) / 2 % 2 * 100.0, PZCH_FALSE);
+    }
+  }
+  const auto pen = [](int16_t style, int16_t join, int16_t cap, PzColorRec color, float width,
+                      float limit) { return PzPenRec{style, join, cap, color, 0, width, limit}; };
+  const PzPenRec first_line = pen(1, 1, 0, {77, 155, 13, 0}, 23.9533901f, 1);
+  const PzPenRec first_guide = pen(3, 1, 2, {235, 86, 247, 0}, 18.7530289f, 1);
+  const PzPenRec third_line = pen(0, 2, 2, {32, 131, 97, 0}, 10.145606f, 2);
+  const PzTextLayoutRec second_labels{2, 1, 0, 0}, third_labels{2, 1, 2, 1};
+  ASSERT_EQ(PzChSetSeriesPen(chart, 1, &first_line), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesMarkersAndLines(chart, 1, PZCH_TRUE, PZCH_TRUE, PZCH_TRUE), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesGuideLinePen(chart, 1, &first_guide), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesSmoothing(chart, 2, 0, 11), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelAttributes(chart, 2, 0, 6, PZCH_FALSE, 9, 0), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelTextLayout(chart, 2, 0, &second_labels), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesPen(chart, 3, &third_line), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesBarAttributes(chart, 3, 303, 1), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelAttributes(chart, 3, 0, 4, PZCH_FALSE, 11, 2), PZCH_OK);
+  ASSERT_EQ(PzChSetPointLabelTextLayout(chart, 3, 0, &third_labels), PZCH_OK);
+  const PzPenRec x_axis = pen(7, 1, 1, {219, 58, 3, 0}, 2, 10);
+  const PzPenRec y_axis = pen(0, 0, 1, {103, 160, 244, 0}, 1.29456842f, 2);
+  const PzPenRec major = pen(8, 0, 2, {121, 210, 118, 0}, 20, 1);
+  const PzPenRec minor = pen(1, 2, 0, {190, 178, 159, 0}, 0.5f, 10);
+  ASSERT_EQ(PzChSetAxisPen(chart, 0, 0, &x_axis), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisPen(chart, 1, 0, &y_axis), PZCH_OK);
+  ASSERT_EQ(PzChSetAxisGrid(chart, 1, 0, &major, &minor), PZCH_OK);
+  const PzBrushRec level_brush{1, {59, 0, 128, 0}, {255, 36, 0, 0}, 1};
+  const PzPenRec level_pen = pen(1, 1, 2, {245, 178, 208, 0}, 1000, 1);
+  for (int level = 0; level < kLevels; ++level) {
+    const double value = kLowest + (100 - kLowest) * level / (kLevels - 1);
+    ASSERT_EQ(PzChAddContourAttributes(chart, value, &level_brush, &level_pen, nullptr), PZCH_OK);
+  }
+  ASSERT_EQ(PzChSetContourOptions(chart, PZCH_CONTOUR_LINES, 2, PZCH_FALSE), PZCH_OK);
+  const PzBrushRec wall_brush{0, {65, 0, 128, 0}, {255, 34, 0, 0}, 0};
+  const PzPenRec wall_pen = pen(1, 1, 1, {95, 168, 128, 0}, 1.43090236f, 1000);
+  ASSERT_EQ(PzChSetWallAttributes(chart, 0, &wall_brush, &wall_pen), PZCH_OK);
+  ASSERT_EQ(PzChSetSurfaceOptions(chart, PZCH_SURFACE_BASE_LINES, PZCH_SURFACE_TOP_LINES,
+                                  PZCH_SURFACE_LINES, PZCH_MESH_SMOOTHED_LINES, 0),
+            PZCH_OK);
+  SetView(chart, {PZCH_PROJECTION_PARALLEL,
+                  247.435196f,
+                  10,
+                  {0.336382985f, 1, 4.67409086f},
+                  2.9869628f,
+                  0.0500000007f});
+  ASSERT_EQ(PzChSelectPart(chart, PZCH_PART_POINT, 1, 2, 0, 0), PZCH_OK);
+  const HostBitmap bitmap(800, 600);
+  SetGraphicsMode(bitmap.Dc(), GM_ADVANCED);
+  const XFORM doubled{2, 0, 0, 2, -400, -300};
+  SetWorldTransform(bitmap.Dc(), &doubled);
+  const PzIRectRec rect{{0, 0}, {800, 600}};
+  const DWORD start = GetTickCount();
+  EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
+            PZCH_OK);
+  EXPECT_LT(GetTickCount() - start, kMostMilliseconds);
+  PzChDelete(chart);
+}
+
 }  // namespace
 }  // namespace pz::test

@@ -1,6 +1,7 @@
 #include "foundation/geometry/fill_strips.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,9 @@ void ForEachRing(const PzFillRings& rings, Visit visit) {
 
 template <class Visit>
 void ForEachEdge(std::span<const PzIPoint> ring, Visit visit) {
-  for (size_t i = 0; i < ring.size(); ++i) visit(Edge{ring[i], ring[(i + 1) % ring.size()]});
+  if (ring.empty()) return;
+  for (size_t i = 0; i + 1 < ring.size(); ++i) visit(Edge{ring[i], ring[i + 1]});
+  visit(Edge{ring.back(), ring.front()});
 }
 
 // A column through a corner, and how many slanted edges cross it.
@@ -399,6 +402,50 @@ void AddColumnChanges(const Edge& edge, Add add_change, AddSteep add_steep) {
   }
 }
 
+// Whether the rings surely cover a point of row `y`, told from the columns where the row begins to
+// count each edge that crosses it, as AddColumnChanges makes them: false also where more edges
+// cross it than this weighs. A figure that covers any point mostly covers one of its middle row,
+// and this spares making the changes of all its rows.
+bool CoversPointOfRow(std::span<const PzIPoint> points, std::span<const int> counts, int32_t y) {
+  constexpr size_t kMostCrossings = 16;
+  struct Crossing {
+    int64_t column;
+    int change;
+  };
+  std::array<Crossing, kMostCrossings> crossings;
+  size_t crossed = 0;
+  bool too_many = false;
+  size_t first = 0;
+  for (const int count : counts) {
+    if (count <= 0) continue;
+    ForEachEdge(points.subspan(first, static_cast<size_t>(count)), [&](const Edge& edge) {
+      // The edge counts for the rows from its top up to the one before its bottom.
+      if ((edge.from.y <= y) == (edge.to.y <= y)) return;
+      const auto [top, bottom] =
+          std::minmax(edge.from, edge.to, [](PzIPoint a, PzIPoint b) { return a.y < b.y; });
+      if (crossed == kMostCrossings) {
+        too_many = true;
+        return;
+      }
+      const int64_t rows = int64_t{bottom.y} - top.y;
+      const int64_t row = int64_t{y} - top.y;
+      const int64_t across = int64_t{bottom.x} - top.x;
+      crossings[crossed++] = {top.x - FloorDivide(-row * across, rows),
+                              edge.from.y < edge.to.y ? 1 : -1};
+    });
+    first += static_cast<size_t>(count);
+  }
+  if (too_many) return false;
+  const std::span<Crossing> row(crossings.data(), crossed);
+  std::ranges::sort(row, {}, &Crossing::column);
+  int winding = 0;
+  for (size_t i = 0; i < row.size(); ++i) {
+    winding += row[i].change;
+    if (winding != 0 && (i + 1 == row.size() || row[i + 1].column != row[i].column)) return true;
+  }
+  return false;
+}
+
 // In the order of their columns, which are fewer than the corners that made the changes.
 void SortByColumn(std::vector<ColumnChange>& changes) {
   if (changes.empty()) return;
@@ -708,11 +755,8 @@ void PzStripSplitter::Release() {
   changes_ = {};
 }
 
-std::optional<int32_t> PzStripSplitter::StartWinding(std::span<const PzIPoint> points,
-                                                     std::span<const int> counts) {
-  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
-  const int64_t height = int64_t{bottom.y} - top.y;
-  if (height > kMostRowsWeighed) return std::nullopt;
+void PzStripSplitter::StartWinding(std::span<const PzIPoint> points, std::span<const int> counts,
+                                   int64_t height) {
   changes_.clear();
   const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
   size_t first = 0;
@@ -727,22 +771,31 @@ std::optional<int32_t> PzStripSplitter::StartWinding(std::span<const PzIPoint> p
   }
   std::ranges::sort(changes_, {}, &ColumnChange::column);
   cells_.assign(static_cast<size_t>(height), 0);
-  return top.y;
 }
 
 bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
                                      std::span<const int> counts) {
   if (points.empty()) return false;
+  // Without a branch, for the compiler to compare many at once.
+  int32_t top = points.front().y, bottom = top;
+  for (const PzIPoint point : points) {
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+  }
+  const int64_t height = int64_t{bottom} - top;
+  if (height > kMostRowsWeighed) return true;
+  if (height > 0 && CoversPointOfRow(points, counts, static_cast<int32_t>(top + height / 2))) {
+    return true;
+  }
   // A point is covered where the winding of its row, after the changes at or left of its column,
   // is not 0.
-  const std::optional<int32_t> top = StartWinding(points, counts);
-  if (!top) return true;
+  StartWinding(points, counts, height);
   size_t wound = 0;  // Rows whose winding is not 0.
   for (auto change = changes_.begin(); change != changes_.end();) {
     const int32_t column = change->column;
     for (; change != changes_.end() && change->column == column; ++change) {
       for (int32_t row = change->top; row < change->bottom; ++row) {
-        int& winding = cells_[static_cast<size_t>(int64_t{row} - *top)];
+        int& winding = cells_[static_cast<size_t>(int64_t{row} - top)];
         wound -= winding != 0;
         winding += change->change;
         wound += winding != 0;
@@ -756,21 +809,23 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
 bool PzStripSplitter::CoversOnly(std::span<const PzIPoint> points, std::span<const int> counts,
                                  const std::function<bool(PzIPoint)>& allowed) {
   if (points.empty()) return true;
-  const std::optional<int32_t> top = StartWinding(points, counts);
-  if (!top) return false;
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
+  const int64_t height = int64_t{bottom.y} - top.y;
+  if (height > kMostRowsWeighed) return false;
+  StartWinding(points, counts, height);
   // Rows whose winding is not 0 after the changes at a column are covered up to the next.
   for (auto change = changes_.begin(); change != changes_.end();) {
     const int32_t column = change->column;
     for (; change != changes_.end() && change->column == column; ++change) {
       for (int32_t row = change->top; row < change->bottom; ++row) {
-        cells_[static_cast<size_t>(int64_t{row} - *top)] += change->change;
+        cells_[static_cast<size_t>(int64_t{row} - top.y)] += change->change;
       }
     }
     const int32_t next = change != changes_.end() ? change->column : column;
     for (size_t row = 0; row < cells_.size(); ++row) {
       if (cells_[row] == 0) continue;
       for (int32_t x = column; x < next; ++x) {
-        if (!allowed({x, static_cast<int32_t>(*top + static_cast<int64_t>(row))})) return false;
+        if (!allowed({x, static_cast<int32_t>(top.y + static_cast<int64_t>(row))})) return false;
       }
     }
   }

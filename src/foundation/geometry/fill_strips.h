@@ -60,10 +60,8 @@ class PzStripSplitter {
   struct Change;
 
   // Sorts the changes of winding along the rows that the rings' edges make by their columns, and
-  // sets the winding of each row to 0; answers the top row, or nothing where the rings span more
-  // rows than are weighed.
-  std::optional<int32_t> StartWinding(std::span<const PzIPoint> points,
-                                      std::span<const int> counts);
+  // sets the winding of each of the `height` rows from the top to 0.
+  void StartWinding(std::span<const PzIPoint> points, std::span<const int> counts, int64_t height);
 
   std::vector<int> cells_;
   std::vector<Change> changes_;

@@ -44,6 +44,8 @@ constexpr int64_t kMostWorkInOneDenseFill =
 // Pixels whose centres lie this deep inside the outline of a line of a wide round pen are surely
 // painted.
 constexpr double kSurelyPaintedDepth = 2;
+// How far from the pixels of its ends a line may paint for the pixels it paints to be followed.
+constexpr int32_t kFarthestEndCover = 8;
 // How far, in pixels, the outline of a wide round pen may move where its corners are simplified.
 constexpr double kOutlineTolerance = 1;
 // Corners simplified together at most, which bounds the work for each corner.
@@ -548,6 +550,19 @@ double DistanceToSegment(PzFPoint point, PzFPoint from, PzFPoint to) {
   return std::hypot(px - t * dx, py - t * dy);
 }
 
+// Whether every pixel of `area` lies within `reach` of the line between the pixels `from` and
+// `to`: what lies so near a line is convex, so its corners tell.
+bool LineCovers(POINT from, POINT to, double reach, const RECT& area) {
+  const PzFPoint corners[] = {
+      {static_cast<float>(area.left), static_cast<float>(area.top)},
+      {static_cast<float>(area.right - 1), static_cast<float>(area.top)},
+      {static_cast<float>(area.left), static_cast<float>(area.bottom - 1)},
+      {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
+  const PzFPoint a = ToFPoint(PzIPoint{from.x, from.y}), b = ToFPoint(PzIPoint{to.x, to.y});
+  return std::ranges::all_of(
+      corners, [&](PzFPoint corner) { return DistanceToSegment(corner, a, b) <= reach; });
+}
+
 }  // namespace
 
 // Measured between the pixels that the fill's corners and the line's ends fall in, with the width
@@ -581,11 +596,6 @@ bool PzDsGdi2::EdgesCoverWall(const PzWall& wall) const {
 std::optional<std::array<size_t, 2>> PzDsGdi2::LineCoveringArea(const Figure& in_pixels,
                                                                 double reach, bool closed,
                                                                 const RECT& area) {
-  const PzFPoint pixels[] = {
-      {static_cast<float>(area.left), static_cast<float>(area.top)},
-      {static_cast<float>(area.right - 1), static_cast<float>(area.top)},
-      {static_cast<float>(area.left), static_cast<float>(area.bottom - 1)},
-      {static_cast<float>(area.right - 1), static_cast<float>(area.bottom - 1)}};
   // What a line covers is no wider across it than the pen.
   const LONG shorter_side = std::min(area.right - 1 - area.left, area.bottom - 1 - area.top);
   if (shorter_side > 2 * reach) return std::nullopt;
@@ -594,12 +604,9 @@ std::optional<std::array<size_t, 2>> PzDsGdi2::LineCoveringArea(const Figure& in
     const auto size = static_cast<size_t>(count);
     for (size_t i = 0; i + 1 < size + closed; ++i) {
       const size_t from = part_start + i, to = part_start + (i + 1) % size;
-      const POINT a = in_pixels.points[from], b = in_pixels.points[to];
-      const auto covered = [&](PzFPoint pixel) {
-        return DistanceToSegment(pixel, ToFPoint(PzIPoint{a.x, a.y}),
-                                 ToFPoint(PzIPoint{b.x, b.y})) <= reach;
-      };
-      if (std::ranges::all_of(pixels, covered)) return std::array{from, to};
+      if (LineCovers(in_pixels.points[from], in_pixels.points[to], reach, area)) {
+        return std::array{from, to};
+      }
     }
     part_start += size;
   }
@@ -1299,8 +1306,9 @@ class PixelBits {
     return (pixel.y - low_.y) * RowBits() + (pixel.x - low_.x);
   }
   int64_t RowBits() const { return row_words_ * 64; }
+  // Whether the bit is set.
   bool IsSet(int64_t index) const {
-    return bits_[static_cast<size_t>(index / 64)] >> (index % 64) & 1;
+    return bits_[static_cast<size_t>(index / 64)] & (uint64_t{1} << (index % 64));
   }
   // Sets the bit, and answers whether it was set already.
   bool Set(int64_t index) {
@@ -1373,6 +1381,26 @@ std::optional<PzIRect> ShownOf(PzIRect box, const PzIRect& clip) {
   box.ClipTo(clip);
   if (box.min.x > box.max.x || box.min.y > box.max.y) return std::nullopt;
   return box;
+}
+
+// Whether every pixel of `clip` within `reach` of the box of a line's ends is set: what the line
+// paints there, later lines paint over. A line that reaches no pixel of the clip paints nothing.
+bool AllPaintedAround(const PixelBits& painted, const PzIRect& clip, POINT from, POINT to,
+                      int32_t reach) {
+  constexpr int64_t kMostPixels = 1024;
+  std::optional<PzIRect> area =
+      ShownOf(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized().Inflated({reach, reach}), clip);
+  if (!area) return true;
+  if ((int64_t{area->max.x} - area->min.x + 1) * (int64_t{area->max.y} - area->min.y + 1) >
+      kMostPixels) {
+    return false;
+  }
+  for (int32_t y = area->min.y; y <= area->max.y; ++y) {
+    for (int32_t x = area->min.x; x <= area->max.x; ++x) {
+      if (!painted.IsSet(painted.IndexOf({x, y}))) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -1617,15 +1645,29 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   const std::optional<PzIRect> box = EndsInDevicePixels(ends);
   const std::optional<PzIRect> clip = box ? ClipInPixels() : std::nullopt;
   if (!clip) return PzDsTx::DrawLinesInPens(ends, pens);
-  const std::optional<PzIRect> shown = ShownOf(*box, *clip);
+  // Where a line a few pixels wide may paint, around its ends.
+  const std::optional<PzIRect> shown =
+      ShownOf(box->Inflated({kFarthestEndCover, kFarthestEndCover}), *clip);
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
   lines_kept_.assign(pens.size(), false);
+  const size_t first_shown = LastLineCoveringClip(pens);
   // Most lines share their pen with the line after them.
   const PzPen* last_pen = nullptr;
   bool thin = false;
-  for (size_t line = pens.size(); line-- > 0;) {
-    if (pens[line] != last_pen) thin = IsThinSolid(*(last_pen = pens[line]));
+  std::optional<int32_t> reach;
+  for (size_t line = pens.size(); line-- > first_shown;) {
+    if (pens[line] != last_pen) {
+      thin = IsThinSolid(*(last_pen = pens[line]));
+      reach = thin ? std::nullopt : EndPixelReach(*last_pen);
+    }
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
+    if (reach && painted.HoldsPixels()) {
+      lines_kept_[line] = !AllPaintedAround(painted, *clip, from, to, *reach);
+      if (lines_kept_[line] && shown->Contains({to.x, to.y})) {
+        painted.Set(painted.IndexOf({to.x, to.y}));
+      }
+      continue;
+    }
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
     if (!thin || !painted.HoldsPixels() || !Within(*clip, from, to)) {
       lines_kept_[line] = !thin || ReachesInto(*clip, from, to);
@@ -1638,7 +1680,7 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   }
   // A round pen keeps its shape where the map moves whole pixels.
   if (pixels_ == Pixels::kOwnUnits || (pixels_ == Pixels::kMapped && shift_)) {
-    for (size_t start = 0; start < pens.size();) {
+    for (size_t start = first_shown; start < pens.size();) {
       size_t end = start + 1;
       while (end < pens.size() && *pens[end] == *pens[start]) ++end;
       if (end - start > 2) {
@@ -1654,6 +1696,41 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
     if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
+}
+
+// Line paints the pixel of a line's end after the line. A solid pen a few pixels wide paints no
+// pixel farther from the line's path than the corners of its square ends, and the path runs
+// within a pixel of the pixels its ends fall on. Wider round pens may be drawn as fills that leave
+// out the end's pixel.
+std::optional<int32_t> PzDsGdi2::EndPixelReach(const PzPen& pen) const {
+  if (!pen.IsVisible() || !pen.IsSolid() || WideRoundSpan(pen)) return std::nullopt;
+  const double reach = std::ceil(SpanInPixels(pen).most / 2 * std::numbers::sqrt2 + 1.5);
+  if (!(reach <= kFarthestEndCover)) return std::nullopt;
+  return static_cast<int32_t>(reach);
+}
+
+// A round pen wider than the clip, as a contour pen of 1,000 points, paints every pixel that the
+// clip shows from any line near its middle, in one colour: in the copy raster operation nothing
+// drawn before shows through, however many levels of a surface's cells lie under it.
+size_t PzDsGdi2::LastLineCoveringClip(std::span<const PzPen* const> pens) {
+  const std::optional<RECT> box = ClipBoxInPixels();
+  if (!box) return 0;
+  const LONG shorter_side = std::min(box->right - 1 - box->left, box->bottom - 1 - box->top);
+  const PzPen* last_pen = nullptr;
+  std::optional<double> reach;
+  for (size_t line = pens.size(); line-- > 0;) {
+    if (pens[line] != last_pen) {
+      const auto span = WideRoundSpan(*(last_pen = pens[line]));
+      reach.reset();
+      if (span && span->least / 2 - kSurelyPaintedDepth >= shorter_side / 2.0) {
+        reach = span->least / 2 - kSurelyPaintedDepth;
+      }
+    }
+    if (reach && LineCovers(line_ends_[2 * line], line_ends_[2 * line + 1], *reach, *box)) {
+      return line;
+    }
+  }
+  return 0;
 }
 
 namespace {

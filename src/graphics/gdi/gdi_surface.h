@@ -101,8 +101,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // points of the context's units as one before it.
   bool DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out each line of a solid pen one
-  // pixel wide whose pixels later lines of such pens paint over, up to the next line of another
-  // pen: the last line that paints a pixel decides its colour.
+  // pixel wide whose pixels later lines of such pens paint over, each of a solid pen a few pixels
+  // wide all of whose pixels lie among those (a line's last end is such a pixel), and every line
+  // before the last whose wide round pen paints all of the clip's box: the last
+  // line that paints a pixel decides its colour.
   bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) override;
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
@@ -261,10 +263,17 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Puts the ends in device pixels first in `line_ends_`, and answers the box around them; nothing
   // where some lie beyond what the context can map.
   std::optional<PzIRect> EndsInDevicePixels(std::span<const PzFPoint> ends);
+  // Of lines in `pens` whose ends `line_ends_` holds in device pixels, the last whose wide round
+  // pen paints every pixel of the clip's box; 0 where none does.
+  size_t LastLineCoveringClip(std::span<const PzPen* const> pens);
   // Of the lines from `begin` to `end` of `line_ends_`, all kept and in one round pen of `radius`,
   // clears in `lines_kept_` those that lie so near between two kept ones that the pixels the pen
   // paints for them lie within half a pixel of what it paints for those.
   void KeepFewOfOnePen(size_t begin, size_t end, double radius);
+  // How far from the pixels of its ends, in device pixels, a line of `pen` that Line draws may
+  // paint, where it surely paints the pixel of its last end; nothing for a pen drawn otherwise or
+  // reaching farther.
+  std::optional<int32_t> EndPixelReach(const PzPen& pen) const;
   std::optional<std::vector<PzFillRings>> SplitIntoStrips(const Figure& figure);
   // Drops the corners that a solid pen one pixel wide would paint again: what GDI paints stays
   // the same.

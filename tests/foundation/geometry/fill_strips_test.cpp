@@ -554,7 +554,7 @@ TEST(FillStrips, LeaveFewEdgesAtAnyColumnOfADenseRing) {
 }
 
 // Slivers a fraction of a point wide lie mostly between the grid points; whether one covers any is
-// told exactly, as the winding of each point counts it.
+// told exactly, as the winding of each point counts it, however many edges cross its rows.
 TEST(FillStrips, TellWhetherRingsCoverAnyPoint) {
   std::mt19937 random(2909);
   const auto coordinate = [&](int most) {
@@ -574,6 +574,11 @@ TEST(FillStrips, TellWhetherRingsCoverAnyPoint) {
       if (trial % 5 == 0) points.push_back(from + along + PzIPoint{coordinate(2), coordinate(2)});
       if (trial % 7 == 0) std::swap(points[0], points[1]);
       AddRing(rings, points);
+    }
+    // Rings there and back along one line cover nothing, but cross the rows between their ends.
+    for (int ring = 0; ring < (trial % 11 == 0 ? 12 : 0); ++ring) {
+      const PzIPoint from{coordinate(6), coordinate(6)};
+      AddRing(rings, {from, from + PzIPoint{coordinate(40), coordinate(40)}});
     }
     const auto [left, right] = std::ranges::minmax(rings.points, {}, &PzIPoint::x);
     const auto [top, bottom] = std::ranges::minmax(rings.points, {}, &PzIPoint::y);

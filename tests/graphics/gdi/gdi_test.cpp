@@ -575,6 +575,15 @@ std::vector<HostContext> ContextsAbout(PzIPoint size) {
   return contexts;
 }
 
+// How many pixels of `size` differ between two pictures.
+int DifferingPixels(const Canvas& ours, const Canvas& whole, PzIPoint size) {
+  int differing = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) differing += ours.Pixel(x, y) != whole.Pixel(x, y);
+  }
+  return differing;
+}
+
 // Of the pixels where two pictures differ, those that no move of an edge of `whole` by one pixel
 // explains; `moved` counts the others.
 int DifferingBeyondAnEdge(const Canvas& ours, const Canvas& whole, PzIPoint size, int& moved) {
@@ -1198,11 +1207,7 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
     }
     const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
     CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
-      int differing = 0;
-      for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-      }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
       EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 300 : 0);
     });
     Canvas canvas(kSize.x, kSize.y);
@@ -1222,6 +1227,38 @@ TEST(GdiSurface, DrawsLinesInPensAsEachAloneAndFewThatLaterOnesPaintOver) {
         CountRecords(META_LINETO, [&](PzDsGdi2& surface) { surface.DrawLinesInPens(ends, pens); }),
         CountRecords(META_LINETO, [&](PzDsGdi2& surface) { draw_alone(surface); }));
   }
+}
+
+// The contour lines of thousands of narrow cells side by side, each cell's levels a pixel apart, in
+// pens a few pixels wide and of colours by turns, a row of cells in front over another, its last
+// cells beyond the canvas: in every context and raster operation they paint what each drawn alone
+// paints, and into a bitmap GDI gets few of those whose pixels the later ones paint over.
+TEST(GdiSurface, DrawsFewOfTheLinesAFewPixelsWideThatLaterOnesPaintOver) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen kColours[] = {PzPen(PenStyle::kSolid, kRed, 40), PzPen(PenStyle::kNative, kBlue, 40),
+                            PzPen(PenStyle::kSolid, PzColor{0, 160, 0}, 30)};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  for (const float row : {0.f, 0.5f}) {
+    for (int cell = 0; cell < 200; ++cell) {
+      const float x = 300 + 0.6f * static_cast<float>(cell);
+      for (int level = 0; level < 150; ++level) {
+        const PzFPoint from{x, 40 + row + static_cast<float>(level) + 0.3f * (cell % 2)};
+        ends.insert(ends.end(), {from, from + PzFPoint{0.4f, 0.2f}});
+        pens.push_back(&kColours[level % 3]);
+      }
+    }
+  }
+  CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode mode) {
+    EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
+    EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), mode == RasterMode::kCopy ? 500 : 0);
+  });
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone =
+      CornersHanded(canvas, [&] { DrawEachAlone(canvas.surface, ends, pens); });
+  EXPECT_LT(handed, handed_alone / 2);
+  EXPECT_GT(handed, 0);
 }
 
 // Lines in pens of their own handed over together, in runs of one wide round pen side by side a
@@ -1256,6 +1293,41 @@ TEST(GdiSurface, DrawsFewOfTheLinesOfOneWidePenSideBySide) {
   const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
   const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
   EXPECT_LT(handed, handed_alone / 2);
+  EXPECT_GT(handed, 0);
+}
+
+// Contour lines in a pen as wide as the canvas, each level in a colour of its own: from the last
+// line whose pen paints all of the clip on, what came before shows nowhere, and is not drawn.
+TEST(GdiSurface, LeavesOutTheLinesThatAWidePenOverAllTheClipPaintsOver) {
+  constexpr PzIPoint kSize{400, 300};
+  const PzPen kUnder[] = {PzPen{PenStyle::kSolid, kRed, 3'000},
+                          PzPen{PenStyle::kSolid, kBlue, 3'000},
+                          PzPen{PenStyle::kSolid, PzColor{0, 160, 0}, 3'000}};
+  const PzPen over{PenStyle::kSolid, PzColor{200, 120, 0}, 15'000};
+  std::vector<PzFPoint> ends;
+  std::vector<const PzPen*> pens;
+  const auto add = [&](PzFPoint from, PzFPoint to, const PzPen& pen) {
+    ends.insert(ends.end(), {from, to});
+    pens.push_back(&pen);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const PzFPoint from{10 + 0.3f * static_cast<float>(i % 50), 20 + 0.9f * static_cast<float>(i)};
+    add(from, from + PzFPoint{3, 1}, kUnder[i % 3]);
+  }
+  add({195, 150}, {205, 152}, over);
+  for (int i = 0; i < 6; ++i) add({300, 40.f * i}, {330, 40.f * i + 7}, kUnder[i % 3]);
+  const auto draw_alone = [&](PzDsGdi2& surface) { DrawEachAlone(surface, ends, pens); };
+  CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode) {
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+  });
+  Canvas canvas(kSize.x, kSize.y);
+  const int handed = CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); });
+  const int handed_alone = CornersHanded(canvas, [&] { draw_alone(canvas.surface); });
+  EXPECT_LT(handed, handed_alone / 10);
   EXPECT_GT(handed, 0);
 }
 
@@ -1298,11 +1370,7 @@ TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
               alone.surface.Line(ends[2 * i], ends[2 * i + 1], in_pens ? *pens[i] : kColours[0]));
         }
       });
-      int differing = 0;
-      for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-      }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
       EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 10'000);
       // Walking each pixel took some hundred times as long; twice leaves room for a busy machine.
       EXPECT_LT(together_time, 2 * alone_time);
@@ -1429,11 +1497,7 @@ TEST(GdiSurface, StrokesDashedLinesTogetherAsEachAloneOverLinesBeneath) {
     for (size_t i = 0; i < ends.size(); i += 2) {
       ASSERT_TRUE(alone.surface.StrokeLines(std::span(ends).subspan(i, 2), pen));
     }
-    int differing = 0;
-    for (int y = 0; y < kSize.y; ++y) {
-      for (int x = 0; x < kSize.x; ++x) differing += together.Pixel(x, y) != alone.Pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
     EXPECT_GT(alone.Count(kRed), 5000);
   }
 }
