@@ -742,6 +742,42 @@ TEST(Drawing, ASurfaceOfThousandsOfBandsThinnerThanAPixelDrawsInTime) {
   PzChDelete(chart);
 }
 
+// Thousands of small doughnuts whose sections have 360 sides, a few pixels across: of the facets of
+// each, most paint no pixel and are left out. Drawing every one of them once took 27 times as long
+// as the doughnuts of the default section; best of three each, interleaved, it takes two to three.
+TEST(Drawing, ThousandsOfDoughnutsOfManySidesDrawInASmallMultipleOfTheirDefaultSides) {
+  constexpr int16_t kRows = 2000, kColumns = 4;
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_DOUGHNUT_3D), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  std::minstd_rand dice;
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      PzChSetData(chart, row, column, 100.0 * dice() / dice.max(), PZCH_FALSE);
+    }
+  }
+  float hole;
+  int16_t default_sides;
+  ASSERT_EQ(PzChGetDoughnutAttributes(chart, &hole, &default_sides), PZCH_OK);
+  const HostBitmap bitmap(800, 600);
+  const PzIRectRec rect{{0, 0}, {800, 600}};
+  const auto draw_with_sides = [&](int16_t sides) {
+    EXPECT_EQ(PzChSetDoughnutAttributes(chart, hole, sides), PZCH_OK);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
+              PZCH_OK);
+    return GetTickCount() - start;
+  };
+  DWORD few = UINT32_MAX, many = UINT32_MAX;
+  for (int round = 0; round < 3; ++round) {
+    few = std::min(few, draw_with_sides(default_sides));
+    many = std::min(many, draw_with_sides(360));
+  }
+  EXPECT_LT(many, 5 * few + 500) << few;
+  PzChDelete(chart);
+}
+
 // The chart of seed 22690369 of the large fuzzing round, as the round made it: a surface of a
 // square wave with 562 contour levels on its floor and its top, in a pen of 1,000 points, some
 // 2,700 device pixels wide, in its window drawn into a bitmap doubled by its world transform. Every

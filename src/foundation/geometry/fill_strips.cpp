@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -38,12 +39,17 @@ constexpr size_t kMostCrossingsPerEdge = 4;
 constexpr size_t kLeastGrowthToCross = 2, kMostGrowthToCross = 4;
 
 template <class Visit>
-void ForEachRing(const PzFillRings& rings, Visit visit) {
+void ForEachRing(std::span<const PzIPoint> points, std::span<const int> counts, Visit visit) {
   size_t first = 0;
-  for (const int count : rings.counts) {
-    if (count > 0) visit(std::span(rings.points).subspan(first, static_cast<size_t>(count)));
+  for (const int count : counts) {
+    if (count > 0) visit(points.subspan(first, static_cast<size_t>(count)));
     first += static_cast<size_t>(std::max(count, 0));
   }
+}
+
+template <class Visit>
+void ForEachRing(const PzFillRings& rings, Visit visit) {
+  ForEachRing(rings.points, rings.counts, visit);
 }
 
 template <class Visit>
@@ -402,6 +408,25 @@ void AddColumnChanges(const Edge& edge, Add add_change, AddSteep add_steep) {
   }
 }
 
+// Whether every corner of the ring lies on one line: then its edges cross each row at one point,
+// as many times down as up, and wind round no point. Coordinates too far apart are not weighed.
+bool LiesOnOneLine(std::span<const PzIPoint> ring) {
+  const PzIPoint first = ring.front();
+  const auto other = std::ranges::find_if(ring, [&](PzIPoint point) { return point != first; });
+  if (other == ring.end()) return true;
+  constexpr int64_t kMostApart = int64_t{1} << 30;
+  const auto apart = [&](PzIPoint point) {
+    return std::abs(int64_t{point.x} - first.x) < kMostApart &&
+           std::abs(int64_t{point.y} - first.y) < kMostApart;
+  };
+  if (!apart(*other)) return false;
+  const int64_t run = int64_t{other->x} - first.x, rise = int64_t{other->y} - first.y;
+  return std::ranges::all_of(ring, [&](PzIPoint point) {
+    return apart(point) &&
+           run * (int64_t{point.y} - first.y) == rise * (int64_t{point.x} - first.x);
+  });
+}
+
 // Whether the rings surely cover a point of row `y`, told from the columns where the row begins to
 // count each edge that crosses it, as AddColumnChanges makes them: false also where more edges
 // cross it than this weighs. A figure that covers any point mostly covers one of its middle row,
@@ -738,7 +763,88 @@ std::vector<PzFillRings> CoverInRectangles(const PzFillRings& rings, std::vector
   return builder.Finish();
 }
 
+// Where the edge crosses the line `axis` = `side` strictly between its ends, on the grid point
+// nearest to it: measured from the end lower along the axis, whichever way the edge runs.
+std::optional<PzIPoint> CrossingOf(const Edge& edge, int32_t side, int32_t PzIPoint::*axis,
+                                   int32_t PzIPoint::*other) {
+  const auto [low, high] = std::minmax(edge.from, edge.to, [&](PzIPoint a, PzIPoint b) {
+    return std::pair(a.*axis, a.*other) < std::pair(b.*axis, b.*other);
+  });
+  if (!(low.*axis < side && side < high.*axis)) return std::nullopt;
+  const double share = static_cast<double>(int64_t{side} - low.*axis) /
+                       static_cast<double>(int64_t{high.*axis} - low.*axis);
+  const double at = low.*other + share * (static_cast<double>(high.*other) - low.*other);
+  PzIPoint crossing;
+  crossing.*axis = side;
+  crossing.*other = static_cast<int32_t>(std::floor(at + 0.5));
+  return crossing;
+}
+
 }  // namespace
+
+PzFillRings PzCutToBox(const PzFillRings& rings, const PzIRect& box) {
+  PzFillRings cut;
+  const auto press = [&](PzIPoint point) {
+    return PzIPoint{std::clamp(point.x, box.min.x, box.max.x),
+                    std::clamp(point.y, box.min.y, box.max.y)};
+  };
+  // Along a side, a run of corners winds about the points inside as a line from its first to its
+  // last does.
+  const auto along_one_side = [&](PzIPoint a, PzIPoint b, PzIPoint c) {
+    const auto on = [](int32_t side, int32_t p, int32_t q, int32_t r) {
+      return p == side && q == side && r == side;
+    };
+    return on(box.min.x, a.x, b.x, c.x) || on(box.max.x, a.x, b.x, c.x) ||
+           on(box.min.y, a.y, b.y, c.y) || on(box.max.y, a.y, b.y, c.y);
+  };
+  ForEachRing(rings, [&](std::span<const PzIPoint> ring) {
+    std::vector<PzIPoint>& points = cut.points;
+    const size_t first = points.size();
+    const auto add = [&](PzIPoint point) {
+      point = press(point);
+      const size_t held = points.size() - first;
+      if (held >= 1 && points.back() == point) return;
+      if (held >= 2 && along_one_side(points[points.size() - 2], points.back(), point)) {
+        points.back() = point;
+        if (points[points.size() - 2] == point) points.pop_back();
+        return;
+      }
+      points.push_back(point);
+    };
+    ForEachEdge(ring, [&](const Edge& edge) {
+      if (!box.Contains(edge.from) || !box.Contains(edge.to)) {
+        std::array<PzIPoint, 4> crossings;
+        size_t count = 0;
+        for (const int32_t side : {box.min.x, box.max.x}) {
+          if (const auto crossing = CrossingOf(edge, side, &PzIPoint::x, &PzIPoint::y)) {
+            crossings[count++] = *crossing;
+          }
+        }
+        for (const int32_t side : {box.min.y, box.max.y}) {
+          if (const auto crossing = CrossingOf(edge, side, &PzIPoint::y, &PzIPoint::x)) {
+            crossings[count++] = *crossing;
+          }
+        }
+        // On a line, the distance along both axes together grows from its start.
+        const auto distance = [&](PzIPoint point) {
+          return std::abs(int64_t{point.x} - edge.from.x) +
+                 std::abs(int64_t{point.y} - edge.from.y);
+        };
+        std::sort(crossings.begin(), crossings.begin() + count,
+                  [&](PzIPoint a, PzIPoint b) { return distance(a) < distance(b); });
+        std::for_each(crossings.begin(), crossings.begin() + count, add);
+      }
+      add(edge.to);
+    });
+    while (points.size() > first + 1 && points.back() == points[first]) points.pop_back();
+    if (points.size() < first + 3) {
+      points.resize(first);
+    } else {
+      cut.counts.push_back(static_cast<int>(points.size() - first));
+    }
+  });
+  return cut;
+}
 
 std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
                                                           size_t edges_per_strip) {
@@ -759,16 +865,13 @@ void PzStripSplitter::StartWinding(std::span<const PzIPoint> points, std::span<c
                                    int64_t height) {
   changes_.clear();
   const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
-  size_t first = 0;
-  for (const int count : counts) {
-    if (count <= 0) continue;
-    ForEachEdge(points.subspan(first, static_cast<size_t>(count)), [&](const Edge& edge) {
+  ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
+    ForEachEdge(ring, [&](const Edge& edge) {
       AddColumnChanges(edge, add, [&](SteepEdge steep) {
         while (!steep.IsDone()) add(steep.Next());
       });
     });
-    first += static_cast<size_t>(count);
-  }
+  });
   std::ranges::sort(changes_, {}, &ColumnChange::column);
   cells_.assign(static_cast<size_t>(height), 0);
 }
@@ -784,6 +887,11 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
   }
   const int64_t height = int64_t{bottom} - top;
   if (height > kMostRowsWeighed) return true;
+  bool all_on_lines = true;
+  ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
+    all_on_lines = all_on_lines && LiesOnOneLine(ring);
+  });
+  if (all_on_lines) return false;
   if (height > 0 && CoversPointOfRow(points, counts, static_cast<int32_t>(top + height / 2))) {
     return true;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/geometry/point.h"
+#include "foundation/geometry/rect.h"
 
 namespace pz {
 
@@ -35,6 +36,13 @@ struct PzFillRings {
 // are.
 std::optional<std::vector<PzFillRings>> PzSplitIntoStrips(const PzFillRings& rings,
                                                           size_t edges_per_strip);
+
+// Rings with every corner within `box` that cover, under the same rule, the grid points strictly
+// inside it that `rings` cover. An edge that leaves the box gets a corner where it crosses a side,
+// on the grid point nearest to the crossing, which moves it there by at most half a pixel and is
+// the same whichever way the edge runs; what lies beyond the sides is pressed onto them, where it
+// still winds about the points inside. Rings left without area are left out.
+PzFillRings PzCutToBox(const PzFillRings& rings, const PzIRect& box);
 
 // Splits as PzSplitIntoStrips does, one figure after another, and keeps the memory that one split
 // asks for to the next: a large block costs more to get than to fill.

@@ -48,6 +48,14 @@ constexpr double kSurelyPaintedDepth = 2;
 constexpr int32_t kFarthestEndCover = 8;
 // How far, in pixels, the outline of a wide round pen may move where its corners are simplified.
 constexpr double kOutlineTolerance = 1;
+// How far beyond the clip's box a figure far larger than it is cut: corners on the cut lie outside
+// what the clip shows.
+constexpr LONG kCutMargin = 4;
+// Figures across fewer pixels cost GDI little, and are left whole.
+constexpr int64_t kLeastCutExtent = 1 << 12;
+// Of figures whose pixels lie farther out, GDI's own sums on their edges overflow: they are left
+// whole, to paint what GDI paints of them.
+constexpr LONG kMostCutCoordinate = 1 << 26;
 // Corners simplified together at most, which bounds the work for each corner.
 constexpr size_t kMostCornersSimplifiedTogether = 1024;
 
@@ -220,6 +228,7 @@ HDC PzDsGdi2::ReleaseHDC() {
   pixels_per_unit_.reset();
   stretch_ = {1, 1};
   shift_.reset();
+  affine_.reset();
   ForgetClip();
   cover_image_.Release();
   splitter_.Release();
@@ -230,8 +239,10 @@ HDC PzDsGdi2::ReleaseHDC() {
 
 PzIRect PzDsGdi2::Reach() const { return GetDeviceMap().reach; }
 
-std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
-                                                   std::span<POINT> pixels) const {
+// With `kBox`, also the box of the pixels.
+template <bool kBox>
+std::optional<PzIRect> PzDsGdi2::DeviceMap::Map(std::span<const PzFPoint> points,
+                                                std::span<POINT> pixels) const {
   // Two points at a time, in the vectors of four that the compiler gives its own arithmetic.
   using Floats = float __attribute__((vector_size(16)));
   using Ints = int32_t __attribute__((vector_size(16)));
@@ -247,8 +258,10 @@ std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> poi
     const Ints in = two >= low && two <= high;
     outside |= ~in;
     const Floats pressed = in ? two : two >= low ? high : low;
-    least = pressed < least ? pressed : least;
-    most = pressed > most ? pressed : most;
+    if constexpr (kBox) {
+      least = pressed < least ? pressed : least;
+      most = pressed > most ? pressed : most;
+    }
     // Truncated, then one less where that went up: FloorToInt, for numbers well inside its range.
     const Ints whole = __builtin_convertvector(pressed, Ints);
     return whole + (pressed < __builtin_convertvector(whole, Floats)) + shift;
@@ -266,11 +279,21 @@ std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> poi
     std::memcpy(&pixels[i], &mapped, sizeof(POINT));
   }
   if (outside[0] | outside[1] | outside[2] | outside[3]) return std::nullopt;
+  if constexpr (!kBox) return PzIRect{};
   // Flooring keeps the order.
   const auto floor = [](float value) { return FloorToInt(value); };
   return PzIRect{{floor(std::min(least[0], least[2])), floor(std::min(least[1], least[3]))},
                  {floor(std::max(most[0], most[2])), floor(std::max(most[1], most[3]))}}
       .Moved(origin);
+}
+
+std::optional<PzIRect> PzDsGdi2::DeviceMap::MapAll(std::span<const PzFPoint> points,
+                                                   std::span<POINT> pixels) const {
+  return Map<true>(points, pixels);
+}
+
+bool PzDsGdi2::DeviceMap::MapEach(std::span<const PzFPoint> points, std::span<POINT> pixels) const {
+  return Map<false>(points, pixels).has_value();
 }
 
 PzDsGdi2::DeviceMap PzDsGdi2::GetDeviceMap() const {
@@ -471,9 +494,8 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
 // GDI gets the corners as ToDevice leaves them, in any mode.
 bool PzDsGdi2::MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const {
   static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));
-  return GetDeviceMap()
-      .MapAll(points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()))
-      .has_value();
+  return GetDeviceMap().MapEach(
+      points, std::span(reinterpret_cast<POINT*>(corners.data()), corners.size()));
 }
 
 // A wide pen costs GDI much for every line, however short.
@@ -1244,6 +1266,36 @@ LONG PzDsGdi2::DeviceWidth(LONG width) const {
   return static_cast<LONG>(std::min(std::hypot(x, y), double{INT32_MAX}));
 }
 
+const PzDsGdi2::Figure* PzDsGdi2::CutToClip(const Figure& in_pixels) {
+  const std::optional<RECT> clip = ClipBoxInPixels();
+  if (!clip || in_pixels.points.empty()) return nullptr;
+  const RECT box{clip->left - kCutMargin, clip->top - kCutMargin, clip->right + kCutMargin,
+                 clip->bottom + kCutMargin};
+  const RECT bounds = BoundsOf(in_pixels.points);
+  const auto far_larger = [](LONG low, LONG high, LONG box_low, LONG box_high) {
+    const int64_t extent = int64_t{high} - low;
+    return extent > kLeastCutExtent && extent > 2 * (int64_t{box_high} - box_low) &&
+           (low < box_low || high > box_high);
+  };
+  const auto within_range = [](LONG low, LONG high) {
+    return -kMostCutCoordinate <= low && high <= kMostCutCoordinate;
+  };
+  if ((!far_larger(bounds.left, bounds.right, box.left, box.right) &&
+       !far_larger(bounds.top, bounds.bottom, box.top, box.bottom)) ||
+      !within_range(bounds.left, bounds.right) || !within_range(bounds.top, bounds.bottom)) {
+    return nullptr;
+  }
+  PzFillRings rings;
+  rings.points.reserve(in_pixels.points.size());
+  for (const POINT point : in_pixels.points) rings.points.push_back({point.x, point.y});
+  rings.counts.assign(in_pixels.counts.begin(), in_pixels.counts.end());
+  const PzFillRings pieces = PzCutToBox(rings, {{box.left, box.top}, {box.right, box.bottom}});
+  cut_.points.clear();
+  for (const PzIPoint point : pieces.points) cut_.points.push_back({point.x, point.y});
+  cut_.counts.assign(pieces.counts.begin(), pieces.counts.end());
+  return &cut_;
+}
+
 bool PzDsGdi2::FillsNoPixel(const Figure& seen, bool in_pixels) {
   if (EnclosesNoPixel(seen.points)) return true;
   if (!in_pixels) return false;
@@ -1261,7 +1313,11 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
   const Figure& seen = in_pixels ? *in_pixels : figure_;
-  if (seen.counts.empty() || (closed && !pen.IsVisible() && FillsNoPixel(seen, in_pixels))) {
+  if (seen.counts.empty()) return true;
+  const Figure* const cut = closed && brush.IsVisible() && in_pixels ? CutToClip(seen) : nullptr;
+  const Figure& filled = cut ? *cut : seen;
+  if (closed && !pen.IsVisible() &&
+      (filled.counts.empty() || FillsNoPixel(filled, in_pixels != nullptr))) {
     return true;
   }
   const bool pen_covers_fill = PenCoversFill(seen, pen);
@@ -1269,6 +1325,7 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (const auto painted = PaintUnderWidePen(figure_, pen, closed, only_pen)) return *painted;
   NotePainted(figure_, pen, only_pen);
   if (pen_covers_fill) return DrawOutlineAlone(figure_, pen, closed);
+  if (cut) return DrawMapped(*in_pixels, brush, pen, closed, cut);
   if (pixels_ == Pixels::kOwnUnits) return DrawInOwnUnits(figure_, brush, pen, closed);
   // GDI soon draws a few corners, however the context maps them.
   if (in_pixels && figure_.points.size() > kMostCornersInOneFill) {
@@ -2193,18 +2250,21 @@ bool PzDsGdi2::DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen&
 // The fill is cut into pieces in the device's pixels, where GDI puts the corners of the whole
 // figure, and filled there. Only a solid outline of one pixel is thinned, in pixels; GDI makes
 // other pens from the context's units, and draws them whole there.
-bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed) {
+bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed,
+                          const Figure* fill) {
   const bool filled = closed && brush.IsVisible();
   if (filled) {
+    if (!fill) fill = &in_pixels;
     if (!SelectTools(brush, PzDefaultPen)) return false;
-    const PzGdiCanvas::DevicePixels device(canvas_);
-    if (!device) return Checked(false);
+    // The context's own units are its pixels.
+    std::optional<PzGdiCanvas::DevicePixels> device;
+    if (pixels_ == Pixels::kMapped && !device.emplace(canvas_)) return Checked(false);
     std::optional<std::vector<PzFillRings>> strips;
-    if (CanFillInStrips(in_pixels, brush)) strips = SplitIntoStrips(in_pixels);
+    if (CanFillInStrips(*fill, brush)) strips = SplitIntoStrips(*fill);
     if (strips) {
       if (!PaintCoversAtOnce(*strips, brush)) FillPieces(*strips);
-    } else {
-      DrawParts(in_pixels, closed);
+    } else if (!fill->counts.empty()) {
+      DrawParts(*fill, closed);
     }
   }
   if (!pen.IsVisible()) return true;
@@ -2216,7 +2276,8 @@ bool PzDsGdi2::DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& 
   }
   const bool thin =
       pen.IsSolid() && DeviceWidth(PenWidth(double{pen.width} * target_resolution_.x)) <= 1;
-  if (!thin) {
+  if (!thin || pixels_ == Pixels::kOwnUnits) {
+    if (pixels_ == Pixels::kOwnUnits) ThinOutline(figure_, pen);
     DrawParts(figure_, closed);
     return true;
   }
@@ -2303,10 +2364,67 @@ std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   return move;
 }
 
-bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
-  if (!shift_) return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
-  for (POINT& point : points) point = (*shift_)(point);
+bool PzDsGdi2::AffineMap::operator()(std::span<POINT> points) const {
+  // Far below a pixel, and far above what the factors' rounding to FLOAT moves a point within
+  // reach.
+  constexpr double kNearHalf = 1.0 / 1024;
+  const auto rounded = [](double value, LONG& whole) {
+    const double below = std::floor(value + 0.5);
+    const double from_half = value + 0.5 - below;
+    if (from_half < kNearHalf || 1 - from_half < kNearHalf || !(std::abs(below) < INT32_MAX)) {
+      return false;
+    }
+    whole = static_cast<LONG>(below);
+    return true;
+  };
+  const auto map = [&](POINT point, POINT& pixel) {
+    return rounded(point.x * m11 + point.y * m21 + dx, pixel.x) &&
+           rounded(point.x * m12 + point.y * m22 + dy, pixel.y);
+  };
+  POINT pixel;
+  if (!std::ranges::all_of(points, [&](POINT point) { return map(point, pixel); })) return false;
+  for (POINT& point : points) map(point, point);
   return true;
+}
+
+std::optional<PzDsGdi2::AffineMap> PzDsGdi2::ReadAffine(HDC dc) {
+  XFORM world;
+  POINT viewport, window;
+  if (GetMapMode(dc) != MM_TEXT || GetLayout(dc) != 0 || !GetWorldTransform(dc, &world) ||
+      !GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window)) {
+    return std::nullopt;
+  }
+  const AffineMap map{world.eM11,
+                      world.eM12,
+                      world.eM21,
+                      world.eM22,
+                      double{world.eDx} + viewport.x - window.x,
+                      double{world.eDy} + viewport.y - window.y};
+  // Checked against GDI's own on points over all that the surface reaches.
+  std::vector<POINT> probe;
+  for (int i = -8; i <= 8; ++i) {
+    for (int j = -8; j <= 8; ++j) {
+      probe.push_back({i * (kMaxCoordinate / 8), j * (kMaxCoordinate / 8) + i});
+      probe.push_back({i * 37 + j, j * 53});
+    }
+  }
+  std::vector<POINT> by_gdi = probe;
+  if (!LPtoDP(dc, by_gdi.data(), static_cast<int>(by_gdi.size()))) return std::nullopt;
+  for (size_t i = 0; i < probe.size(); ++i) {
+    POINT mapped = probe[i];
+    if (!map(std::span(&mapped, 1))) continue;  // GDI may round it either way.
+    if (mapped.x != by_gdi[i].x || mapped.y != by_gdi[i].y) return std::nullopt;
+  }
+  return map;
+}
+
+bool PzDsGdi2::ToPixels(std::span<POINT> points) const {
+  if (shift_) {
+    for (POINT& point : points) point = (*shift_)(point);
+    return true;
+  }
+  if (affine_ && (*affine_)(points)) return true;
+  return LPtoDP(canvas_.Dc(), points.data(), static_cast<int>(points.size()));
 }
 
 std::optional<float> PzDsGdi2::ReadPixelsPerUnit() const {
@@ -2656,6 +2774,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   pixels_per_unit_ = ReadPixelsPerUnit();
   stretch_ = {1, 1};
   shift_.reset();
+  affine_.reset();
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
   upright_ = true;
@@ -2669,6 +2788,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
       // There a wide pen's outline moves by a pixel more than the corners of its line do.
       simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
       shift_ = ReadShift(canvas_.Dc());
+      if (!shift_) affine_ = ReadAffine(canvas_.Dc());
     } else {
       pixels_ = Pixels::kWhole;
     }

@@ -131,6 +131,12 @@ class PzDsGdi2 final : public PzDsInteractive {
     // pixels, or nothing where the reach does not contain all points: `pixels` then holds nothing
     // of use.
     std::optional<PzIRect> MapAll(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+    // The same without the box: false where the reach does not contain all points.
+    bool MapEach(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
+
+   private:
+    template <bool kBox>
+    std::optional<PzIRect> Map(std::span<const PzFPoint> points, std::span<POINT> pixels) const;
   };
   DeviceMap GetDeviceMap() const;
   PzIPoint ToDevice(PzFPoint point) const { return GetDeviceMap()(point); }
@@ -176,6 +182,16 @@ class PzDsGdi2 final : public PzDsInteractive {
     }
   };
   static std::optional<WholeMove> ReadShift(HDC dc);
+  // Where the map is a world transform and then a move of the origins, in the compatible map mode
+  // and a plain layout, and maps as GDI does: its factors, as GDI's XFORM holds them. Mapping a
+  // figure so costs no call into the system.
+  struct AffineMap {
+    double m11, m12, m21, m22, dx, dy;
+    // Maps the points as LPtoDP does, and answers true; false, changing none, where one lands so
+    // near half a pixel that GDI's rounding may go either way.
+    bool operator()(std::span<POINT> points) const;
+  };
+  static std::optional<AffineMap> ReadAffine(HDC dc);
   // Maps points of the context's units into its pixels, as LPtoDP does.
   bool ToPixels(std::span<POINT> points) const;
   // Converts into `figure_`, dropping repeated points, and then parts of a single point, with which
@@ -299,8 +315,15 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool PaintCoversAtOnce(const std::vector<PzFillRings>& covers, const PzBrush& brush);
   bool DrawOutlineAlone(Figure& figure, const PzPen& pen, bool closed);
   bool DrawInOwnUnits(Figure& figure, const PzBrush& brush, const PzPen& pen, bool closed);
-  // The converted figure, and the same in pixels, where the context maps its units.
-  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed);
+  // Of a figure in pixels that reaches thousands of pixels beyond the clip's box, where GDI's time
+  // and memory grow with the rows it spans, seen or not: the figure cut to a box a little larger,
+  // which fills the same pixels there but for edges moved by a pixel where they cross its sides.
+  // Null for other figures.
+  const Figure* CutToClip(const Figure& in_pixels);
+  // The converted figure, and the same in pixels, where the context maps its units or where the
+  // fill is given as `fill`, in pixels.
+  bool DrawMapped(Figure& in_pixels, const PzBrush& brush, const PzPen& pen, bool closed,
+                  const Figure* fill = nullptr);
   bool FillInStrips(Figure& figure, const std::vector<PzFillRings>& strips, const PzBrush& brush,
                     const PzPen& pen);
 
@@ -318,6 +341,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // Where the context's map only moves its units by whole pixels, mirrored or not: how. GDI's own
   // mapping costs a call into the system for each figure.
   std::optional<WholeMove> shift_;
+  // Where it does not, but is a world transform that GDI maps as AffineMap does.
+  std::optional<AffineMap> affine_;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in
@@ -360,6 +385,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   Figure mapped_;
   Figure thinned_;
   Figure pen_pixels_;
+  Figure cut_;
   // Kept between calls of `DrawWalls`.
   std::vector<uint8_t> repainted_;
   struct EdgeInPixels {

@@ -118,11 +118,14 @@ void PzDs3dBase::UpdateFaceShades() {
 }
 
 bool PzDs3dBase::FacesViewer(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {
-  constexpr float kEdgeOn = -1e-10f;
   const PzMatrix4& eye = view_->model_to_eye;
-  const PzFPoint3 corner = eye.TransformPoint3(b);
-  const PzVector3 onwards = eye.TransformPoint3(c) - corner;
-  const PzVector3 normal = onwards.Cross(eye.TransformPoint3(a) - corner);
+  return FacesViewerInEye(eye.TransformPoint3(a), eye.TransformPoint3(b), eye.TransformPoint3(c));
+}
+
+bool PzDs3dBase::FacesViewerInEye(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) {
+  constexpr float kEdgeOn = -1e-10f;
+  const PzVector3 onwards = c - b;
+  const PzVector3 normal = onwards.Cross(a - b);
   // Without normalizing where the sign of z decides: at least 1e-9 of the length is beyond the
   // band of kEdgeOn.
   if (normal.z >= 0) return false;

@@ -70,6 +70,8 @@ class PzDs3dBase : public PzDsTx {
 
   // Whether the viewer sees a, b, c turn clockwise, which is the front of a facet.
   bool FacesViewer(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const;
+  // The same of corners that the view's model_to_eye has mapped already.
+  static bool FacesViewerInEye(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c);
   // The lit shade of the front, seen or not.
   int32_t ShadeNormal(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const;
   // The same, or kFacingAway. `reversed` takes the corners as c, b, a.

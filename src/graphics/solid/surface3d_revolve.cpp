@@ -33,8 +33,6 @@ class PzDs3d::Revolution {
         pen_(pen),
         edge_pen_(surface.GetEdgePen(pen)),
         step_(step),
-        from_(surface.rings_[0]),
-        to_(surface.rings_[1]),
         thins_(surface.target_.DevicePixelsPerUnit().has_value()),
         rims_(std::ranges::any_of(profile, [](const PzPolygonVertex& v) { return v.edge; })) {
     std::vector<PzIPoint>& pixels = surface.device_rings_;
@@ -60,14 +58,15 @@ class PzDs3d::Revolution {
     last_edge_.reset();
     const PzScopedTransform placement(surface_,
                                       RotationZ(-start) * Scaling({1, mirrored ? -1.f : 1.f, 1}));
-    RotateProfile(from_, 0);
-    RotateProfile(to_, sweep);
+    const PzFPoint start_turn = Turn(0), end_turn = Turn(sweep);
     const size_t count = profile_.size();
-    const int32_t start_shade = count < 3 ? kFacingAway : Shade(from_[0], from_[1], from_[2]);
-    const int32_t end_shade =
-        count < 3 ? kFacingAway : Shade(to_[0], to_[count - 1], to_[count - 2]);
+    const auto shade = [&](PzFPoint turn, size_t a, size_t b, size_t c) {
+      return Shade(Turned(turn, a), Turned(turn, b), Turned(turn, c));
+    };
+    const int32_t start_shade = count < 3 ? kFacingAway : shade(start_turn, 0, 1, 2);
+    const int32_t end_shade = count < 3 ? kFacingAway : shade(end_turn, 0, count - 1, count - 2);
 
-    from_turn_ = Turn(0);
+    from_turn_ = start_turn;
     MapRing(from_turn_, from_pixels_);
     for (float angle = step_;; angle += step_) {
       to_turn_ = Turn(std::min(angle, sweep));
@@ -82,8 +81,8 @@ class PzDs3d::Revolution {
       std::swap(from_pixels_, to_pixels_);
     }
 
-    return DrawEdges() && (!caps.start || surface_.DrawFacet(from_, brush_, pen_, start_shade)) &&
-           (!caps.end || surface_.DrawFacet(to_, brush_, pen_, end_shade));
+    return DrawEdges() && (!caps.start || DrawCut(start_turn, start_shade)) &&
+           (!caps.end || DrawCut(end_turn, end_shade));
   }
 
  private:
@@ -113,21 +112,29 @@ class PzDs3d::Revolution {
     return {point.x * turn.x, point.x * turn.y, -point.y};
   }
 
-  void RotateProfile(std::vector<PzFPoint3>& ring, float angle) const {
-    const PzFPoint turn = Turn(angle);
-    ring.resize(profile_.size());
-    for (size_t i = 0; i < ring.size(); ++i) ring[i] = Turned(turn, i);
-  }
-
-  void MapRing(PzFPoint turn, Pixels& pixels) const {
-    pixels.known = false;
-    if (!thins_) return;
+  // The ring of `turn` as ProjectPoint projects it.
+  std::span<const PzFPoint> ProjectRing(PzFPoint turn) const {
     std::vector<PzFPoint>& seen = surface_.seen_rings_;
     seen.resize(profile_.size());
     if (!ProjectTurned(surface_.GetViewXform().model_to_device, turn, seen)) {
       for (size_t i = 0; i < seen.size(); ++i) seen[i] = surface_.ProjectPoint(Turned(turn, i));
     }
-    pixels.known = surface_.target_.MapCorners(seen, pixels.points);
+    return seen;
+  }
+
+  // The face of a cut, as PzDs3d::DrawFacet draws the ring of `turn`.
+  bool DrawCut(PzFPoint turn, int32_t shade) {
+    if (shade < 0 || !(brush_.IsVisible() || pen_.IsVisible())) return true;
+    PzPointList& points = surface_.device_points_;
+    points.Clear();
+    for (const PzFPoint point : ProjectRing(turn)) points.Add(point);
+    return surface_.FillShaded(points, brush_, pen_, shade);
+  }
+
+  void MapRing(PzFPoint turn, Pixels& pixels) const {
+    pixels.known = false;
+    if (!thins_) return;
+    pixels.known = surface_.target_.MapCorners(ProjectRing(turn), pixels.points);
     if (!pixels.known) return;
     // The vertices from which the ring moves on to another point of the device.
     std::vector<uint32_t>& moves = *pixels.moves;
@@ -155,6 +162,7 @@ class PzDs3d::Revolution {
     const size_t count = profile_.size();
     // Of a facet that stays put, at most the outline of one cut shows, along one point.
     const bool one_outline = !rims_ && outlined.start != outlined.end;
+    seen_later_.reset();
     for (size_t vertex = 0; vertex < count; ++vertex) {
       const size_t next = vertex + 1 == count ? 0 : vertex + 1;
       if (!one_outline || !StaysPut(vertex, next)) {
@@ -248,11 +256,24 @@ class PzDs3d::Revolution {
   bool FacesViewer(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {
     return mirrored_ ? surface_.FacesViewer(c, b, a) : surface_.FacesViewer(a, b, c);
   }
-  bool FacesViewer(size_t vertex, size_t next) const {
-    const PzFPoint3 a = Turned(from_turn_, vertex), b = Turned(to_turn_, vertex),
-                    c = Turned(to_turn_, next);
+  // Of the facet from `vertex` to `next` in the strip drawn, whose vertices DrawStrip takes in
+  // order: each corner of the later ring that the eye sees is that of the facet before.
+  bool FacesViewer(size_t vertex, size_t next) {
+    const PzMatrix4& to_eye = surface_.GetViewXform().model_to_eye;
+    const auto seen_on_later = [&](size_t i) {
+      if (seen_later_ && seen_later_->first == i) return seen_later_->second;
+      return to_eye.TransformPoint3(Turned(to_turn_, i));
+    };
+    const PzFPoint3 a = Turned(from_turn_, vertex), b = Turned(to_turn_, vertex);
+    const PzFPoint3 seen_b = seen_on_later(vertex), seen_c = seen_on_later(next);
+    seen_later_ = {next, seen_c};
     // As DrawFacet lights it.
-    return a == b ? FacesViewer(b, c, Turned(from_turn_, next)) : FacesViewer(a, b, c);
+    const PzFPoint3 seen_d = to_eye.TransformPoint3(Turned(from_turn_, a == b ? next : vertex));
+    return a == b ? FacesViewerSeen(seen_b, seen_c, seen_d)
+                  : FacesViewerSeen(seen_d, seen_b, seen_c);
+  }
+  bool FacesViewerSeen(const PzFPoint3& a, const PzFPoint3& b, const PzFPoint3& c) const {
+    return mirrored_ ? FacesViewerInEye(c, b, a) : FacesViewerInEye(a, b, c);
   }
 
   bool DrawFacet(size_t vertex, size_t next, SweepCaps outlined) {
@@ -301,12 +322,12 @@ class PzDs3d::Revolution {
   const PzPen& pen_;
   const PzPen edge_pen_;
   const float step_;
-  std::vector<PzFPoint3>& from_;  // The rings of the cuts.
-  std::vector<PzFPoint3>& to_;
   PzFPoint from_turn_, to_turn_;  // Those of the strip drawn.
   const bool thins_;              // Whether the target is a device of pixels.
   const bool rims_;               // Whether a vertex of the profile shows its edge.
   Pixels from_pixels_, to_pixels_;
+  // A vertex of the later ring of the strip drawn and where the eye sees it.
+  std::optional<std::pair<size_t, PzFPoint3>> seen_later_;
   // Where the last edge reaches the device, until anything else is drawn.
   std::optional<Reach> last_edge_;
   bool mirrored_ = false;

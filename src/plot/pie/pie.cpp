@@ -27,34 +27,6 @@ float RatioWithin(float ratio, double least, double most) {
   return static_cast<float>(PzValueRange{least, most}.Clamp(ratio));
 }
 
-// The section of a doughnut's ring, with x the radius and y the height.
-PzPolygonList MakeRingProfile(const PzPlotSettings& settings, float radius, float depth) {
-  constexpr float kThinnestRing = 0.999f;
-  constexpr int kMostSidesWithEdges = 12;
-  constexpr int kMostSides = 360;
-  const float hole =
-      radius * RatioWithin(settings.doughnut_ratio, 1 - kThinnestRing, kThinnestRing);
-  const PzFRect section{{hole, -depth}, {radius, 0}};
-  const int sides = std::min<int>(settings.doughnut_sides, kMostSides);
-
-  PzPolygonList profile;
-  if (sides == 4) {
-    for (const PzFPoint corner : {section.min, {hole, 0}, section.max, {radius, -depth}}) {
-      profile.Add(corner);
-    }
-    return profile;
-  }
-  const PzEllipse round{section.Center(), section.Size() * 0.5f};
-  int count = settings.doughnut_ratio >= kThinnestRing ? 2 : sides;
-  if (count < 2) count = kMostSides / PzArcSteps(std::max(round.radii.x, round.radii.y));
-  for (int i = 0; i < count; ++i) {
-    const float angle =
-        kFullTurn * (1 - (static_cast<float>(i) - 0.5f) / static_cast<float>(count));
-    profile.Add({round.PointAt(angle), sides >= 2 && sides <= kMostSidesWithEdges});
-  }
-  return profile;
-}
-
 }  // namespace
 
 float GetPieThickness(const PzChartPlot& plot) {
@@ -262,17 +234,55 @@ void PzPie3D::DrawSlice(PzDs3d& surface, const PzChartPlot& plot, const PzSlice&
   }
 }
 
+const PzPolygonList& PzRingSection::Get(const PzPlotSettings& settings, float radius, float depth) {
+  const Key key{radius, depth, settings.doughnut_ratio, settings.doughnut_sides};
+  if (made_ != key) {
+    Make(settings, radius, depth);
+    made_ = key;
+  }
+  return profile_;
+}
+
+void PzRingSection::Make(const PzPlotSettings& settings, float radius, float depth) {
+  constexpr float kThinnestRing = 0.999f;
+  constexpr int kMostSidesWithEdges = 12;
+  constexpr int kMostSides = 360;
+  const float hole =
+      radius * RatioWithin(settings.doughnut_ratio, 1 - kThinnestRing, kThinnestRing);
+  const PzFRect section{{hole, -depth}, {radius, 0}};
+  const int sides = std::min<int>(settings.doughnut_sides, kMostSides);
+
+  profile_ = {};
+  if (sides == 4) {
+    for (const PzFPoint corner : {section.min, {hole, 0}, section.max, {radius, -depth}}) {
+      profile_.Add(corner);
+    }
+    return;
+  }
+  const PzEllipse round{section.Center(), section.Size() * 0.5f};
+  int count = settings.doughnut_ratio >= kThinnestRing ? 2 : sides;
+  if (count < 2) count = kMostSides / PzArcSteps(std::max(round.radii.x, round.radii.y));
+  if (std::ssize(turns_) != count) {
+    turns_.clear();
+    for (int i = 0; i < count; ++i) {
+      const float angle =
+          kFullTurn * (1 - (static_cast<float>(i) - 0.5f) / static_cast<float>(count));
+      turns_.push_back({PzCosDeg(angle), PzSinDeg(angle)});
+    }
+  }
+  // As PzEllipse::PointAt places them.
+  for (const PzFPoint turn : turns_) {
+    profile_.Add(
+        {{round.center.x + turn.x * round.radii.x, round.center.y + turn.y * round.radii.y},
+         sides >= 2 && sides <= kMostSidesWithEdges});
+  }
+}
+
 void PzDonut::DrawSlice(PzDs3d& surface, const PzChartPlot& plot, const PzSlice& piece,
                         float depth) const {
-  const PzPlotSettings& settings = plot.Settings();
-  if (!section_ || section_->radius != radius_ || section_->depth != depth ||
-      section_->ratio != settings.doughnut_ratio || section_->sides != settings.doughnut_sides) {
-    section_ = {radius_, depth, settings.doughnut_ratio, settings.doughnut_sides,
-                MakeRingProfile(settings, radius_, depth)};
-  }
-  surface.Revolve3(section_->profile, piece.series->GetPointBrush(point_),
-                   piece.series->GetPointPen(point_), piece.start, piece.sweep, /*step=*/0,
-                   piece.walls);
+  surface.Revolve3(section_.Get(plot.Settings(), radius_, depth),
+                   piece.series->GetPointBrush(point_), piece.series->GetPointPen(point_),
+                   piece.start, piece.sweep, /*step=*/0, piece.walls);
 }
 
 }  // namespace pz

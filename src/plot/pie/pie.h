@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/geometry/polygon_list.h"
+#include "model/sections/plot_settings.h"
 #include "plot/pie/slice.h"
 
 namespace pz {
@@ -72,22 +73,38 @@ class PzPie3D : public PzPie2D {
                          float depth) const;
 };
 
+// The section of a doughnut's ring, with x the radius and y the height: the same for every slice
+// of a doughnut, and for every doughnut of a chart whose doughnuts have one size. Made again only
+// where what it is made of changes.
+class PzRingSection {
+ public:
+  const PzPolygonList& Get(const PzPlotSettings& settings, float radius, float depth);
+
+ private:
+  struct Key {
+    float radius, depth, ratio;
+    uint16_t sides;
+    bool operator==(const Key&) const = default;
+  };
+  void Make(const PzPlotSettings& settings, float radius, float depth);
+
+  std::optional<Key> made_;
+  PzPolygonList profile_;
+  std::vector<PzFPoint> turns_;  // The cosine and sine of each vertex's angle on the section.
+};
+
 // The pie as a ring.
 class PzDonut final : public PzPie3D {
  public:
-  using PzPie3D::PzPie3D;
+  // The section outlives the doughnut and is for one drawing at a time.
+  PzDonut(int point, const PzFRect& cell, PzRingSection& section)
+      : PzPie3D(point, cell), section_(section) {}
 
  private:
   void DrawSlice(PzDs3d& surface, const PzChartPlot& plot, const PzSlice& piece,
                  float depth) const override;
 
-  // The section of the ring, the same for every slice of a drawing: made for the first of them.
-  struct Section {
-    float radius, depth, ratio;
-    uint16_t sides;
-    PzPolygonList profile;
-  };
-  mutable std::optional<Section> section_;
+  PzRingSection& section_;
 };
 
 // The thickness of a solid pie, in radii.

@@ -269,7 +269,7 @@ void PzPie3dPlot::SetViewAngles(PzChartContext& chart, float, float elevation) {
 }
 
 std::unique_ptr<PzPie2D> PzDonut3dPlot::CreateGeometry(int point, const PzFRect& cell) const {
-  return std::make_unique<PzDonut>(point, cell);
+  return std::make_unique<PzDonut>(point, cell, section_);
 }
 
 }  // namespace pz

@@ -74,8 +74,13 @@ class PzPie3dPlot : public PzPie2dPlot {
 };
 
 class PzDonut3dPlot final : public PzPie3dPlot {
+ public:
+  ~PzDonut3dPlot() override { pies_.clear(); }  // They draw with the section.
+
  private:
   std::unique_ptr<PzPie2D> CreateGeometry(int point, const PzFRect& cell) const override;
+
+  mutable PzRingSection section_;  // Shared by the doughnuts.
 };
 
 }  // namespace pz

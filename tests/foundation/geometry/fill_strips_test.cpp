@@ -563,12 +563,14 @@ TEST(FillStrips, TellWhetherRingsCoverAnyPoint) {
   PzStripSplitter splitter;
   int covering = 0, between = 0;
   for (int trial = 0; trial < 3000; ++trial) {
-    // A thin triangle or quadrilateral, leaning any way, sometimes a second ring over or beside
-    // it, or turned back on itself.
+    // A thin triangle or quadrilateral, leaning any way, sometimes a second and a third ring over
+    // or beside it, or turned back on itself.
     PzFillRings rings;
-    for (int ring = 0; ring < 1 + trial % 3 / 2; ++ring) {
+    for (int ring = 0; ring < 1 + trial % 3 / 2 + (trial % 4 == 3); ++ring) {
       const PzIPoint from{coordinate(6), coordinate(6)};
-      const PzIPoint along{coordinate(40), coordinate(40)};
+      // Some long, as the slivers of a turned plot are.
+      const int most = trial % 30 == 0 ? 300 : 40;
+      const PzIPoint along{coordinate(most), coordinate(most)};
       std::vector<PzIPoint> points{from, from + along,
                                    from + PzIPoint{coordinate(1), coordinate(1)}};
       if (trial % 5 == 0) points.push_back(from + along + PzIPoint{coordinate(2), coordinate(2)});
@@ -595,6 +597,76 @@ TEST(FillStrips, TellWhetherRingsCoverAnyPoint) {
   const int32_t tall = static_cast<int32_t>(PzStripSplitter::kMostRowsWeighed) + 2;
   const PzFillRings sliver = Ring({{0, 0}, {2, tall}, {1, tall / 2}});
   EXPECT_TRUE(splitter.CoversAnyPoint(sliver.points, sliver.counts));
+}
+
+// The distance from a grid point to the nearest edge of the rings.
+double DistanceToEdges(const PzFillRings& rings, PzIPoint at) {
+  double nearest = HUGE_VAL;
+  size_t first = 0;
+  for (const int count : rings.counts) {
+    for (int i = 0; i < count; ++i) {
+      const PzIPoint from = rings.points[first + i];
+      const PzIPoint to = rings.points[first + (i + 1) % count];
+      const auto real = [](int32_t value) { return static_cast<double>(value); };
+      const double dx = real(to.x) - from.x, dy = real(to.y) - from.y;
+      const double share = std::clamp(
+          ((real(at.x) - from.x) * dx + (real(at.y) - from.y) * dy) / (dx * dx + dy * dy), 0.0,
+          1.0);
+      nearest =
+          std::min(nearest, std::hypot(from.x + share * dx - at.x, from.y + share * dy - at.y));
+    }
+    first += static_cast<size_t>(count);
+  }
+  return nearest;
+}
+
+TEST(FillStrips, CutRingsToABoxThatCoverTheSamePointsInside) {
+  const PzIRect box{{-20, -10}, {30, 25}};
+  std::mt19937 random(2918);
+  const auto coordinate = [&](int most) {
+    return std::uniform_int_distribution<int32_t>(-most, most)(random);
+  };
+  int inside = 0, near_a_moved_edge = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    // Rings of a few corners, some far beyond the box, some in it; turned either way, overlapping.
+    PzFillRings rings;
+    for (int ring = 0; ring < 1 + trial % 3; ++ring) {
+      std::vector<PzIPoint> points;
+      for (int corner = 0; corner < 3 + trial % 4; ++corner) {
+        const int most = (trial + corner) % 3 == 0 ? 30 : 100'000;
+        points.push_back({coordinate(most), coordinate(most)});
+      }
+      AddRing(rings, points);
+    }
+    const PzFillRings cut = PzCutToBox(rings, box);
+    for (const PzIPoint point : cut.points) ASSERT_TRUE(box.Contains(point)) << trial;
+    for (int32_t y = box.min.y + 1; y < box.max.y; ++y) {
+      for (int32_t x = box.min.x + 1; x < box.max.x; ++x) {
+        // An edge that leaves the box moves by up to half a pixel.
+        if (DistanceToEdges(rings, {x, y}) < 1) {
+          ++near_a_moved_edge;
+          continue;
+        }
+        inside += WindingAt(rings, {x, y}) != 0;
+        ASSERT_EQ(WindingAt(cut, {x, y}), WindingAt(rings, {x, y}))
+            << trial << ": " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(inside, 10'000);
+  EXPECT_GT(near_a_moved_edge, 1'000);
+
+  // Faces that share an edge move it alike, and leave no gap along it.
+  const PzFillRings faces{
+      {{-9000, -7000}, {25, 20}, {9000, -500}, {25, 20}, {-9000, -7000}, {-400, 8000}}, {3, 3}};
+  const PzFillRings cut = PzCutToBox(faces, box);
+  for (int32_t y = box.min.y + 1; y < box.max.y; ++y) {
+    for (int32_t x = box.min.x + 1; x < box.max.x; ++x) {
+      EXPECT_EQ(WindingAt(cut, {x, y}), WindingAt(faces, {x, y})) << x << ", " << y;
+    }
+  }
+  // Rings beyond the box, or pressed onto its sides, cover nothing inside it.
+  EXPECT_TRUE(PzCutToBox(Ring({{100, 100}, {900, 120}, {300, 800}}), box).counts.empty());
 }
 
 }  // namespace

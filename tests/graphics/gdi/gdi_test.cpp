@@ -385,6 +385,42 @@ TEST(GdiSurface, TellsThePixelAtWhichALineEnds) {
   EXPECT_FALSE(PzDsGdi2().DevicePixelOf({1, 1}));
 }
 
+// Corners reach the device's pixels as GDI itself maps them, however the context turns, scales,
+// shears or moves its units and wherever its origins lie, though the surface maps most figures
+// without asking GDI: points that land on half a pixel, as halving puts many, included.
+TEST(GdiSurface, MapsPointsIntoPixelsAsGdiDoesUnderAnyTransform) {
+  const XFORM kTransforms[] = {{0.9397f, 0.342f, -0.342f, 0.9397f, 80.3f, -60.1f},
+                               {0.5f, 0, 0, 0.5f, 0.25f, 0.5f},
+                               {1, 0, 0.3f, 1, -30.5f, 0},
+                               {-0.7f, 0.1f, 0.2f, 1.3f, 0.5f, 7}};
+  const POINT kOrigins[] = {{0, 0}, {7, -3}};
+  std::mt19937 random(2911);
+  const auto coordinate = [&] {
+    return std::uniform_int_distribution<int>(-6000, 6000)(random) / 2.0f;
+  };
+  for (const XFORM& transform : kTransforms) {
+    for (const POINT origin : kOrigins) {
+      Canvas canvas(64, 64);
+      const HDC dc = canvas.surface.ReleaseHDC();
+      SetGraphicsMode(dc, GM_ADVANCED);
+      ASSERT_TRUE(SetWorldTransform(dc, &transform));
+      SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+      SetWindowOrgEx(dc, -origin.y, origin.x, nullptr);
+      ASSERT_EQ(canvas.surface.SetHDC(dc, OutputMode::kScreen, true), kOk);
+      canvas.surface.OffsetOrigin({1, 2});
+      for (int i = 0; i < 2000; ++i) {
+        const PzFPoint point{coordinate(), coordinate()};
+        POINT expected{FloorToInt(point.x) + 1, FloorToInt(point.y) + 2};
+        ASSERT_TRUE(LPtoDP(dc, &expected, 1));
+        const std::optional<PzIPoint> pixel = canvas.surface.DevicePixelOf(point);
+        ASSERT_TRUE(pixel);
+        EXPECT_EQ(*pixel, (PzIPoint{expected.x, expected.y}))
+            << transform.eM11 << ' ' << origin.x << ' ' << point;
+      }
+    }
+  }
+}
+
 // A fill whose corners lie in one column or row of the device's units paints nothing, on a bitmap
 // and in a metafile at any scale, so a surface plot need not shade it.
 TEST(GdiSurface, KnowsFiguresInOneColumnOrRowOnEveryDevice) {
@@ -674,6 +710,41 @@ TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
   }
 }
 
+// The walls and cells of a 3D chart seen edge-on come to lines in the device's pixels, which fill
+// none: in a turned context, where such a line crosses the columns, telling so costs about what it
+// costs in the plain one, where the line lies in one column.
+TEST(GdiSurface, KnowsAsSoonInATurnedContextAsInAPlainOneThatFillsAlongALinePaintNothing) {
+  constexpr PzIPoint kSize{400, 300};
+  std::vector<PzPointList> slivers;
+  for (int i = 0; i < 4000; ++i) {
+    const float x = 60.25f + static_cast<float>(i % 250);
+    slivers.push_back({{x, 20}, {x + 0.5f, 20}, {x + 0.5f, 280}, {x, 280}});
+  }
+  const std::vector<HostContext> contexts = ContextsAbout(kSize);
+  const auto turned = std::ranges::find_if(
+      contexts, [](const HostContext& context) { return !context.upright && !context.layout; });
+  ASSERT_NE(turned, contexts.end());
+  Canvas plain(kSize.x, kSize.y), in_turned(kSize.x, kSize.y);
+  SetUpAsHost(in_turned, *turned);
+  const PzBrush brush(kBlue);
+  const auto fill_all = [&](Canvas& canvas) {
+    return Seconds([&] {
+      for (const PzPointList& sliver : slivers) {
+        ASSERT_TRUE(canvas.surface.Polygon(sliver, brush, PzDefaultPen));
+      }
+    });
+  };
+  double plain_time = HUGE_VAL, turned_time = HUGE_VAL;
+  for (int round = 0; round < 3; ++round) {
+    plain_time = std::min(plain_time, fill_all(plain));
+    turned_time = std::min(turned_time, fill_all(in_turned));
+  }
+  EXPECT_EQ(plain.Count(kBlue) + in_turned.Count(kBlue), 0);
+  // Weighing every row of such a line, as a fill that may cover pixels needs, costs tens of times
+  // as much.
+  EXPECT_LT(turned_time, 8 * plain_time);
+}
+
 // However the host has set the device context up, long figures cost what they cost in its own
 // pixels, and look as GDI paints them whole in that context, but for edges moved by a pixel where a
 // strip cuts them.
@@ -743,6 +814,78 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       if (brush.IsVisible() && (context.upright || pen.width == 0)) {
         EXPECT_LT(our_time, whole_time / 3);
       }
+    }
+  }
+}
+
+// A face seen from close by may reach a hundred times beyond the clip on every side; GDI's time
+// grows with the rows it spans, shown or not. However the host maps the units, such fills look as
+// GDI paints them whole, but for edges moved by a pixel, and cost what their shown part costs.
+TEST(GdiSurface, FillsFiguresFarLargerThanTheClipInEveryContextAsGdiDoesAndFaster) {
+  constexpr PzIPoint kSize{200, 150};
+  constexpr float kFar = 100'000;
+  // Around the canvas, across it from far on both sides, and far beyond it alone.
+  std::vector<PzPointList> figures{{{-kFar, -kFar}, {kFar, -kFar / 2}, {kFar / 3, kFar}},
+                                   {{-kFar, 40}, {kFar, 70}, {kFar, 90}, {-kFar, 45}},
+                                   {{100, -kFar}, {130, kFar}, {90, kFar}},
+                                   {{-kFar, -kFar}, {-kFar / 2, -kFar}, {-400, 300}}};
+  for (int i = 0; i < 24; ++i) {
+    // Thin wedges from inside the canvas out to far beyond it, fanned about.
+    const PzFPoint tip{30.f + 6 * i, 20.f + 4 * i};
+    const double angle = i * 0.27, spread = 0.04 + 0.005 * i;
+    PzPointList wedge;
+    wedge.Add(tip);
+    wedge.Add(tip + PzFPoint{static_cast<float>(kFar * std::cos(angle)),
+                             static_cast<float>(kFar * std::sin(angle))});
+    wedge.Add(tip + PzFPoint{static_cast<float>(kFar * std::cos(angle + spread)),
+                             static_cast<float>(kFar * std::sin(angle + spread))});
+    figures.push_back(std::move(wedge));
+  }
+  const PzColor kGreen{0, 160, 0};
+  const struct {
+    const char* name;
+    PzPen pen;
+  } kOutlines[] = {
+      {"without an outline", PzDefaultPen},
+      {"outlined", PzPen(kRed)},
+      {"outlined 3 pixels wide", {PenStyle::kSolid, kRed, 45}},
+  };
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    for (const auto& [name, pen] : kOutlines) {
+      SCOPED_TRACE(testing::Message() << context.name << ", " << name);
+      Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
+      SetUpAsHost(ours, context);
+      SetUpAsHost(whole, context);
+      const auto draw_ours = [&] {
+        PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        for (size_t i = 0; i < figures.size(); ++i) {
+          ASSERT_TRUE(ours.surface.Poly(figures[i], PzBrush(i % 2 ? kGreen : kBlue), pen, true));
+        }
+      };
+      const auto draw_whole = [&] {
+        PatBlt(whole.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+        for (size_t i = 0; i < figures.size(); ++i) {
+          // Far off the canvas, to select the same tools.
+          ASSERT_TRUE(whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}},
+                                            PzBrush(i % 2 ? kGreen : kBlue), pen));
+          const std::vector<POINT> corners = WholeCorners(figures[i]);
+          ::Polygon(whole.Dc(), corners.data(), static_cast<int>(corners.size()));
+        }
+      };
+      // GDI draws the outline whole, and a wide one takes long.
+      if (pen.IsVisible()) {
+        draw_ours();
+        draw_whole();
+      } else {
+        EXPECT_LT(Seconds(draw_ours), Seconds(draw_whole) / 3);
+      }
+      // An edge that leaves the box is moved by up to a pixel, and with it the thin end of a
+      // sliver, which may then reach a few pixels farther along its row or less far.
+      int moved = 0;
+      EXPECT_LT(DifferingBeyondAnEdge(ours, whole, kSize, moved), 20);
+      EXPECT_LT(moved, 1000);
+      EXPECT_GT(whole.Count(kBlue), 2000);
+      EXPECT_GT(whole.Count(kGreen), 1000);
     }
   }
 }
