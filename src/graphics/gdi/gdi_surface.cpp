@@ -222,6 +222,7 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 }
 
 HDC PzDsGdi2::ReleaseHDC() {
+  DrawHeld();
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
@@ -371,6 +372,7 @@ int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
 }
 
 PzError PzDsGdi2::PushClip(const PzFRect& rect) {
+  DrawHeld();
   ForgetPainted();
   ForgetClip();
   return DeviceResult(canvas_.Dc() &&
@@ -380,6 +382,11 @@ PzError PzDsGdi2::PushClip(const PzFRect& rect) {
 bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   last_ellipse_.reset();
   if (!HasWork(PzDefaultBrush, pen)) return true;
+  if (holds_ > 0) {
+    if (const std::optional<bool> joined = JoinWideRun(from, to, pen)) return *joined;
+    if (running_ && HoldLine(from, to, pen)) return true;
+    if (!DrawHeld()) return false;
+  }
   const PzIPoint end = ToDevice(to);
   if (const PzFRect reach = ToFRect(Reach()); reach.Contains(from) && reach.Contains(to)) {
     const PzIPoint start = ToDevice(from);
@@ -398,6 +405,177 @@ bool PzDsGdi2::Line(PzFPoint from, PzFPoint to, const PzPen& pen) {
   }
   SetPixel(canvas_.Dc(), end.x, end.y, ToColorRef(pen.color));
   return true;
+}
+
+void PzDsGdi2::HoldFigures(bool hold) {
+  if (hold) {
+    ++holds_;
+  } else if (holds_ > 0 && --holds_ == 0) {
+    DrawHeld();
+  }
+}
+
+namespace {
+
+// Whether every point of the box, in device pixels, lies within `reach` of the line from `a` to
+// `b`: the distance is convex, so the corners tell.
+bool BoxWithinReach(const RECT& box, POINT a, POINT b, double reach) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y,
+               length = dx * dx + dy * dy;
+  for (const double x : {static_cast<double>(box.left), static_cast<double>(box.right)}) {
+    for (const double y : {static_cast<double>(box.top), static_cast<double>(box.bottom)}) {
+      double share = length > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length : 0;
+      share = std::clamp(share, 0.0, 1.0);
+      const double off_x = x - (a.x + share * dx), off_y = y - (a.y + share * dy);
+      if (!(off_x * off_x + off_y * off_y <= reach * reach)) return false;
+    }
+  }
+  return true;
+}
+
+// Whether the line through the three corners keeps its direction at the middle one.
+bool GoesStraightOn(std::span<const POINT, 3> corners) {
+  const auto [a, b, c] = std::tuple(corners[0], corners[1], corners[2]);
+  const int64_t ax = int64_t{b.x} - a.x, ay = int64_t{b.y} - a.y, bx = int64_t{c.x} - b.x,
+                by = int64_t{c.y} - b.y;
+  return ax * by == ay * bx && ax * bx + ay * by > 0;
+}
+
+}  // namespace
+
+// GDI draws a line of a wide solid pen with round ends, and a line through several points with
+// round joins: the same pixels as each piece alone, but for edges that move by a pixel.
+std::optional<bool> PzDsGdi2::JoinWideRun(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  // More cost more to join than they save.
+  constexpr size_t kMostPoints = 4096, kMostLines = 64;
+  // GDI pays about as much for each corner of the joined lines as for a piece of a narrower pen
+  // alone: only the pixels of a far wider pen cost more. Under a mirrored layout that the map turns
+  // it draws each piece alone.
+  constexpr double kNarrowestJoined = 256;
+  if (pixels_ == Pixels::kWhole || !simplifies_outlines_) return std::nullopt;
+  const std::optional<PenSpan> span = WideRoundSpan(pen);
+  const PzFRect reach = ToFRect(Reach());
+  if (!span || !(span->least >= kNarrowestJoined) || !reach.Contains(from) || !reach.Contains(to)) {
+    return std::nullopt;
+  }
+  const PzIPoint start = ToDevice(from), end = ToDevice(to);
+  std::array<POINT, 2> pixels{{{start.x, start.y}, {end.x, end.y}}};
+  if (!ToPixels(pixels)) return std::nullopt;
+  ForgetPainted();
+  const auto covered = [&](const HeldFigure& figure) {
+    return BoxWithinReach(figure.box, pixels[0], pixels[1], run_.reach);
+  };
+  const std::span<const HeldFigure> held(run_.figures.data(), run_.held);
+  if (running_ && run_.pen == pen && run_.lines.points.size() < kMostPoints &&
+      std::ranges::all_of(held, covered)) {
+    run_.held = 0;
+    // Lines of one pen with nothing between them paint the same pixels in any order and way.
+    const auto same = [](POINT point, PzIPoint other) {
+      return point.x == other.x && point.y == other.y;
+    };
+    std::vector<POINT>& points = run_.lines.points;
+    size_t first = 0;
+    for (INT& count : run_.lines.counts) {
+      const std::span<POINT> line(points.data() + first, static_cast<size_t>(count));
+      first += count;
+      if (count == 2 && !same(line[1], start) && !same(line[1], end) &&
+          (same(line[0], start) || same(line[0], end))) {
+        std::swap(line[0], line[1]);
+      }
+      if (!same(line.back(), start) && !same(line.back(), end)) continue;
+      const PzIPoint next = same(line.back(), start) ? end : start;
+      // A corner that the line goes on through straight ahead changes no pixel of it.
+      if (same(line.back(), next)) return true;
+      // Both where GDI takes it and in the device's pixels, where it draws it.
+      std::array<POINT, 3> corners{line[line.size() - 2], line.back(), POINT{next.x, next.y}};
+      if (GoesStraightOn(corners) && ToPixels(corners) && GoesStraightOn(corners)) {
+        line.back() = {next.x, next.y};
+        return true;
+      }
+      points.insert(points.begin() + static_cast<ptrdiff_t>(first), POINT{next.x, next.y});
+      ++count;
+      return true;
+    }
+    if (run_.lines.counts.size() < kMostLines) {
+      points.push_back({start.x, start.y});
+      points.push_back({end.x, end.y});
+      run_.lines.counts.push_back(2);
+      return true;
+    }
+  }
+  const bool drawn = DrawHeld();
+  running_ = true;
+  run_.pen = pen;
+  // It surely paints every pixel whose centre lies 2 pixels inside its outline.
+  run_.reach = span->least / 2 - 2;
+  run_.lines.points = {{start.x, start.y}, {end.x, end.y}};
+  run_.lines.counts = {2};
+  run_.held = 0;
+  return drawn;
+}
+
+PzDsGdi2::HeldFigure* PzDsGdi2::HoldFigure(std::span<const POINT> corners, LONG margin) {
+  constexpr size_t kMostHeld = 256;
+  if (run_.held == kMostHeld || corners.empty()) return nullptr;
+  RECT box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const POINT corner : corners) {
+    box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+           std::max(box.bottom, corner.y)};
+  }
+  if (run_.held == run_.figures.size()) run_.figures.emplace_back();
+  HeldFigure& held = run_.figures[run_.held++];
+  held.box = {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+  return &held;
+}
+
+bool PzDsGdi2::HoldFill(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+                        const Figure& seen) {
+  // A fill paints at most the pixels that its corners' box reaches.
+  HeldFigure* const held = HoldFigure(seen.points, 1);
+  if (!held) return false;
+  held->is_line = false;
+  held->points = points;
+  held->brush = brush;
+  held->pen = pen;
+  return true;
+}
+
+bool PzDsGdi2::HoldLine(PzFPoint from, PzFPoint to, const PzPen& pen) {
+  // A pen that a run takes would start one while the held figures are drawn.
+  if (pixels_ == Pixels::kWhole || WideRoundSpan(pen) || !ToFRect(Reach()).Contains(from) ||
+      !ToFRect(Reach()).Contains(to)) {
+    return false;
+  }
+  const PzIPoint start = ToDevice(from), end = ToDevice(to);
+  std::array<POINT, 2> pixels{{{start.x, start.y}, {end.x, end.y}}};
+  if (!ToPixels(pixels)) return false;
+  // Other pens than solid ones are a pixel wide.
+  const double reach = pen.IsSolid() ? SpanInPixels(pen).most / 2 : 0;
+  if (!(reach < run_.reach)) return false;
+  HeldFigure* const held = HoldFigure(pixels, static_cast<LONG>(std::ceil(reach)) + 1);
+  if (!held) return false;
+  held->is_line = true;
+  held->from = from;
+  held->to = to;
+  held->pen = pen;
+  return true;
+}
+
+bool PzDsGdi2::DrawHeld() {
+  if (!running_) return true;
+  running_ = false;
+  // Through every corner: one left out, even within a pixel of the line drawn in its place, moves
+  // the pen's round edge there by more than a pixel.
+  bool drawn = SelectPen(run_.pen);
+  if (drawn) DrawParts(run_.lines, /*closed=*/false);
+  for (size_t k = 0; k < run_.held; ++k) {
+    const HeldFigure& held = run_.figures[k];
+    drawn = (held.is_line ? Line(held.from, held.to, held.pen)
+                          : Poly(held.points, held.brush, held.pen, /*closed=*/true)) &&
+            drawn;
+  }
+  run_.held = 0;
+  return drawn;
 }
 
 // GDI makes a solid pen round in the device's pixels, as wide as the units' x axis maps its width,
@@ -883,6 +1061,7 @@ class WideEdges {
 }  // namespace
 
 bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
+  if (!DrawHeld()) return false;
   // Its wide edges go to GDI together, unrecorded.
   ForgetPainted();
   if (pixels_ == Pixels::kWhole) return PzDsInteractive::DrawWalls(walls);
@@ -913,6 +1092,7 @@ bool PzDsGdi2::DrawWalls(std::span<const PzWall> walls) {
 }
 
 bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   if (!HasWork(brush, pen)) return true;
   if (!SelectTools(brush, pen)) return false;
@@ -921,6 +1101,7 @@ bool PzDsGdi2::Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen&
 }
 
 bool PzDsGdi2::Ellipse(const PzEllipse& ellipse, const PzBrush& brush, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   const std::optional<DrawnEllipse> last = last_ellipse_;
   ForgetPainted();
   if (!HasWork(brush, pen)) return true;
@@ -1055,6 +1236,7 @@ bool PzDsGdi2::DrawBandInPens(std::span<const PzEllipse> run, std::span<const Pz
 // outline that covers them.
 bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses,
                             std::span<const PzPen* const> pens) {
+  if (!DrawHeld()) return false;
   // Fewer gain nothing.
   constexpr size_t kShortestBand = 8;
   band_steps_.clear();
@@ -1086,6 +1268,7 @@ bool PzDsGdi2::DrawEllipses(std::span<const PzEllipse> ellipses,
 }
 
 bool PzDsGdi2::Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   const PzIRect box =
       ToDevice(PzFRect{arc.center - arc.radii, arc.center + arc.radii + PzFPoint{1, 1}});
@@ -1309,6 +1492,9 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
                     bool closed) {
   last_ellipse_.reset();
   if (!HasWork(closed ? brush : PzDefaultBrush, pen)) return true;
+  // A fill without a pen may wait for the next line of a run, which may paint it over.
+  const bool may_hold = closed && !pen.IsVisible() && brush.IsVisible();
+  if (running_ && !may_hold && !DrawHeld()) return false;
   ConvertParts(points, closed);
   if (figure_.counts.empty()) return true;
   Figure* const in_pixels = FigureInPixels();
@@ -1319,6 +1505,11 @@ bool PzDsGdi2::Poly(const PzPointList& points, const PzBrush& brush, const PzPen
   if (closed && !pen.IsVisible() &&
       (filled.counts.empty() || FillsNoPixel(filled, in_pixels != nullptr))) {
     return true;
+  }
+  if (running_) {
+    if (HoldFill(points, brush, pen, seen)) return true;
+    // Drawing what is held reshapes the figures kept between calls.
+    return DrawHeld() && Poly(points, brush, pen, closed);
   }
   const bool pen_covers_fill = PenCoversFill(seen, pen);
   const bool only_pen = !closed || !brush.IsVisible() || pen_covers_fill;
@@ -1524,6 +1715,7 @@ std::optional<PzIRect> PzDsGdi2::EndsInDevicePixels(std::span<const PzFPoint> en
 // are drawn at once, in pixels, or the runs of the pixels they paint along the rows where those
 // are fewer: the pen paints each pixel alike.
 bool PzDsGdi2::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   if (!HasWork(PzDefaultBrush, pen)) return true;
   const bool thin = IsThinSolid(pen);
@@ -1619,6 +1811,7 @@ class RecentKeys {
 // A line between the same two points of the context's units as one before it, in the same pen, is
 // the same call to GDI, whatever the context's map, and paints nothing new.
 bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   last_ellipse_.reset();
   if (pixels_ == Pixels::kWhole || !HasWork(PzDefaultBrush, pen)) {
     return PzDsTx::DrawSegments(ends, pen);
@@ -1696,6 +1889,7 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
 // thin lines after it paints shows nowhere, whatever lines in other pens lie between them. Those
 // are always drawn, and leave out nothing before them. The lines kept are drawn as they would be.
 bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) {
+  if (!DrawHeld()) return false;
   pens = pens.first(std::min(pens.size(), ends.size() / 2));
   if (pixels_ == Pixels::kWhole || !canvas_.Dc()) return PzDsTx::DrawLinesInPens(ends, pens);
   ends = ends.first(2 * pens.size());
@@ -1867,6 +2061,7 @@ void PzDsGdi2::KeepFewOfOnePen(size_t begin, size_t end, double radius) {
 // Under any other map GDI rounds the corners of a figure once more, and every dash and dot is
 // drawn.
 bool PzDsGdi2::StrokeLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!DrawHeld()) return false;
   last_ellipse_.reset();
   const std::optional<float> pixels_per_unit = DevicePixelsPerUnit();
   const PzDashWalker walker = WalkerInUnits(pen);
@@ -2748,6 +2943,7 @@ bool PzDsGdi2::FillInStrips(Figure& figure, const std::vector<PzFillRings>& stri
 }
 
 bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   if (canvas_.Dc() && font_.GetFaceName()) {
     canvas_.Text(text, ToDevice(point), align, ToColorRef(font_.color));
@@ -2756,6 +2952,7 @@ bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align,
 }
 
 bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
+  DrawHeld();
   ForgetPainted();
   if (canvas_.Dc() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
     IgnoreError(
@@ -2765,6 +2962,7 @@ bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, co
 }
 
 bool PzDsGdi2::SetDrawMode(RasterMode mode) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   constexpr int kOperations[] = {R2_COPYPEN, R2_NOT, R2_NOTXORPEN};
   if (!canvas_.Dc()) return true;
@@ -2797,6 +2995,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
 }
 
 bool PzDsGdi2::DrawFocusRect(const PzIRect& rect) {
+  if (!DrawHeld()) return false;
   ForgetPainted();
   const auto [min, max] = rect.Moved(GetOrigin());
   const RECT frame{min.x, min.y, max.x, max.y};

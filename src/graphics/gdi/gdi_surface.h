@@ -61,6 +61,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override {
+    DrawHeld();
     ForgetPainted();
     ForgetClip();
     canvas_.PopClip();
@@ -106,6 +107,11 @@ class PzDsGdi2 final : public PzDsInteractive {
   // before the last whose wide round pen paints all of the clip's box: the last
   // line that paints a pixel decides its colour.
   bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens) override;
+  // On a screen or a bitmap in the copy raster operation, while held: lines of one round pen some
+  // hundreds of pixels wide, each from where the one before it ends, go to GDI as one line through
+  // all their ends, and a fill without a pen between two of them is left out where the later line
+  // paints over every pixel of it.
+  void HoldFigures(bool hold) override;
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
   // before it painted.
@@ -380,6 +386,40 @@ class PzDsGdi2 final : public PzDsInteractive {
   };
   std::vector<RingInPixels> rings_in_pixels_;
   std::vector<int32_t> free_pixels_;
+  // Lines of a wide round pen joined while figures are held, and the fills and lines held since
+  // the last of them, in order.
+  struct HeldFigure {
+    bool is_line;
+    PzPointList points;  // A fill's.
+    PzBrush brush;
+    PzFPoint from, to;  // A line's.
+    PzPen pen;
+    RECT box;  // In device pixels, around every pixel that the figure may paint.
+  };
+  struct WideRun {
+    PzPen pen;
+    double reach = 0;  // In device pixels, from its middle line, that the pen surely paints.
+    // Lines through several points, one after another, in the context's units as GDI takes them.
+    Figure lines;
+    std::vector<HeldFigure> figures;
+    size_t held = 0;  // Of `figures`, those in use.
+  };
+  // Adds the line to the run, or starts a run with it after drawing what is held, and answers
+  // whether what it drew was drawn; nothing for a line that no run takes.
+  std::optional<bool> JoinWideRun(PzFPoint from, PzFPoint to, const PzPen& pen);
+  // The next figure held, around the corners in device pixels and `margin` more; null where no
+  // more are held.
+  HeldFigure* HoldFigure(std::span<const POINT> corners, LONG margin);
+  // Keeps the fill, or the line of a narrower pen than the run's, for later; `seen` in device
+  // pixels. False where it cannot.
+  bool HoldFill(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
+                const Figure& seen);
+  bool HoldLine(PzFPoint from, PzFPoint to, const PzPen& pen);
+  // Draws the run and then the figures held after it.
+  bool DrawHeld();
+  int holds_ = 0;
+  WideRun run_;
+  bool running_ = false;
   // Kept between calls of `Poly`, so that it need not allocate.
   Figure figure_;
   Figure mapped_;

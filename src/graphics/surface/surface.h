@@ -239,6 +239,10 @@ class PzDsTx : public PzDs {
   // Line draws it, in order: a device of pixels may leave out a line all of whose pixels later
   // lines of the call paint over.
   virtual bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
+  // While held, a device of pixels may keep back lines and fills and hand them on later in fewer
+  // calls, with the pixels that drawing them in turn paints but for edges that move by a pixel;
+  // whatever else is drawn, and the release, hand them on first. Prefer PzHeldFigures.
+  virtual void HoldFigures(bool /*hold*/) {}
   // Unfilled ellipses, each in the pen of `pens` at its index as Ellipse draws it, in turn. A
   // device of pixels may paint those whose outlines overlap into one band as fewer figures, whose
   // edges move by at most a pixel.
@@ -270,6 +274,17 @@ class PzDsTx : public PzDs {
 enum class RasterMode { kCopy, kInvert, kNotXor };
 
 // A surface that can show feedback.
+// Holds a surface's figures for as long as it lives.
+class PzHeldFigures {
+ public:
+  explicit PzHeldFigures(PzDsTx& surface) : surface_(surface) { surface_.HoldFigures(true); }
+  PzHeldFigures(const PzHeldFigures&) = delete;
+  ~PzHeldFigures() { surface_.HoldFigures(false); }
+
+ private:
+  PzDsTx& surface_;
+};
+
 class PzDsInteractive : public PzDsTx {
  public:
   using PzDsTx::PzDsTx;

@@ -167,10 +167,12 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 
 // A surface of lines alone draws nothing between them. Those of one with its contour lines go to
 // the surface together between its fills, in order: the lines of cells that fill nothing, as cells
-// in one pixel column do, at once. Others go to it in blocks, which on a device of pixels leave out
-// the fills whose pixels the mesh lines after them paint over, as those of cells narrower than a
-// pixel are: they need no shade.
+// in one pixel column do, at once. The mesh lines of a sub-cell and the fills of those after it are
+// held together, so that a device may paint them in fewer calls. Others go to it in blocks, which
+// on a device of pixels leave out the fills whose pixels the mesh lines after them paint over, as
+// those of cells narrower than a pixel are: they need no shade.
 void PzSurfaceCellWalk::DrawSurface() const {
+  const PzHeldFigures held(surface_.GetTargetSurface());
   const SurfaceStyle style = layout_.settings.options.style;
   const bool in_blocks = style != SurfaceStyle::kLines && style != SurfaceStyle::kSolidWithLines &&
                          surface_.GetPickMode() == 0 && layout_.settings.pen.IsVisible() &&

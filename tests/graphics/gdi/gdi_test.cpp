@@ -788,32 +788,144 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
       Canvas ours(kSize.x, kSize.y), whole(kSize.x, kSize.y);
       SetUpAsHost(ours, context);
       SetUpAsHost(whole, context);
-      const double our_time = Seconds([&] {
-        PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
-        ASSERT_TRUE(ours.surface.Poly(figure, brush, pen, closed));
-      });
       // Far off the canvas, to select the same tools.
       ASSERT_TRUE(
           whole.surface.Polygon({{-9000, -9000}, {-8990, -9000}, {-8990, -8990}}, brush, pen));
       const std::vector<POINT> corners = WholeCorners(figure);
-      LARGE_INTEGER frequency, start, end;
+      // Each timed by turns with the other, so that a busy moment weighs on both alike.
+      LARGE_INTEGER frequency;
       QueryPerformanceFrequency(&frequency);
-      QueryPerformanceCounter(&start);
-      (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
-                                        static_cast<int>(corners.size()));
-      QueryPerformanceCounter(&end);
-      const double whole_time =
-          static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+      const auto once = [&](auto work) {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        work();
+        QueryPerformanceCounter(&end);
+        return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+      };
+      double our_time = HUGE_VAL, whole_time = HUGE_VAL;
+      for (int round = 0; round < 3; ++round) {
+        our_time = std::min(our_time, once([&] {
+                              PatBlt(ours.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                              ASSERT_TRUE(ours.surface.Poly(figure, brush, pen, closed));
+                            }));
+        whole_time = std::min(whole_time, once([&] {
+                                PatBlt(whole.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                                (closed ? ::Polygon : ::Polyline)(whole.Dc(), corners.data(),
+                                                                  static_cast<int>(corners.size()));
+                              }));
+      }
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved), 0);
       EXPECT_LT(moved, 300);
       EXPECT_GT(whole.Count(kRed) + whole.Count(kBlue), 1000);
       // GDI fills the whole figure in a time that grows with the square of its edges on a row; a
-      // third of it leaves room for a busy machine.
+      // third of it leaves room for a busy machine. Where the columns of units are not columns of
+      // pixels the outline is stroked whole, and its time weighs on both alike.
       // A pen wider than a pixel is drawn whole.
       if (brush.IsVisible() && (context.upright || pen.width == 0)) {
-        EXPECT_LT(our_time, whole_time / 3);
+        EXPECT_LT(our_time, whole_time / (context.upright || !pen.IsVisible() ? 3 : 2));
       }
+    }
+  }
+}
+
+// Pieces of a line in a pen some hundreds of pixels wide, each with a small fill beside it, as the
+// mesh of a finely smoothed surface draws them: held, they look as each drawn alone but for edges
+// moved by a pixel, and cost less than GDI takes for each piece.
+TEST(GdiSurface, DrawsHeldPiecesOfAWideLineAsEachAloneAndFaster) {
+  constexpr PzIPoint kSize{800, 600};
+  constexpr float kTwipsPerPixel = 15;
+  const PzPen wide(PenStyle::kSolid, kRed, 570 * kTwipsPerPixel);
+  const PzBrush brush(kBlue);
+  const auto draw = [&](PzDsGdi2& surface) {
+    PzFPoint last{100, 300};
+    for (int i = 1; i < 660; ++i) {
+      const float x = 100 + static_cast<float>(i) * 0.9f;
+      const PzFPoint next{x, 300 + 60 * std::sin(x * 0.02f)};
+      ASSERT_TRUE(surface.Line(last, next, wide));
+      ASSERT_TRUE(surface.Polygon({next, next + PzFPoint{3, 1}, next + PzFPoint{1, 4}}, brush,
+                                  PzDefaultPen));
+      last = next;
+    }
+  };
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    SCOPED_TRACE(context.name);
+    Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    if (context.name != std::string_view("plain")) {
+      SetUpAsHost(held, context);
+      SetUpAsHost(alone, context);
+    }
+    double held_time = HUGE_VAL, alone_time = HUGE_VAL;
+    for (int sample = 0; sample < 3; ++sample) {
+      held_time = std::min(held_time, Seconds([&] {
+                             PatBlt(held.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                             const PzHeldFigures hold(held.surface);
+                             draw(held.surface);
+                           }));
+      alone_time = std::min(alone_time, Seconds([&] {
+                              PatBlt(alone.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
+                              draw(alone.surface);
+                            }));
+    }
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
+    EXPECT_GT(alone.Count(kRed), 100'000);
+    // About half; room for a busy machine. A mirrored layout that the map turns draws each piece
+    // alone.
+    if (context.layout == 0 || context.upright) {
+      EXPECT_LT(held_time, alone_time);
+    }
+  }
+}
+
+// Pieces of a wide line that wander back and forth within a few pixels, with fills and thin lines
+// among them: the line that joins them goes through every corner, where one that left out those
+// within a pixel of it moved a few of its pixels past the edges of the pieces.
+TEST(GdiSurface, DrawsHeldPiecesOfAWanderingWideLineThroughEveryCorner) {
+  constexpr PzIPoint kSize{300, 300};
+  const PzBrush brush(kBlue), other(PzColor{200, 200, 0});
+  // Widths in pixels.
+  for (const auto& [seed, width, thin_width] :
+       {std::tuple(2u, 266.6f, 4.f), std::tuple(7u, 574.9f, 0.f)}) {
+    const PzPen wide(PenStyle::kSolid, kRed, width * 15);
+    const PzPen thin(PenStyle::kSolid, PzColor{0, 160, 0}, thin_width * 15);
+    const auto draw = [&](PzDsGdi2& surface) {
+      std::mt19937 random(seed);
+      const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+      };
+      PzFPoint last{uniform(60, 240), uniform(60, 240)};
+      for (int i = 1; i < 600; ++i) {
+        const PzFPoint next = last + PzFPoint{uniform(-2, 2.4f), uniform(-2, 2.4f)};
+        ASSERT_TRUE(surface.Line(last, next, i % 37 == 0 ? thin : wide));
+        const float size = uniform(0.5f, 9);
+        ASSERT_TRUE(surface.Polygon({next, next + PzFPoint{size, uniform(-size, size)},
+                                     next + PzFPoint{uniform(-size, size), size}},
+                                    i % 5 ? brush : other, PzDefaultPen));
+        if (i % 3 == 0) {
+          ASSERT_TRUE(surface.Line(next + PzFPoint{uniform(-6, 6), uniform(-6, 6)}, next, thin));
+        }
+        if (i % 11 == 0) {
+          ASSERT_TRUE(
+              surface.Polygon({next, next + PzFPoint{4, 0}, next + PzFPoint{0, 4}}, other, thin));
+        }
+        if (next.x > 40 && next.x < 260 && next.y > 40 && next.y < 260) last = next;
+      }
+    };
+    for (const HostContext& context : ContextsAbout(kSize)) {
+      SCOPED_TRACE(testing::Message() << seed << ", " << context.name);
+      Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      if (context.name != std::string_view("plain")) {
+        SetUpAsHost(held, context);
+        SetUpAsHost(alone, context);
+      }
+      {
+        const PzHeldFigures hold(held.surface);
+        draw(held.surface);
+      }
+      draw(alone.surface);
+      int moved = 0;
+      EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
     }
   }
 }

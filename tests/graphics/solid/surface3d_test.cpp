@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <tuple>
 
 #include "foundation/geometry/polygon_list.h"
@@ -413,17 +414,14 @@ TEST(Surface3d, KeepsTheSidesOfARoundSolidThatPaintAPixel) {
 // paint: those that paint a pixel, in their order, corners and shades, and between them the lines
 // of its rims and of the cuts that face away, where each that reaches the device where the line
 // just before it does paints nothing new.
-TEST(Surface3d, PaintsWhatEveryFacetOfASolidOfRevolutionPaints) {
-  const struct {
-    float pixels_per_unit, shift;  // The shift in pixels.
-    float start, sweep;
-    bool rims;
-  } kCases[] = {{0.004f, 0.3f, 0, 360, false},
-                {0.004f, 0.7f, 30, 100, false},
-                {0.004f, 0.5f, 200, 250, true},
-                {0.02f, 0.2f, 300, 80, false},
-                {0.02f, 0.6f, 0, 360, true}};
-  for (const auto& [pixels_per_unit, shift, start, sweep, rims] : kCases) {
+struct RevolvedRing {
+  float pixels_per_unit, shift;  // The shift in pixels.
+  float start, sweep;
+  bool rims;
+};
+
+void ExpectEveryFacetsPixels(std::span<const RevolvedRing> cases) {
+  for (const auto& [pixels_per_unit, shift, start, sweep, rims] : cases) {
     PzPolygonList ring;
     for (int i = 0; i < 360; ++i) {
       ring.Add({PzEllipse{{600, -300}, {300, 300}}.PointAt(i + 0.5f), rims && i % 45 == 0});
@@ -454,6 +452,19 @@ TEST(Surface3d, PaintsWhatEveryFacetOfASolidOfRevolutionPaints) {
     EXPECT_GT(every_facet.size(), 10u) << pixels_per_unit << " " << start;
     EXPECT_EQ(painted(true), every_facet) << pixels_per_unit << " " << start;
   }
+}
+
+// Each ring of 360 sides is a long check in the checked build: two tests, for the sizes.
+TEST(Surface3d, PaintsWhatEveryFacetOfASolidOfRevolutionPaints) {
+  const RevolvedRing kCases[] = {{0.004f, 0.3f, 0, 360, false},
+                                 {0.004f, 0.7f, 30, 100, false},
+                                 {0.004f, 0.5f, 200, 250, true}};
+  ExpectEveryFacetsPixels(kCases);
+}
+
+TEST(Surface3d, PaintsWhatEveryFacetOfALargerSolidOfRevolutionPaints) {
+  const RevolvedRing kCases[] = {{0.02f, 0.2f, 300, 80, false}, {0.02f, 0.6f, 0, 360, true}};
+  ExpectEveryFacetsPixels(kCases);
 }
 
 TEST(Surface3d, DrawsAnExtrusionsEdgesWithItsWallsOrItsEndFace) {
