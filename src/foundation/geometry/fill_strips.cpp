@@ -861,6 +861,21 @@ void PzStripSplitter::Release() {
   changes_ = {};
 }
 
+void PzStripSplitter::StartWinding(std::span<const PzIPoint> points, std::span<const int> counts,
+                                   int64_t height) {
+  changes_.clear();
+  const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
+  ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
+    ForEachEdge(ring, [&](const Edge& edge) {
+      AddColumnChanges(edge, add, [&](SteepEdge steep) {
+        while (!steep.IsDone()) add(steep.Next());
+      });
+    });
+  });
+  std::ranges::sort(changes_, {}, &ColumnChange::column);
+  cells_.assign(static_cast<size_t>(height), 0);
+}
+
 bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
                                      std::span<const int> counts) {
   if (points.empty()) return false;
@@ -882,17 +897,7 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
   }
   // A point is covered where the winding of its row, after the changes at or left of its column,
   // is not 0.
-  changes_.clear();
-  const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
-  ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
-    ForEachEdge(ring, [&](const Edge& edge) {
-      AddColumnChanges(edge, add, [&](SteepEdge steep) {
-        while (!steep.IsDone()) add(steep.Next());
-      });
-    });
-  });
-  std::ranges::sort(changes_, {}, &ColumnChange::column);
-  cells_.assign(static_cast<size_t>(height), 0);
+  StartWinding(points, counts, height);
   size_t wound = 0;  // Rows whose winding is not 0.
   for (auto change = changes_.begin(); change != changes_.end();) {
     const int32_t column = change->column;
@@ -907,6 +912,32 @@ bool PzStripSplitter::CoversAnyPoint(std::span<const PzIPoint> points,
     if (wound > 0) return true;
   }
   return false;
+}
+
+bool PzStripSplitter::CoversOnly(std::span<const PzIPoint> points, std::span<const int> counts,
+                                 const std::function<bool(PzIPoint)>& allowed) {
+  if (points.empty()) return true;
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzIPoint::y);
+  const int64_t height = int64_t{bottom.y} - top.y;
+  if (height > kMostRowsWeighed) return false;
+  StartWinding(points, counts, height);
+  // Rows whose winding is not 0 after the changes at a column are covered up to the next.
+  for (auto change = changes_.begin(); change != changes_.end();) {
+    const int32_t column = change->column;
+    for (; change != changes_.end() && change->column == column; ++change) {
+      for (int32_t row = change->top; row < change->bottom; ++row) {
+        cells_[static_cast<size_t>(int64_t{row} - top.y)] += change->change;
+      }
+    }
+    const int32_t next = change != changes_.end() ? change->column : column;
+    for (size_t row = 0; row < cells_.size(); ++row) {
+      if (cells_[row] == 0) continue;
+      for (int32_t x = column; x < next; ++x) {
+        if (!allowed({x, static_cast<int32_t>(top.y + static_cast<int64_t>(row))})) return false;
+      }
+    }
+  }
+  return true;
 }
 
 std::optional<std::vector<PzFillRings>> PzStripSplitter::Split(const PzFillRings& rings,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -56,11 +57,19 @@ class PzStripSplitter {
   // kMostRowsWeighed are taken to cover one.
   static constexpr int64_t kMostRowsWeighed = int64_t{1} << 16;
   bool CoversAnyPoint(std::span<const PzIPoint> points, std::span<const int> counts);
+  // Whether every grid point that filling the rings covers, as CoversAnyPoint counts them, is
+  // `allowed`; false for rings across more rows than it weighs.
+  bool CoversOnly(std::span<const PzIPoint> points, std::span<const int> counts,
+                  const std::function<bool(PzIPoint)>& allowed);
   // Gives the memory back.
   void Release();
 
  private:
   struct Change;
+
+  // Sorts the changes of winding along the rows that the rings' edges make by their columns, and
+  // sets the winding of each of the `height` rows from the top to 0.
+  void StartWinding(std::span<const PzIPoint> points, std::span<const int> counts, int64_t height);
 
   std::vector<int> cells_;
   std::vector<Change> changes_;

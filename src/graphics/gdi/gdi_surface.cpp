@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <span>
@@ -1830,6 +1831,55 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
     drawn = Line(from, to, pen) && drawn;
   }
   return drawn;
+}
+
+// Walked from the last figure back, each thin line marks the pixels that GDI paints of it, as Line
+// draws it; a fill is hidden where every pixel that it paints inside the clip, as the strip
+// splitter counts them, is marked.
+bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
+                                   std::vector<bool>& hidden) {
+  hidden.assign(batch.Figures().size(), false);
+  const std::span<const PzFPoint> points = batch.Points();
+  if (pixels_ != Pixels::kOwnUnits || !canvas_.Dc() || !pen.IsVisible() || !IsThinSolid(pen) ||
+      points.empty()) {
+    return false;
+  }
+  const DeviceMap to_device = GetDeviceMap();
+  const PzFRect reach = ToFRect(to_device.reach);
+  if (!std::ranges::all_of(points, [&](PzFPoint point) { return reach.Contains(point); })) {
+    return false;
+  }
+  const auto [left, right] = std::ranges::minmax(points, {}, &PzFPoint::x);
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzFPoint::y);
+  // Every pixel that a fill paints lies in the box, or beyond the clip.
+  const PzIRect box{to_device({left.x, top.y}) - PzIPoint{1, 1},
+                    to_device({right.x, bottom.y}) + PzIPoint{1, 1}};
+  const std::optional<PzIRect> clip = ClipInPixels();
+  const std::optional<PzIRect> shown = clip ? ShownOf(box, *clip) : std::nullopt;
+  PixelBits painted = PixelBits::For(shown, painted_by_lines_);
+  if (!painted.HoldsPixels()) return false;
+  // What a fill may paint: pixels beyond the clip show nothing.
+  const std::function<bool(PzIPoint)> allowed = [&painted, &shown](PzIPoint pixel) {
+    return !shown->Contains(pixel) || painted.IsSet(painted.IndexOf(pixel));
+  };
+  const std::span<const PzFillsAndLines::Figure> figures = batch.Figures();
+  for (size_t k = figures.size(); k-- > 0;) {
+    const std::span<const PzFPoint> corners = batch.PointsOf(figures[k]);
+    if (figures[k].is_line) {
+      const PzIPoint from = to_device(corners[0]), to = to_device(corners[1]);
+      if (!shown->Contains(from) || !shown->Contains(to)) continue;
+      painted.Set(painted.IndexOf(to));
+      WalkThinLine(from, to, painted.IndexOf(from), int64_t{1}, painted.RowBits(),
+                   [&](int64_t at) { painted.Set(at); });
+      continue;
+    }
+    covered_corners_.clear();
+    for (const PzFPoint corner : corners) covered_corners_.push_back(to_device(corner));
+    const int count = static_cast<int>(covered_corners_.size());
+    const bool covered = splitter_.CoversOnly(covered_corners_, std::span(&count, 1), allowed);
+    hidden[k] = covered;
+  }
+  return true;
 }
 
 // Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint

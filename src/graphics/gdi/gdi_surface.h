@@ -73,6 +73,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // of a wide pen cover; such edges are drawn together until a fill comes between them.
   bool DrawWalls(std::span<const PzWall> walls) override;
   // As Poly leaves the corners, on any device.
+  // In its own units, of a solid pen one pixel wide.
+  bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
+                           std::vector<bool>& hidden) override;
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   bool MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
@@ -439,6 +442,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   // their box that they paint, and the ends of the runs of those pixels.
   std::vector<POINT> line_ends_;
   std::vector<uint64_t> painted_by_lines_;
+  std::vector<PzIPoint> covered_corners_;  // Of a fill that FindFillsUnderLines weighs.
   std::vector<bool> lines_kept_;
 
  public:

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/rect.h"
@@ -128,6 +130,38 @@ struct PzWall {
   PzPickId id = nullptr;
 };
 
+// Fills without a pen and lines, in the order in which they are to be drawn, in a surface's units.
+class PzFillsAndLines {
+ public:
+  struct Figure {
+    uint32_t first;  // Of its points.
+    uint32_t count;
+    bool is_line;  // From its first point to its second; else a fill.
+  };
+
+  void AddFill(std::span<const PzFPoint> corners) { Add(corners, /*is_line=*/false); }
+  void AddLine(PzFPoint from, PzFPoint to) { Add(std::array{from, to}, /*is_line=*/true); }
+  void Clear() {
+    points_.clear();
+    figures_.clear();
+  }
+  std::span<const Figure> Figures() const { return figures_; }
+  std::span<const PzFPoint> PointsOf(const Figure& figure) const {
+    return std::span(points_).subspan(figure.first, figure.count);
+  }
+  std::span<const PzFPoint> Points() const { return points_; }
+
+ private:
+  void Add(std::span<const PzFPoint> points, bool is_line) {
+    figures_.push_back(
+        {static_cast<uint32_t>(points_.size()), static_cast<uint32_t>(points.size()), is_line});
+    points_.insert(points_.end(), points.begin(), points.end());
+  }
+
+  std::vector<PzFPoint> points_;
+  std::vector<Figure> figures_;
+};
+
 // A surface that measures with a text driver and takes float coordinates: what painters draw on.
 // A class that overrides a float primitive brings the integer one back with `using`.
 class PzDsTx : public PzDs {
@@ -152,6 +186,16 @@ class PzDsTx : public PzDs {
   // the end. A device of pixels may leave out what none of them shows: a fill that its own wall's
   // edges cover, or an edge that a later wall draws again between the same pixels.
   virtual bool DrawWalls(std::span<const PzWall> walls);
+  // Of the fills of `batch`, those whose every pixel the lines after them paint over, as Line draws
+  // each in `pen` and Polygon fills each without a pen: marked so in `hidden`, which becomes as
+  // long as the batch's figures, on a device that can tell. Leaving out the fills so marked changes
+  // no pixel. Answers false, with nothing marked, where the device cannot tell, as a metafile
+  // cannot.
+  virtual bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& /*pen*/,
+                                   std::vector<bool>& hidden) {
+    hidden.assign(batch.Figures().size(), false);
+    return false;
+  }
   // Whether these corners, in this surface's units, all fall in one column or in one row of the
   // device's pixels: where there are such pixels, and it can be told.
   virtual bool InOnePixelColumnOrRow(std::span<const PzFPoint>) const { return false; }

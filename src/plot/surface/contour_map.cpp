@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -26,9 +27,10 @@ std::pair<float, float> ValueRangeOf(const PzContourTriangle& triangle) {
   return std::minmax({triangle[0].value, triangle[1].value, triangle[2].value});
 }
 
-// Fills the part of the triangle whose values lie from `low` to `high`.
-void FillBetween(PzDs3d& surface, const PzContourTriangle& triangle, float low, float high,
-                 const PzBrush& brush, int32_t shade) {
+// The part of the triangle whose values lie from `low` to `high`.
+void FillBetween(const PzDs3d& surface, const PzContourTriangle& triangle, float low, float high,
+                 const PzBrush& brush,
+                 const std::function<void(std::span<const PzFPoint3>, const PzBrush&)>& visit) {
   std::array<PzFPoint3, 9> outline;  // A start and two crossings for each edge.
   size_t count = 0;
   ForEachEdge(triangle, [&](const PzContourVertex& from, const PzContourVertex& to) {
@@ -43,7 +45,7 @@ void FillBetween(PzDs3d& surface, const PzContourTriangle& triangle, float low, 
   // One that lies in one column or row of pixels covers none.
   const std::span<const PzFPoint3> corners(outline.data(), count);
   if (count > 2 && !surface.InOnePixelColumnOrRow(corners)) {
-    surface.DrawFacet(corners, brush, PzDefaultPen, shade);
+    visit(corners, brush);
   }
 }
 
@@ -157,6 +159,15 @@ std::optional<std::array<PzFPoint, 2>> PzContourMap::SeenTriangle::CrossingAt(
 // what shows there, and the borders between them move by less than a pixel.
 void PzContourMap::FillBands(PzDs3d& surface, const PzContourTriangle& triangle,
                              int32_t shade) const {
+  ForEachBandPiece(surface, triangle,
+                   [&](std::span<const PzFPoint3> corners, const PzBrush& brush) {
+                     surface.DrawFacet(corners, brush, PzDefaultPen, shade);
+                   });
+}
+
+void PzContourMap::ForEachBandPiece(
+    const PzDs3d& surface, const PzContourTriangle& triangle,
+    const std::function<void(std::span<const PzFPoint3>, const PzBrush&)>& visit) const {
   if (!HasBands()) return;
   const auto [least, most] = ValueRangeOf(triangle);
   // How far a border moves in device pixels for a unit of value, at most; every band is filled
@@ -181,10 +192,10 @@ void PzContourMap::FillBands(PzDs3d& surface, const PzContourTriangle& triangle,
     run = Run{run ? run->low : low, high, band};
     // A hundredth to spare for rounding.
     if (high <= most && (high - run->low) * fastest < 0.99f) continue;
-    FillBetween(surface, triangle, run->low, high, band_brushes_[band], shade);
+    FillBetween(surface, triangle, run->low, high, band_brushes_[band], visit);
     run.reset();
   }
-  if (run) FillBetween(surface, triangle, run->low, run->high, band_brushes_[run->band], shade);
+  if (run) FillBetween(surface, triangle, run->low, run->high, band_brushes_[run->band], visit);
 }
 
 // Of levels whose lines lie within a pixel of a higher one's, only that is drawn: it shows on top,

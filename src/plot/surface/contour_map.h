@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,6 +34,10 @@ class PzContourMap {
   std::span<const PzPen> LinePens() const { return line_pens_; }
   // On a device of pixels, bands that lie within a pixel of the next are filled with it as one.
   void FillBands(PzDs3d& surface, const PzContourTriangle& triangle, int32_t shade) const;
+  // The pieces that FillBands fills, in order, each with its brush.
+  void ForEachBandPiece(
+      const PzDs3d& surface, const PzContourTriangle& triangle,
+      const std::function<void(std::span<const PzFPoint3>, const PzBrush&)>& visit) const;
   // A level crosses an edge that starts at it or below, and ends above it. On a device of pixels,
   // levels whose lines would fall within a pixel of a higher one's are left out. With `batch`, the
   // lines are gathered there, but for those whose pixels the batch's lines in front cross.

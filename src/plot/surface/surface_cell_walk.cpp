@@ -33,10 +33,18 @@ bool IsSeenFromAbove(const PzDs3d& surface, float y) {
   return surface.FacesViewer({0, y, 0}, {0, y, 1}, {1, y, 1});
 }
 
+std::array<std::array<int, 3>, 2> PzSurfaceCellWalk::Cell::TriangleCorners() const {
+  if (cut_from_first_corner) return {{{0, 1, 3}, {3, 2, 0}}};
+  return {{{2, 0, 1}, {1, 3, 2}}};
+}
+
 std::array<PzContourTriangle, 2> PzSurfaceCellWalk::Cell::Triangles() const {
-  const auto& [c0, c1, c2, c3] = corners;
-  if (cut_from_first_corner) return {{{c0, c1, c3}, {c3, c2, c0}}};
-  return {{{c2, c0, c1}, {c1, c3, c2}}};
+  std::array<PzContourTriangle, 2> triangles;
+  const auto indices = TriangleCorners();
+  for (size_t k = 0; k < triangles.size(); ++k) {
+    for (size_t i = 0; i < 3; ++i) triangles[k][i] = corners[static_cast<size_t>(indices[k][i])];
+  }
+  return triangles;
 }
 
 PzSurfaceCellWalk::Cell PzSurfaceCellWalk::MakeCell(const PzSurfaceQuad& quad) const {
@@ -89,12 +97,14 @@ std::function<bool(const PzFBox3&)> PzSurfaceCellWalk::MayHitInside(std::optiona
   };
 }
 
-void PzSurfaceCellWalk::DrawLine(const PzFPoint3& from, const PzFPoint3& to,
-                                 const PzPen& pen) const {
+void PzSurfaceCellWalk::DrawEdge(const PlannedCell& planned, int from, int to) const {
+  const PzPen& pen = layout_.settings.pen;
+  const auto at = [](int corner) { return static_cast<size_t>(corner); };
   if (lines_) {
-    lines_->Add(from, to, pen);
-  } else {
-    surface_.Line3(from, to, pen);
+    lines_->Add(planned.cell.corners[at(from)].point, planned.cell.corners[at(to)].point, pen);
+  } else if (pen.IsVisible()) {
+    // As Line3 draws it.
+    surface_.GetTargetSurface().Line(planned.seen[at(from)], planned.seen[at(to)], pen);
   }
 }
 
@@ -158,58 +168,158 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 // A surface of lines alone draws nothing between them. Those of one with its contour lines go to
 // the surface together between its fills, in order: the lines of cells that fill nothing, as cells
 // in one pixel column do, at once. The mesh lines of a sub-cell and the fills of those after it are
-// held together, so that a device may paint them in fewer calls.
+// held together, so that a device may paint them in fewer calls. Others go to it in blocks, which
+// on a device of pixels leave out the fills whose pixels the mesh lines after them paint over, as
+// those of cells narrower than a pixel are: they need no shade.
 void PzSurfaceCellWalk::DrawSurface() const {
   const PzHeldFigures held(surface_.GetTargetSurface());
-  const auto walk = [this](bool backwards) {
+  const SurfaceStyle style = layout_.settings.options.style;
+  const bool in_blocks = style != SurfaceStyle::kLines && style != SurfaceStyle::kSolidWithLines &&
+                         surface_.GetPickMode() == 0 && layout_.settings.pen.IsVisible() &&
+                         surface_.GetTargetSurface().DevicePixelsPerUnit().has_value();
+  std::optional<CellBlock> block;
+  if (in_blocks) block.emplace();
+  const auto walk = [&](bool backwards) {
     layout_.parser.ForEachQuad(
-        [this](const PzSurfaceQuad& quad) {
+        [&](const PzSurfaceQuad& quad) {
           StartQuad();
-          DrawCell(quad);
+          if (!block) return DrawCell(quad);
+          constexpr size_t kBlockCells = 4096;
+          block->cells.push_back(PlanCell(quad, MakeCell(quad)));
+          if (block->cells.size() == kBlockCells) DrawBlock(*block);
         },
         StepsShownOn(surface_, layout_.parser), MayHitInside(), backwards);
+    if (block) DrawBlock(*block);
   };
-  const SurfaceStyle style = layout_.settings.options.style;
   if (style == SurfaceStyle::kLines) return WalkLinesTogether(walk);
   style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true) : walk(false);
 }
 
-// A sub-cell draws its leading edges; its trailing ones are those of the next.
-void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
-  const Cell cell = MakeCell(quad);
-  if (!MayBeHit(cell)) return;
-  const auto draw_edge = [&](int from, int to) {
-    DrawLine(cell.corners[from].point, cell.corners[to].point, layout_.settings.pen);
-  };
+PzSurfaceCellWalk::PlannedCell PzSurfaceCellWalk::PlanCell(const PzSurfaceQuad& quad,
+                                                           const Cell& cell) const {
+  PlannedCell planned{cell};
   // A mesh option names the most common kind of line that it shows.
   const bool pen = layout_.settings.pen.IsVisible();
-  const auto is_meshed = [&](GridDirection direction) {
-    return pen && static_cast<int>(quad.leading_edge[direction]) <=
-                      static_cast<int>(layout_.Mesh(direction));
-  };
+  for (const GridDirection direction : kGridDirections) {
+    planned.meshed[direction] = pen && static_cast<int>(quad.leading_edge[direction]) <=
+                                           static_cast<int>(layout_.Mesh(direction));
+  }
+  planned.is_last = quad.is_last;
   // Finer smoothing than the pixels leaves most sub-cells without one: a fill that lies in one
   // column or row of pixels covers none.
-  const PzFPoint3 corners[] = {cell.corners[0].point, cell.corners[1].point, cell.corners[2].point,
-                               cell.corners[3].point};
-  const bool paints_nothing = surface_.InOnePixelColumnOrRow(corners);
+  for (size_t i = 0; i < planned.seen.size(); ++i) {
+    planned.seen[i] = surface_.ProjectPoint(planned.cell.corners[i].point);
+  }
+  planned.paints_nothing = surface_.GetTargetSurface().InOnePixelColumnOrRow(planned.seen);
+  return planned;
+}
 
-  const auto [first, second] = cell.Triangles();
-  const bool first_edges =
-      is_meshed(kAlongI) || (is_meshed(kAlongJ) && !cell.cut_from_first_corner);
-  const bool first_drawn = DrawTriangle(first, paints_nothing, first_edges);
-  if (first_drawn && is_meshed(kAlongI)) draw_edge(0, 1);
-  if (first_drawn && is_meshed(kAlongJ) && !cell.cut_from_first_corner) draw_edge(0, 2);
-  const bool second_edges = is_meshed(kAlongJ) && cell.cut_from_first_corner;
-  const bool second_drawn = DrawTriangle(second, paints_nothing, second_edges);
-  if (second_drawn && second_edges) draw_edge(0, 2);
-  if (quad.is_last[kAlongI]) draw_edge(2, 3);
-  if (quad.is_last[kAlongJ]) draw_edge(1, 3);
+// A sub-cell draws its leading edges; its trailing ones are those of the next.
+template <class Triangle, class Edge>
+void PzSurfaceCellWalk::ForEachFigure(const PlannedCell& planned, Triangle&& triangle,
+                                      Edge&& edge) {
+  const PzByDirection<bool>& meshed = planned.meshed;
+  const bool cut_from_first = planned.cell.cut_from_first_corner;
+  const bool first_drawn = triangle(0);
+  if (first_drawn && meshed[kAlongI]) edge(0, 1);
+  if (first_drawn && meshed[kAlongJ] && !cut_from_first) edge(0, 2);
+  const bool second_drawn = triangle(1);
+  if (second_drawn && meshed[kAlongJ] && cut_from_first) edge(0, 2);
+  if (planned.is_last[kAlongI]) edge(2, 3);
+  if (planned.is_last[kAlongJ]) edge(1, 3);
+}
+
+void PzSurfaceCellWalk::DrawCell(const PzSurfaceQuad& quad) const {
+  const Cell cell = MakeCell(quad);
+  if (MayBeHit(cell)) DrawPlannedCell(PlanCell(quad, cell), {});
+}
+
+void PzSurfaceCellWalk::DrawPlannedCell(const PlannedCell& planned,
+                                        const std::array<HiddenFills, 2>& hidden) const {
+  const PzByDirection<bool>& meshed = planned.meshed;
+  const bool cut_from_first = planned.cell.cut_from_first_corner;
+  // Whether a triangle is drawn matters only where it draws edges.
+  const std::array<bool, 2> answer_needed{meshed[kAlongI] || (meshed[kAlongJ] && !cut_from_first),
+                                          meshed[kAlongJ] && cut_from_first};
+  const auto triangles = planned.cell.Triangles();
+  ForEachFigure(
+      planned,
+      [&](int k) {
+        const auto at = static_cast<size_t>(k);
+        return DrawTriangle(triangles[at], planned.paints_nothing, answer_needed[at], hidden[at]);
+      },
+      [&](int from, int to) { DrawEdge(planned, from, to); });
+}
+
+bool PzSurfaceCellWalk::HiddenFills::All() const {
+  if (!hidden) return false;
+  for (size_t fill = 0; fill < count; ++fill) {
+    if (!(*hidden)[first + fill]) return false;
+  }
+  return true;
+}
+
+bool PzSurfaceCellWalk::FillsBands() const {
+  return layout_.settings.options.style == SurfaceStyle::kBands && layout_.contours.HasBands();
+}
+
+// The figures of a block are its fills, as the triangles' bands or whole, and its mesh lines, in
+// the order of drawing, in the target's units.
+void PzSurfaceCellWalk::DrawBlock(CellBlock& block) const {
+  const bool pedestal = layout_.settings.options.base == SurfaceBase::kPedestal;
+  PzFillsAndLines& figures = block.figures;
+  figures.Clear();
+  block.fills.assign(block.cells.size(), {});
+  std::vector<PzFPoint> seen_piece;
+  for (size_t c = 0; c < block.cells.size(); ++c) {
+    const PlannedCell& planned = block.cells[c];
+    const std::array<PzFPoint, 4>& seen = planned.seen;
+    const auto triangles = planned.cell.Triangles();
+    const auto corners = planned.cell.TriangleCorners();
+    ForEachFigure(
+        planned,
+        [&](int k) {
+          const auto at = static_cast<size_t>(k);
+          const PzContourTriangle& triangle = triangles[at];
+          HiddenFills& fills = block.fills[c][at];
+          // One that is turned away and hidden by the pedestal fills and draws nothing.
+          if (pedestal) {
+            fills.facing =
+                surface_.FacesViewer(triangle[0].point, triangle[1].point, triangle[2].point);
+            if (!*fills.facing) return false;
+          }
+          if (planned.paints_nothing) return true;
+          fills.hidden = &block.hidden;
+          fills.first = figures.Figures().size();
+          if (FillsBands()) {
+            layout_.contours.ForEachBandPiece(
+                surface_, triangle, [&](std::span<const PzFPoint3> piece, const PzBrush&) {
+                  seen_piece.clear();
+                  for (const PzFPoint3& corner : piece) {
+                    seen_piece.push_back(surface_.ProjectPoint(corner));
+                  }
+                  figures.AddFill(seen_piece);
+                });
+          } else {
+            const auto [a, b, c3] = corners[at];
+            const auto corner = [&](int i) { return seen[static_cast<size_t>(i)]; };
+            figures.AddFill(std::array{corner(a), corner(b), corner(c3)});
+          }
+          fills.count = figures.Figures().size() - fills.first;
+          return true;
+        },
+        [&](int from, int to) {
+          figures.AddLine(seen[static_cast<size_t>(from)], seen[static_cast<size_t>(to)]);
+        });
+  }
+  surface_.GetTargetSurface().FindFillsUnderLines(figures, layout_.settings.pen, block.hidden);
+  for (size_t c = 0; c < block.cells.size(); ++c) DrawPlannedCell(block.cells[c], block.fills[c]);
+  block.cells.clear();
 }
 
 bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
-                                     bool answer_needed) const {
+                                     bool answer_needed, const HiddenFills& hidden) const {
   const PzSurfaceOptions& options = layout_.settings.options;
-  const PzContourMap& contours = layout_.contours;
   const bool with_lines =
       options.style == SurfaceStyle::kLines || options.style == SurfaceStyle::kSolidWithLines;
   if (options.style != SurfaceStyle::kLines) {
@@ -217,18 +327,23 @@ bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool pai
     const auto& [a, b, c] = corners;
     const bool pedestal = options.base == SurfaceBase::kPedestal;
     // Whether the pedestal hides it matters only to what else is drawn.
-    if (paints_nothing) {
-      if (pedestal && (answer_needed || with_lines) && !surface_.FacesViewer(a, b, c)) {
-        return false;
-      }
+    const auto faces = [&] {
+      return hidden.facing ? *hidden.facing : surface_.FacesViewer(a, b, c);
+    };
+    if (paints_nothing || hidden.All()) {
+      if (pedestal && (answer_needed || with_lines) && !faces()) return false;
     } else {
-      const bool facing = surface_.FacesViewer(a, b, c);
+      const bool facing = faces();
       if (!facing && pedestal) return false;
       const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
       if (lines_) lines_->Draw();  // The lines before the fill lie under it.
-      if (options.style == SurfaceStyle::kBands && contours.HasBands()) {
-        contours.FillBands(surface_, triangle, shade);
-      } else {
+      if (FillsBands()) {
+        size_t piece = 0;
+        layout_.contours.ForEachBandPiece(
+            surface_, triangle, [&](std::span<const PzFPoint3> corners, const PzBrush& brush) {
+              if (!hidden[piece++]) surface_.DrawFacet(corners, brush, PzDefaultPen, shade);
+            });
+      } else if (!hidden[0]) {
         surface_.DrawFacet(corners, layout_.settings.brush, PzDefaultPen, shade);
       }
     }

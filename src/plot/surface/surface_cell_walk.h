@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "graphics/surface/surface.h"
 #include "model/contour/surface_desc.h"
 #include "plot/surface/bicubic_parser.h"
 #include "plot/surface/contour_map.h"
@@ -45,9 +48,46 @@ class PzSurfaceCellWalk {
     bool cut_from_first_corner;
 
     std::array<PzContourTriangle, 2> Triangles() const;
+    // Of each triangle, which of the corners it has.
+    std::array<std::array<int, 3>, 2> TriangleCorners() const;
+  };
+
+  // A sub-cell, with what it draws.
+  struct PlannedCell {
+    Cell cell;
+    std::array<PzFPoint, 4> seen;  // Its corners, projected.
+    bool paints_nothing;           // Its fills lie in one column or row of pixels.
+    PzByDirection<bool> meshed;
+    PzByDirection<bool> is_last;
+  };
+  // Of the fills of a triangle, in the order of drawing, those that the lines after them paint
+  // over: the figures of a block from `first` on.
+  struct HiddenFills {
+    const std::vector<bool>* hidden = nullptr;  // None where nothing is known.
+    size_t first = 0, count = 0;
+    std::optional<bool> facing;  // Whether the triangle faces the viewer, where that was asked.
+
+    bool operator[](size_t fill) const { return hidden && fill < count && (*hidden)[first + fill]; }
+    // Where it is known, also of a triangle that fills nothing.
+    bool All() const;
+  };
+  // The sub-cells of a surface at its heights, gathered so that the device may tell which fills
+  // the mesh lines after them paint over.
+  struct CellBlock {
+    std::vector<PlannedCell> cells;
+    PzFillsAndLines figures;
+    std::vector<bool> hidden;                       // Of each figure.
+    std::vector<std::array<HiddenFills, 2>> fills;  // Of each cell's triangles.
   };
 
   Cell MakeCell(const PzSurfaceQuad& quad) const;
+  PlannedCell PlanCell(const PzSurfaceQuad& quad, const Cell& cell) const;
+  // In the order of drawing, each triangle `k` of the cell, as `triangle(k)` answers whether it is
+  // drawn, which decides its edges; and each edge, from corner to corner, as `edge(from, to)`.
+  template <class Triangle, class Edge>
+  static void ForEachFigure(const PlannedCell& planned, Triangle&& triangle, Edge&& edge);
+  // Draws the cells of the block but for the fills that the device finds under the mesh lines.
+  void DrawBlock(CellBlock& block) const;
   // While picking, whether what the cell draws may lie in the pick area: its fills, contours and
   // mesh lines all keep within the device box of its corners.
   bool MayBeHit(const Cell& cell) const;
@@ -58,13 +98,17 @@ class PzSurfaceCellWalk {
   // surface is given.
   PzFRect PickArea() const;
   void DrawCell(const PzSurfaceQuad& quad) const;
+  void DrawPlannedCell(const PlannedCell& planned, const std::array<HiddenFills, 2>& hidden) const;
   // False for one that is turned away and hidden by the pedestal, which is found out for one that
   // paints no pixel only where the answer is needed.
-  bool DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing,
-                    bool answer_needed) const;
+  bool DrawTriangle(const PzContourTriangle& triangle, bool paints_nothing, bool answer_needed,
+                    const HiddenFills& hidden) const;
+  // Whether it is filled with its bands, one fill each, or else as one fill.
+  bool FillsBands() const;
 
-  // Draws straight, or gathers into `lines_` while a walk draws nothing but lines.
-  void DrawLine(const PzFPoint3& from, const PzFPoint3& to, const PzPen& pen) const;
+  // The edge of a cell from corner to corner: straight, or gathered into `lines_` while a walk
+  // draws nothing but lines.
+  void DrawEdge(const PlannedCell& planned, int from, int to) const;
   // Of a walk of lines gathered from the front, where the lines of the sub-cells in front of it
   // cross every pixel of the triangle, none is worked out.
   void DrawContourLines(const PzContourTriangle& triangle) const;

@@ -1837,6 +1837,94 @@ TEST(GdiSurface, FillsAWallThatItsWideEdgeAlmostCovers) {
   }
 }
 
+// Cells of a surface, each two fills without a pen and then its leading edge in a thin line, as a
+// smoothed surface of many rows draws them: strips of slivers a tenth of a pixel across, leaning
+// both ways and jittered, of cells a few pixels across, and a fill that no line reaches. Leaving
+// out the fills found under the lines after them changes no pixel, in every context and under a
+// clip; most slivers are found where GDI paints in the surface's own units.
+TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
+  constexpr PzIPoint kSize{260, 200};
+  std::minstd_rand random(29);
+  const auto jitter = [&] { return static_cast<float>(random() % 1000) / 1000 - 0.5f; };
+  PzFillsAndLines batch;
+  std::vector<PzColor> colors;  // Of each figure.
+  size_t slivers = 0;
+  const struct {
+    PzFPoint top, bottom;
+    float across;
+  } kStrips[] = {{{20, 12}, {45, 188}, 0.1f},
+                 {{110, 12}, {80, 188}, 0.1f},
+                 {{150, 30}, {190, 30.6f}, 0.1f},
+                 {{170, 60}, {175, 180}, 2.5f}};
+  for (const auto& [first_top, first_bottom, across] : kStrips) {
+    PzFPoint top = first_top, bottom = first_bottom;
+    const bool upright = std::abs(first_top.x - first_bottom.x) < 50;
+    const PzFPoint step = upright ? PzFPoint{across, 0} : PzFPoint{0, across};
+    for (int cell = 0; cell < 150; ++cell) {
+      const PzFPoint next_top = top + step + PzFPoint{0.04f, 0.04f} * jitter();
+      const PzFPoint next_bottom = bottom + step + PzFPoint{0.04f, 0.04f} * jitter();
+      const PzColor fill{static_cast<uint8_t>(cell), static_cast<uint8_t>(100 + cell % 7), 200};
+      batch.AddFill(std::array{top, next_top, next_bottom});
+      batch.AddFill(std::array{next_bottom, bottom, top});
+      batch.AddLine(top, bottom);
+      const PzColor other{200, fill.green, fill.red};
+      colors.insert(colors.end(), {fill, other, kBlack});
+      slivers += across < 1 ? 2 : 0;
+      top = next_top;
+      bottom = next_bottom;
+    }
+  }
+  batch.AddFill(std::array<PzFPoint, 3>{{{200, 120}, {250, 130}, {220, 190}}});
+  colors.push_back(kBlue);
+  const PzPen pen(PenStyle::kSolid, kBlack, 0);
+  const auto draw = [&](Canvas& canvas, const std::vector<bool>& hidden) {
+    const std::span<const PzFillsAndLines::Figure> figures = batch.Figures();
+    for (size_t k = 0; k < figures.size(); ++k) {
+      const std::span<const PzFPoint> points = batch.PointsOf(figures[k]);
+      if (figures[k].is_line) {
+        const PzPen line_pen(PenStyle::kSolid, colors[k], 0);
+        ASSERT_TRUE(canvas.surface.Line(points[0], points[1], line_pen));
+      } else if (!hidden[k]) {
+        PzPointList corners;
+        for (const PzFPoint point : points) corners.Add(point);
+        ASSERT_TRUE(canvas.surface.Polygon(corners, PzBrush(colors[k]), PzDefaultPen));
+      }
+    }
+  };
+  for (const bool clipped : {false, true}) {
+    for (const HostContext& context : ContextsAbout(kSize)) {
+      SCOPED_TRACE(testing::Message() << context.name << (clipped ? ", clipped" : ""));
+      Canvas every_fill(kSize.x, kSize.y), found(kSize.x, kSize.y);
+      SetUpAsHost(every_fill, context);
+      SetUpAsHost(found, context);
+      const PzFRect clip{{30, 40}, {170, 150}};
+      std::optional<PzScopedClip> clips[2];
+      if (clipped) {
+        clips[0].emplace(every_fill.surface, clip);
+        clips[1].emplace(found.surface, clip);
+      }
+      std::vector<bool> hidden;
+      const bool told = found.surface.FindFillsUnderLines(batch, pen, hidden);
+      ASSERT_EQ(hidden.size(), batch.Figures().size());
+      draw(every_fill, std::vector<bool>(hidden.size(), false));
+      draw(found, hidden);
+      int differ = 0;
+      for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) differ += every_fill.Pixel(x, y) != found.Pixel(x, y);
+      }
+      EXPECT_EQ(differ, 0);
+      const auto found_count = static_cast<size_t>(std::ranges::count(hidden, true));
+      EXPECT_EQ(told, std::string_view(context.name) == "plain");
+      if (told) {
+        EXPECT_EQ(hidden.back(), clipped);  // It lies beyond the clip.
+        EXPECT_GT(found_count, slivers / 2);
+      } else {
+        EXPECT_EQ(found_count, 0u);
+      }
+    }
+  }
+}
+
 // A figure that a surface draws, and what GDI paints of it whole.
 struct Stroked {
   PzPointList corners;
