@@ -1874,10 +1874,20 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
       continue;
     }
     covered_corners_.clear();
-    for (const PzFPoint corner : corners) covered_corners_.push_back(to_device(corner));
+    PzIRect corners_box{to_device(corners[0]), to_device(corners[0])};
+    for (const PzFPoint corner : corners) {
+      covered_corners_.push_back(to_device(corner));
+      corners_box.Include(covered_corners_.back());
+    }
+    // A fill wholly beyond the clip shows nothing; one partly beyond it is drawn unweighed, as
+    // weighing it would walk all that it covers beyond.
+    if (!corners_box.Intersects(*shown)) {
+      hidden[k] = true;
+      continue;
+    }
+    if (!shown->Contains(corners_box.min) || !shown->Contains(corners_box.max)) continue;
     const int count = static_cast<int>(covered_corners_.size());
-    const bool covered = splitter_.CoversOnly(covered_corners_, std::span(&count, 1), allowed);
-    hidden[k] = covered;
+    hidden[k] = splitter_.CoversOnly(covered_corners_, std::span(&count, 1), allowed);
   }
   return true;
 }

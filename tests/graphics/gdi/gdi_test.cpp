@@ -1925,6 +1925,21 @@ TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
   }
 }
 
+// Fills that reach far beyond the clip, as the cells of a chart drawn into a rectangle many times
+// the bitmap's, are told at once: wholly beyond it, they show nothing.
+TEST(GdiSurface, TellsAtOnceOfFillsFarBeyondTheClip) {
+  Canvas canvas(200, 150);
+  PzFillsAndLines batch;
+  batch.AddFill(std::array<PzFPoint, 3>{{{-20'000, 5'000}, {-1'000, 65'000}, {-900, 5'000}}});
+  batch.AddFill(std::array<PzFPoint, 3>{{{-30'000, -30'000}, {30'000, -30'000}, {0, 30'000}}});
+  batch.AddLine({10, 10}, {190, 140});
+  std::vector<bool> hidden;
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(canvas.surface.FindFillsUnderLines(batch, PzPen(kBlack), hidden));
+  EXPECT_LT(GetTickCount() - start, 500u);
+  EXPECT_EQ(hidden, (std::vector<bool>{true, false, false}));
+}
+
 // A figure that a surface draws, and what GDI paints of it whole.
 struct Stroked {
   PzPointList corners;
