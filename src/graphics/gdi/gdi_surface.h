@@ -72,10 +72,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // draws again between the same pixels in the same solid pen, and the fills that a wall's edges
   // of a wide pen cover; such edges are drawn together until a fill comes between them.
   bool DrawWalls(std::span<const PzWall> walls) override;
-  // As Poly leaves the corners, on any device.
   // In its own units, of a solid pen one pixel wide.
   bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                            std::vector<bool>& hidden) override;
+  // As Poly leaves the corners, on any device.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   bool MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;

@@ -273,7 +273,6 @@ class PzDsTx : public PzDs {
 // How lines meet what is already there. Drawing twice in either of the last two restores it.
 enum class RasterMode { kCopy, kInvert, kNotXor };
 
-// A surface that can show feedback.
 // Holds a surface's figures for as long as it lives.
 class PzHeldFigures {
  public:
@@ -285,6 +284,7 @@ class PzHeldFigures {
   PzDsTx& surface_;
 };
 
+// A surface that can show feedback.
 class PzDsInteractive : public PzDsTx {
  public:
   using PzDsTx::PzDsTx;
