@@ -380,7 +380,10 @@ void InsertEdgePoints(PzPolygon& ring, std::vector<EdgePoint>& points, bool edge
   std::ranges::sort(points, [](const EdgePoint& a, const EdgePoint& b) {
     return a.edge != b.edge ? a.edge > b.edge : a.distance > b.distance;
   });
-  for (const EdgePoint& point : points) ring.InsertVertex({point.point, edge}, point.edge + 1);
+  std::vector<PzPolygon::CornerVertex> vertices;
+  vertices.reserve(points.size());
+  for (const EdgePoint& point : points) vertices.push_back({point.edge, {point.point, edge}});
+  ring.InsertAfterCorners(vertices);
 }
 
 // The ends of edges that lie within an edge of the other ring on the same line, to become vertices
@@ -495,6 +498,49 @@ bool PzPolygon::InsertVertex(const PzPolygonVertex& vertex, size_t index) {
   AppendVertex(vertex);
   std::rotate(begin() + index, end() - 1, end());
   return true;
+}
+
+void PzPolygon::InsertAfterCorners(std::span<const CornerVertex> vertices) {
+  if (vertices.empty()) return;
+  // Those of each corner, in the order inserted: each went in next to its corner, before those
+  // inserted there already. A vertex at the place of a neighbour gives it its flag instead.
+  struct Group {
+    size_t corner, start, end;
+  };
+  std::vector<Group> groups;
+  std::vector<PzPolygonVertex> inserted;
+  inserted.reserve(vertices.size());
+  for (const auto& [corner, vertex] : vertices) {
+    if (groups.empty() || groups.back().corner != corner) {
+      groups.push_back({corner, inserted.size(), inserted.size()});
+    }
+    Group& group = groups.back();
+    PzPolygonVertex& before = vertices_[corner];
+    PzPolygonVertex& after =
+        group.end > group.start ? inserted.back() : vertices_[corner + 1 < size() ? corner + 1 : 0];
+    if (before.Point() == vertex.Point()) {
+      before.edge = vertex.edge;
+    } else if (after.Point() == vertex.Point()) {
+      after.edge = vertex.edge;
+    } else {
+      inserted.push_back(vertex);
+      bounds_.Include(vertex);
+      group.end = inserted.size();
+    }
+  }
+  // From the last vertex back: each group lies after its corner, the last inserted first.
+  std::vector<PzPolygonVertex> ring;
+  ring.reserve(size() + inserted.size());
+  auto group = groups.begin();
+  for (size_t corner = size(); corner-- > 0;) {
+    if (group != groups.end() && group->corner == corner) {
+      ring.insert(ring.end(), inserted.begin() + group->start, inserted.begin() + group->end);
+      ++group;
+    }
+    ring.push_back(vertices_[corner]);
+  }
+  std::ranges::reverse(ring);
+  vertices_ = std::move(ring);
 }
 
 bool PzPolygon::Contains(PzFPoint point) const { return RingContains(vertices_, point); }
