@@ -859,6 +859,8 @@ PzStripSplitter::~PzStripSplitter() = default;
 void PzStripSplitter::Release() {
   cells_ = {};
   changes_ = {};
+  wound_rows_ = {};
+  wound_at_ = {};
 }
 
 void PzStripSplitter::StartWinding(std::span<const PzIPoint> points, std::span<const int> counts,
@@ -921,17 +923,31 @@ bool PzStripSplitter::CoversOnly(std::span<const PzIPoint> points, std::span<con
   const int64_t height = int64_t{bottom.y} - top.y;
   if (height > kMostRowsWeighed) return false;
   StartWinding(points, counts, height);
-  // Rows whose winding is not 0 after the changes at a column are covered up to the next.
+  // Rows whose winding is not 0 after the changes at a column are covered up to the next. They are
+  // kept in a list, with where each stands in it, so that a sliver across many columns and rows
+  // costs the points it covers, not the rows for every column.
+  wound_rows_.clear();
+  wound_at_.resize(cells_.size());
   for (auto change = changes_.begin(); change != changes_.end();) {
     const int32_t column = change->column;
     for (; change != changes_.end() && change->column == column; ++change) {
       for (int32_t row = change->top; row < change->bottom; ++row) {
-        cells_[static_cast<size_t>(int64_t{row} - top.y)] += change->change;
+        const auto at = static_cast<size_t>(int64_t{row} - top.y);
+        const bool was_wound = cells_[at] != 0;
+        cells_[at] += change->change;
+        if (!was_wound && cells_[at] != 0) {
+          wound_at_[at] = wound_rows_.size();
+          wound_rows_.push_back(at);
+        } else if (was_wound && cells_[at] == 0) {
+          const size_t place = wound_at_[at];
+          wound_rows_[place] = wound_rows_.back();
+          wound_at_[wound_rows_[place]] = place;
+          wound_rows_.pop_back();
+        }
       }
     }
     const int32_t next = change != changes_.end() ? change->column : column;
-    for (size_t row = 0; row < cells_.size(); ++row) {
-      if (cells_[row] == 0) continue;
+    for (const size_t row : wound_rows_) {
       for (int32_t x = column; x < next; ++x) {
         if (!allowed({x, static_cast<int32_t>(top.y + static_cast<int64_t>(row))})) return false;
       }

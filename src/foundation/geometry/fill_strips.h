@@ -73,6 +73,8 @@ class PzStripSplitter {
 
   std::vector<int> cells_;
   std::vector<Change> changes_;
+  // For CoversOnly: the rows of `cells_` whose winding is not 0, and by row where it stands there.
+  std::vector<size_t> wound_rows_, wound_at_;
 };
 
 }  // namespace pz
