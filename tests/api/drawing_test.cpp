@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "support/hosted_chart.h"
@@ -407,6 +408,19 @@ void SetView(PzChHandle chart, const PlotView& view) {
   ASSERT_EQ(PzChSetPlotRatios(chart, view.width, view.depth), PZCH_OK);
 }
 
+// Draws the chart into the device context in each view in turn, as for a screen, each draw within
+// `most` milliseconds.
+void DrawEachViewWithin(PzChHandle chart, HDC dc, PzIPointRec size, std::span<const PlotView> views,
+                        DWORD most) {
+  const PzIRectRec rect{{0, 0}, size};
+  for (const PlotView& view : views) {
+    SetView(chart, view);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(PzChDraw(chart, dc, PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
+    EXPECT_LT(GetTickCount() - start, most) << view.rotation;
+  }
+}
+
 // The chart of seed 169032058 of the large fuzzing round, as the round made it: 7,520 round bars of
 // 360 sides, a hundred times as wide at the top as at the foot, framed by pens 1,000 points wide,
 // turned through three views and clicked between the draws. Stroking those pens over the whole
@@ -549,14 +563,7 @@ TEST(Drawing, ThousandsOfWideRoundBarsInATurnedBitmapDrawInTime) {
        3.9850204f},
   };
   ASSERT_EQ(PzChSelectPart(chart, PZCH_PART_PLOT, 2, 2, 0, 0), PZCH_OK);
-  const PzIRectRec rect{{0, 0}, {1600, 1200}};
-  for (const PlotView& view : kViews) {
-    SetView(chart, view);
-    const DWORD start = GetTickCount();
-    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
-              PZCH_OK);
-    EXPECT_LT(GetTickCount() - start, kMostMilliseconds) << view.rotation;
-  }
+  DrawEachViewWithin(chart, bitmap.Dc(), {1600, 1200}, kViews, kMostMilliseconds);
   PzChDelete(chart);
 }
 
@@ -605,14 +612,7 @@ TEST(Drawing, ASmoothedContourOfThousandsOfPlateausInAThousandBandsDrawsInTime) 
       {PZCH_PROJECTION_TOP, 332.855286f, 45, {0, 0.681508005f, 0.6f}, 0.05f, 20},
       {PZCH_PROJECTION_OBLIQUE, 151.881851f, 10, {0.36688301f, 1, 1.97300351f}, 1, 20},
   };
-  const PzIRectRec rect{{0, 0}, {800, 600}};
-  for (const PlotView& view : kViews) {
-    SetView(chart, view);
-    const DWORD start = GetTickCount();
-    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
-              PZCH_OK);
-    EXPECT_LT(GetTickCount() - start, kMostMilliseconds) << view.rotation;
-  }
+  DrawEachViewWithin(chart, bitmap.Dc(), {800, 600}, kViews, kMostMilliseconds);
   PzChDelete(chart);
 }
 
