@@ -669,6 +669,25 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
          std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.y, first.y); });
 }
 
+// Poly gives GDI the corners as ToDevice leaves them, where all lie within reach, and leaves out
+// a fill whose corners, in the device's pixels, wind about no pixel. A fill far beyond the clip is
+// cut first, to a box larger than the clip: what that changes lies beyond the clip.
+bool PzDsGdi2::FillPaintsNoPixel(std::span<const PzFPoint> corners) {
+  constexpr size_t kMostCorners = 16;
+  std::array<POINT, kMostCorners> pixels;
+  const std::span<POINT> seen = std::span(pixels).first(std::min(corners.size(), kMostCorners));
+  if (pixels_ == Pixels::kWhole || !canvas_.Dc() || corners.size() > kMostCorners ||
+      corners.empty() || !GetDeviceMap().MapEach(corners, seen) ||
+      (pixels_ == Pixels::kMapped && !ToPixels(seen))) {
+    return InOnePixelColumnOrRow(corners);
+  }
+  if (EnclosesNoPixel(seen)) return true;
+  std::array<PzIPoint, kMostCorners> ring;
+  for (size_t k = 0; k < seen.size(); ++k) ring[k] = {seen[k].x, seen[k].y};
+  const int count = static_cast<int>(seen.size());
+  return !splitter_.CoversAnyPoint(std::span(ring).first(seen.size()), std::span(&count, 1));
+}
+
 // GDI gets the corners as ToDevice leaves them, in any mode.
 bool PzDsGdi2::MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const {
   static_assert(sizeof(PzIPoint) == sizeof(POINT) && alignof(PzIPoint) == alignof(POINT));

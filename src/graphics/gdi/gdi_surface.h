@@ -78,6 +78,8 @@ class PzDsGdi2 final : public PzDsInteractive {
                            std::vector<bool>& hidden) override;
   // As Poly leaves the corners, on any device.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
+  // As Poly finds it of a fill without a pen.
+  bool FillPaintsNoPixel(std::span<const PzFPoint> corners) override;
   bool MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const override;
   bool Rectangle(const PzFRect& rect, const PzBrush& brush, const PzPen& pen) override;
   // On a screen or a bitmap in the copy raster operation, leaves out an unfilled ellipse whose box

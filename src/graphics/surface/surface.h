@@ -199,6 +199,12 @@ class PzDsTx : public PzDs {
   // Whether these corners, in this surface's units, all fall in one column or in one row of the
   // device's pixels: where there are such pixels, and it can be told.
   virtual bool InOnePixelColumnOrRow(std::span<const PzFPoint>) const { return false; }
+  // Whether Polygon, filling the figure of these corners without a pen, paints no pixel: where its
+  // corners fall in one column or row, and on a device of pixels also where its edges wind about
+  // no pixel, as those of the band of a contour across a sliver of a cell mostly do.
+  virtual bool FillPaintsNoPixel(std::span<const PzFPoint> corners) {
+    return InOnePixelColumnOrRow(corners);
+  }
   // Into `corners`, which is as long, the points of the device at which figures with these
   // corners, in this surface's units, reach it, where it can be told. A fill whose corners fall
   // on one or two of them paints no pixel, however the device maps them on: its edges run there

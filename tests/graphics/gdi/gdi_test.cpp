@@ -673,7 +673,8 @@ std::vector<POINT> WholeCorners(const PzPointList& figure) {
 
 // A sliver a fraction of a pixel wide, as a finely smoothed surface makes them by the million,
 // often encloses no pixel that GDI fills: in every context such a fill is not handed to GDI at all,
-// and the others paint what GDI paints of them.
+// and the others paint what GDI paints of them. The surface tells which paint none before they are
+// drawn.
 TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
   constexpr PzIPoint kSize{120, 120};
   std::mt19937 random(2910);
@@ -716,6 +717,7 @@ TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
       ASSERT_TRUE(ours.surface.Polygon(slivers[i], brush, PzDefaultPen));
       const bool paints = whole.Count(kBlue) > 0;
       EXPECT_EQ(handed, paints) << i;
+      EXPECT_EQ(ours.surface.FillPaintsNoPixel(slivers[i].First()), !paints) << i;
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(ours, whole, kSize, moved) + moved, 0) << i;
       // Not only those whose corners fall in one column or row of pixels.
