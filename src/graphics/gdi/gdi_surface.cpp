@@ -222,7 +222,7 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 }
 
 HDC PzDsGdi2::ReleaseHDC() {
-  DrawHeld();
+  HandOnHeld();
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
@@ -364,6 +364,7 @@ PzError PzDsGdi2::SetFont(const PzFont& font) {
 }
 
 void PzDsGdi2::SetTargetResolution(PzIPoint resolution) {
+  HandOnHeld();
   if (std::exchange(target_resolution_, resolution) != resolution) IgnoreError(SetFont(font_));
 }
 
@@ -372,7 +373,7 @@ int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
 }
 
 PzError PzDsGdi2::PushClip(const PzFRect& rect) {
-  DrawHeld();
+  HandOnHeld();
   ForgetPainted();
   ForgetClip();
   return DeviceResult(canvas_.Dc() &&
@@ -411,7 +412,8 @@ void PzDsGdi2::HoldFigures(bool hold) {
   if (hold) {
     ++holds_;
   } else if (holds_ > 0 && --holds_ == 0) {
-    DrawHeld();
+    running_ = false;
+    run_.held = 0;
   }
 }
 
@@ -2967,7 +2969,7 @@ bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align,
 }
 
 bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
-  DrawHeld();
+  HandOnHeld();
   ForgetPainted();
   if (canvas_.Dc() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
     IgnoreError(

@@ -28,8 +28,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // The same for a device context that is deleted with the surface.
   PzError AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette);
   HDC ReleaseHDC();
-  // A caller may draw with it: what the surface knew of the pixels is forgotten.
-  HDC GetHDC() const {
+  // A caller may draw with it: what is held is drawn first, and what the surface knew of the pixels
+  // is forgotten.
+  HDC GetHDC() {
+    HandOnHeld();
     ForgetPainted();
     ForgetClip();
     return canvas_.Dc();
@@ -57,11 +59,19 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;
+  void OffsetOrigin(PzIPoint delta) override {
+    HandOnHeld();
+    PzDsInteractive::OffsetOrigin(delta);
+  }
+  void ResetOrigin() override {
+    HandOnHeld();
+    PzDsInteractive::ResetOrigin();
+  }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override {
-    DrawHeld();
+    HandOnHeld();
     ForgetPainted();
     ForgetClip();
     canvas_.PopClip();
@@ -112,6 +122,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   // all their ends, and a fill without a pen between two of them is left out where the later line
   // paints over every pixel of it.
   void HoldFigures(bool hold) override;
+  bool DrawHeldFigures() override { return DrawHeld(); }
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
   // before it painted.
@@ -417,6 +428,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool HoldLine(PzFPoint from, PzFPoint to, const PzPen& pen);
   // Draws the run and then the figures held after it.
   bool DrawHeld();
+  // The same where no caller takes an answer: a failure stays recorded, as every primitive's does.
+  void HandOnHeld() { static_cast<void>(DrawHeld()); }
   int holds_ = 0;
   WideRun run_;
   bool running_ = false;
