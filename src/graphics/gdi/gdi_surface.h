@@ -207,6 +207,9 @@ class PzDsGdi2 final : public PzDsInteractive {
     // Maps the points as LPtoDP does, and answers true; false, changing none, where one lands so
     // near half a pixel that GDI's rounding may go either way.
     bool operator()(std::span<POINT> points) const;
+    // Whether units of different columns land in different columns of pixels, and those of
+    // different rows in different rows, however GDI rounds near half a pixel.
+    bool KeepsUnitsApart() const;
   };
   static std::optional<AffineMap> ReadAffine(HDC dc);
   // Maps points of the context's units into its pixels, as LPtoDP does.
@@ -360,6 +363,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   std::optional<WholeMove> shift_;
   // Where it does not, but is a world transform that GDI maps as AffineMap does.
   std::optional<AffineMap> affine_;
+  // Whether units of one column land in one column of pixels and those of others elsewhere, and so
+  // for rows, as they do where the map moves them by whole pixels or stretches them upright.
+  bool keeps_units_apart_ = true;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in

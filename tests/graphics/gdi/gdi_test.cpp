@@ -728,6 +728,46 @@ TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
   }
 }
 
+// Whether corners fall in one column or row of the device's pixels as GDI maps them, in every
+// context that a host may set up: a map that stretches the units by more than a pixel keeps units
+// of different columns apart, one that shrinks them or stretches them by a hair does not.
+TEST(GdiSurface, KnowsFiguresInOnePixelColumnOrRowAsGdiMapsThemInEveryContext) {
+  constexpr PzIPoint kSize{200, 200};
+  std::vector<HostContext> contexts = ContextsAbout(kSize);
+  contexts.push_back({"stretched by a hair", true, {1.0004f, 0, 0, 1.0004f, 0.5f, 0.5f}, 0});
+  contexts.push_back(
+      {"tripled and mirrored, moved by half a pixel", true, {-3, 0, 0, 3, 400.5f, -200.5f}, 0});
+  std::mt19937 random(77);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  for (const HostContext& context : contexts) {
+    SCOPED_TRACE(context.name);
+    Canvas canvas(kSize.x, kSize.y);
+    SetUpAsHost(canvas, context);
+    int in_one = 0, across = 0;
+    for (int i = 0; i < 3000; ++i) {
+      const PzFPoint first{uniform(60, 140), uniform(60, 140)};
+      std::vector<PzFPoint> corners{first};
+      std::vector<POINT> pixels;
+      for (int k = 0; k < 3; ++k)
+        corners.push_back(first + PzFPoint{uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f)});
+      for (const PzFPoint corner : corners)
+        pixels.push_back({FloorToInt(corner.x), FloorToInt(corner.y)});
+      ASSERT_TRUE(LPtoDP(canvas.Dc(), pixels.data(), static_cast<int>(pixels.size())));
+      const auto same = [&](LONG POINT::*axis) {
+        return std::ranges::all_of(pixels,
+                                   [&](POINT pixel) { return pixel.*axis == pixels[0].*axis; });
+      };
+      const bool expected = same(&POINT::x) || same(&POINT::y);
+      EXPECT_EQ(canvas.surface.InOnePixelColumnOrRow(corners), expected) << first;
+      ++(expected ? in_one : across);
+    }
+    EXPECT_GT(in_one, 100);
+    EXPECT_GT(across, 100);
+  }
+}
+
 // The walls and cells of a 3D chart seen edge-on come to lines in the device's pixels, which fill
 // none: in a turned context, where such a line crosses the columns, telling so costs about what it
 // costs in the plain one, where the line lies in one column.
