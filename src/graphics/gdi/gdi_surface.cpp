@@ -1634,24 +1634,27 @@ std::optional<PzIRect> ShownOf(PzIRect box, const PzIRect& clip) {
   return box;
 }
 
-// Whether every pixel of `clip` within `reach` of the box of a line's ends is set: what the line
-// paints there, later lines paint over. A line that reaches no pixel of the clip paints nothing.
-bool AllPaintedAround(const PixelBits& painted, const PzIRect& clip, POINT from, POINT to,
-                      int32_t reach) {
-  constexpr int64_t kMostPixels = 1024;
-  std::optional<PzIRect> area =
-      ShownOf(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized().Inflated({reach, reach}), clip);
-  if (!area) return true;
-  if ((int64_t{area->max.x} - area->min.x + 1) * (int64_t{area->max.y} - area->min.y + 1) >
-      kMostPixels) {
+// Whether every pixel of `box`, which lies in what `painted` holds, is set; false, unweighed, for
+// a box of more than `most_pixels`.
+bool AllSetWithin(const PixelBits& painted, const PzIRect& box, int64_t most_pixels) {
+  if ((int64_t{box.max.x} - box.min.x + 1) * (int64_t{box.max.y} - box.min.y + 1) > most_pixels) {
     return false;
   }
-  for (int32_t y = area->min.y; y <= area->max.y; ++y) {
-    for (int32_t x = area->min.x; x <= area->max.x; ++x) {
+  for (int32_t y = box.min.y; y <= box.max.y; ++y) {
+    for (int32_t x = box.min.x; x <= box.max.x; ++x) {
       if (!painted.IsSet(painted.IndexOf({x, y}))) return false;
     }
   }
   return true;
+}
+
+// Whether every pixel of `clip` within `reach` of the box of a line's ends is set: what the line
+// paints there, later lines paint over. A line that reaches no pixel of the clip paints nothing.
+bool AllPaintedAround(const PixelBits& painted, const PzIRect& clip, POINT from, POINT to,
+                      int32_t reach) {
+  const std::optional<PzIRect> area =
+      ShownOf(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized().Inflated({reach, reach}), clip);
+  return !area || AllSetWithin(painted, *area, 1024);
 }
 
 }  // namespace
@@ -1837,26 +1840,25 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 }
 
 // Walked from the last figure back, each thin line marks the pixels that GDI paints of it, as Line
-// draws it; a fill is hidden where every pixel that it paints inside the clip, as the strip
-// splitter counts them, is marked.
+// draws it, between the device pixels that the context maps its ends to; a fill is hidden where
+// every pixel that it paints inside the clip, as the strip splitter counts them through the same
+// map, is marked.
 bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                                    std::vector<bool>& hidden) {
   hidden.assign(batch.Figures().size(), false);
   const std::span<const PzFPoint> points = batch.Points();
-  if (pixels_ != Pixels::kOwnUnits || !canvas_.Dc() || !pen.IsVisible() || !IsThinSolid(pen) ||
+  if (pixels_ == Pixels::kWhole || !canvas_.Dc() || !pen.IsVisible() || !IsThinSolid(pen) ||
       points.empty()) {
     return false;
   }
-  const DeviceMap to_device = GetDeviceMap();
-  const PzFRect reach = ToFRect(to_device.reach);
-  if (!std::ranges::all_of(points, [&](PzFPoint point) { return reach.Contains(point); })) {
-    return false;
-  }
-  const auto [left, right] = std::ranges::minmax(points, {}, &PzFPoint::x);
-  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzFPoint::y);
+  const std::optional<PzIRect> mapped_box = EndsInDevicePixels(points);
+  if (!mapped_box) return false;
+  const std::span<const POINT> in_pixels = std::span(line_ends_).first(points.size());
+  const auto pixel_of = [&in_pixels](size_t at) {
+    return PzIPoint{in_pixels[at].x, in_pixels[at].y};
+  };
   // Every pixel that a fill paints lies in the box, or beyond the clip.
-  const PzIRect box{to_device({left.x, top.y}) - PzIPoint{1, 1},
-                    to_device({right.x, bottom.y}) + PzIPoint{1, 1}};
+  const PzIRect box = mapped_box->Inflated({1, 1});
   const std::optional<PzIRect> clip = ClipInPixels();
   const std::optional<PzIRect> shown = clip ? ShownOf(box, *clip) : std::nullopt;
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
@@ -1867,9 +1869,9 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
   };
   const std::span<const PzFillsAndLines::Figure> figures = batch.Figures();
   for (size_t k = figures.size(); k-- > 0;) {
-    const std::span<const PzFPoint> corners = batch.PointsOf(figures[k]);
-    if (figures[k].is_line) {
-      const PzIPoint from = to_device(corners[0]), to = to_device(corners[1]);
+    const PzFillsAndLines::Figure& figure = figures[k];
+    if (figure.is_line) {
+      const PzIPoint from = pixel_of(figure.first), to = pixel_of(figure.first + 1);
       if (!shown->Contains(from) || !shown->Contains(to)) continue;
       painted.Set(painted.IndexOf(to));
       WalkThinLine(from, to, painted.IndexOf(from), int64_t{1}, painted.RowBits(),
@@ -1877,9 +1879,9 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
       continue;
     }
     covered_corners_.clear();
-    PzIRect corners_box{to_device(corners[0]), to_device(corners[0])};
-    for (const PzFPoint corner : corners) {
-      covered_corners_.push_back(to_device(corner));
+    PzIRect corners_box{pixel_of(figure.first), pixel_of(figure.first)};
+    for (size_t at = figure.first; at < figure.first + figure.count; ++at) {
+      covered_corners_.push_back(pixel_of(at));
       corners_box.Include(covered_corners_.back());
     }
     // A fill wholly beyond the clip shows nothing; one partly beyond it is drawn unweighed, as
@@ -1889,6 +1891,12 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
       continue;
     }
     if (!shown->Contains(corners_box.min) || !shown->Contains(corners_box.max)) continue;
+    // Every pixel that it paints lies in the box of its corners: a small one painted over whole
+    // needs no count of its edges, as most slivers under a dense mesh show where the map turns.
+    if (AllSetWithin(painted, corners_box, 256)) {
+      hidden[k] = true;
+      continue;
+    }
     const int count = static_cast<int>(covered_corners_.size());
     hidden[k] = splitter_.CoversOnly(covered_corners_, std::span(&count, 1), allowed);
   }
@@ -1919,10 +1927,13 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   const PzPen* last_pen = nullptr;
   bool thin = false;
   std::optional<int32_t> reach;
+  PzIRect reached_from;  // Where the ends of a line of the pen lie that may paint within the clip.
   for (size_t line = pens.size(); line-- > first_shown;) {
     if (pens[line] != last_pen) {
       thin = IsThinSolid(*(last_pen = pens[line]));
       reach = thin ? std::nullopt : EndPixelReach(*last_pen);
+      const int32_t farthest = PenReachInPixels(*last_pen);
+      reached_from = clip->Inflated({farthest, farthest});
     }
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
     if (reach && painted.HoldsPixels()) {
@@ -1934,7 +1945,7 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
     }
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
     if (!thin || !painted.HoldsPixels() || !Within(*clip, from, to)) {
-      lines_kept_[line] = !thin || ReachesInto(*clip, from, to);
+      lines_kept_[line] = ReachesInto(thin ? *clip : reached_from, from, to);
       continue;
     }
     bool paints_new = !painted.Set(painted.IndexOf({to.x, to.y}));
@@ -1960,6 +1971,16 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
     if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
+}
+
+// GDI draws a line of a dashed pen a pixel wide, and one of a solid pen round, or with the square
+// ends of a narrow one, around its path between the pixels of its ends; Line then paints the pixel
+// of its last end. The pen's width is rounded, and the map may stretch it.
+int32_t PzDsGdi2::PenReachInPixels(const PzPen& pen) const {
+  constexpr double kRounding = 2;
+  const double half_width = pen.IsSolid() ? SpanInPixels(pen).most / 2 : 1;
+  const double reach = std::ceil(half_width * std::numbers::sqrt2 + kRounding);
+  return static_cast<int32_t>(std::min(reach, double{kMaxCoordinate}));
 }
 
 // Line paints the pixel of a line's end after the line. A solid pen a few pixels wide paints no

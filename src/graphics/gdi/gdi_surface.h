@@ -82,7 +82,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // draws again between the same pixels in the same solid pen, and the fills that a wall's edges
   // of a wide pen cover; such edges are drawn together until a fill comes between them.
   bool DrawWalls(std::span<const PzWall> walls) override;
-  // In its own units, of a solid pen one pixel wide.
+  // On a screen or a bitmap in the copy raster operation, of a solid pen one pixel wide, in the
+  // device's pixels through the context's map.
   bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                            std::vector<bool>& hidden) override;
   // As Poly leaves the corners, on any device.
@@ -306,6 +307,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // clears in `lines_kept_` those that lie so near between two kept ones that the pixels the pen
   // paints for them lie within half a pixel of what it paints for those.
   void KeepFewOfOnePen(size_t begin, size_t end, double radius);
+  // How far from the pixels of its ends, in device pixels, a line of `pen` that Line draws may
+  // paint at most.
+  int32_t PenReachInPixels(const PzPen& pen) const;
   // How far from the pixels of its ends, in device pixels, a line of `pen` that Line draws may
   // paint, where it surely paints the pixel of its last end; nothing for a pen drawn otherwise or
   // reaching farther.
