@@ -887,6 +887,17 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// Sets both canvases up as the host would, and draws into `held` while its surface holds figures
+// and into `alone` without.
+void DrawHeldAndAlone(Canvas& held, Canvas& alone, const HostContext& context, const auto& draw) {
+  SetUpAsHost(held, context);
+  SetUpAsHost(alone, context);
+  PzHeldFigures hold(held.surface);
+  draw(held.surface);
+  ASSERT_TRUE(hold.Release());
+  draw(alone.surface);
+}
+
 // Pieces of a line in a pen some hundreds of pixels wide, each with a small fill beside it, as the
 // mesh of a finely smoothed surface draws them: held, they look as each drawn alone but for edges
 // moved by a pixel, and cost less than GDI takes for each piece.
@@ -974,16 +985,7 @@ TEST(GdiSurface, DrawsHeldPiecesOfAWanderingWideLineThroughEveryCorner) {
     for (const HostContext& context : ContextsAbout(kSize)) {
       SCOPED_TRACE(testing::Message() << seed << ", " << context.name);
       Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
-      if (context.name != std::string_view("plain")) {
-        SetUpAsHost(held, context);
-        SetUpAsHost(alone, context);
-      }
-      {
-        PzHeldFigures hold(held.surface);
-        draw(held.surface);
-        ASSERT_TRUE(hold.Release());
-      }
-      draw(alone.surface);
+      DrawHeldAndAlone(held, alone, context, draw);
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
     }
@@ -1014,12 +1016,7 @@ TEST(GdiSurface, LeavesOutOnlyTheHeldFillsThatAWideLinePaintsOver) {
   for (const HostContext& context : ContextsAbout(kSize)) {
     SCOPED_TRACE(context.name);
     Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
-    SetUpAsHost(held, context);
-    SetUpAsHost(alone, context);
-    PzHeldFigures hold(held.surface);
-    draw(held.surface);
-    ASSERT_TRUE(hold.Release());
-    draw(alone.surface);
+    DrawHeldAndAlone(held, alone, context, draw);
     const int fill_pixels = alone.Count(kBlue);
     EXPECT_GT(fill_pixels, 300);
     // The pen's edge may move by a pixel along each fill that it cuts.
