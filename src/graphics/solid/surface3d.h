@@ -113,6 +113,8 @@ class PzDs3d : public PzDs3dBase {
 
   // Whether the corners fall in one column or one row of the target's pixels, as projected.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint3> corners) const;
+  // Whether a facet over these corners in a brush alone paints no pixel, as the target tells.
+  bool FacetPaintsNoPixel(std::span<const PzFPoint3> corners) const;
   // One facet; nothing for a negative shade.
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                  int32_t shade);
@@ -233,6 +235,7 @@ class PzDs3d : public PzDs3dBase {
   std::vector<const PzPen*> edge_pens_;  // that are to reach the target together.
   std::pair<std::vector<float>, std::vector<float>> profile_columns_;  // x and y of a profile.
   std::array<PzPointList, 2> rims_;
+  std::vector<PzFPoint3> side_run_;  // The corners of a round solid's sides filled together.
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;
 };
