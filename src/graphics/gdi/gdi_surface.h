@@ -75,6 +75,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // In its own units, of a solid pen one pixel wide.
   bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                            std::vector<bool>& hidden) override;
+  // The same, of the lines' pixels in the clip as it is now.
+  std::unique_ptr<PzLinesOverFills> TrackLinesOverFills(const PzPen& pen) override;
   // As Poly leaves the corners, on any device.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   bool MapCorners(std::span<const PzFPoint> points, std::span<PzIPoint> corners) const override;
@@ -479,6 +481,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   };
   CoverImage cover_image_;
   PzStripSplitter splitter_;  // The same.
+
+  class LinesOverFills;
 };
 
 }  // namespace pz

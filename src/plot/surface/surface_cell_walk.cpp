@@ -170,7 +170,10 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 // in one pixel column do, at once. The mesh lines of a sub-cell and the fills of those after it are
 // held together, so that a device may paint them in fewer calls. Others go to it in blocks, which
 // on a device of pixels leave out the fills whose pixels the mesh lines after them paint over, as
-// those of cells narrower than a pixel are: they need no shade.
+// those of cells narrower than a pixel are: they need no shade. Where such a surface is smoothed
+// and its mesh runs along the data lines alone, the lines of all the cells' edges are weighed
+// first: a cell whose every fill, wherever its patch lies, the lines after it paint over is not
+// cut into sub-cells inside, and draws only the lines of its edges.
 void PzSurfaceCellWalk::DrawSurface() const {
   const PzHeldFigures held(surface_.GetTargetSurface());
   const SurfaceStyle style = layout_.settings.options.style;
@@ -179,6 +182,28 @@ void PzSurfaceCellWalk::DrawSurface() const {
                          surface_.GetTargetSurface().DevicePixelsPerUnit().has_value();
   std::optional<CellBlock> block;
   if (in_blocks) block.emplace();
+  const PzCellSteps steps = StepsShownOn(surface_, layout_.parser);
+  const PzBiCubicParser& parser = layout_.parser;
+  const bool smoothed = parser.StepCount(kAlongI) > 1 || parser.StepCount(kAlongJ) > 1;
+  std::unique_ptr<PzLinesOverFills> over;
+  if (in_blocks && smoothed && !MeshesInsideCells()) {
+    over = surface_.GetTargetSurface().TrackLinesOverFills(layout_.settings.pen);
+  }
+  const std::vector<size_t> lines_before =
+      over ? LinesBeforeCells(*over, steps) : std::vector<size_t>{};
+  size_t cell = 0;
+  std::function<bool(std::span<const PzFPoint3>)> inside_shown;
+  if (over) {
+    inside_shown = [&](std::span<const PzFPoint3> corners) {
+      ++cell;
+      fills_hidden_ = cell < lines_before.size() && PaintedOver(corners, *over, lines_before[cell]);
+      return !fills_hidden_;
+    };
+  }
+  struct Forget {
+    bool& hidden;
+    ~Forget() { hidden = false; }
+  } forget{fills_hidden_};
   const auto walk = [&](bool backwards) {
     layout_.parser.ForEachQuad(
         [&](const PzSurfaceQuad& quad) {
@@ -188,7 +213,7 @@ void PzSurfaceCellWalk::DrawSurface() const {
           block->cells.push_back(PlanCell(quad, MakeCell(quad)));
           if (block->cells.size() == kBlockCells) DrawBlock(*block);
         },
-        StepsShownOn(surface_, layout_.parser), MayHitInside(), backwards);
+        steps, MayHitInside(), backwards, inside_shown);
     if (block) DrawBlock(*block);
   };
   if (style == SurfaceStyle::kLines) return WalkLinesTogether(walk);
@@ -210,8 +235,62 @@ PzSurfaceCellWalk::PlannedCell PzSurfaceCellWalk::PlanCell(const PzSurfaceQuad& 
   for (size_t i = 0; i < planned.seen.size(); ++i) {
     planned.seen[i] = surface_.ProjectPoint(planned.cell.corners[i].point);
   }
-  planned.paints_nothing = surface_.GetTargetSurface().InOnePixelColumnOrRow(planned.seen);
+  planned.paints_nothing =
+      fills_hidden_ || surface_.GetTargetSurface().InOnePixelColumnOrRow(planned.seen);
   return planned;
+}
+
+bool PzSurfaceCellWalk::MeshesInsideCells() const {
+  return std::ranges::any_of(kGridDirections, [&](GridDirection direction) {
+    return layout_.Mesh(direction) == SurfaceMesh::kSmoothedLines;
+  });
+}
+
+// The walk visits the cells as DrawSurface does, each but for its fills, which are not weighed.
+std::vector<size_t> PzSurfaceCellWalk::LinesBeforeCells(PzLinesOverFills& lines,
+                                                        const PzCellSteps& steps) const {
+  const bool pedestal = layout_.settings.options.base == SurfaceBase::kPedestal;
+  std::vector<size_t> before;
+  fills_hidden_ = true;
+  layout_.parser.ForEachQuad(
+      [&](const PzSurfaceQuad& quad) {
+        const PlannedCell planned = PlanCell(quad, MakeCell(quad));
+        const auto triangles = planned.cell.Triangles();
+        ForEachFigure(
+            planned,
+            [&](int k) {
+              // One that is turned away and hidden by the pedestal draws no edge, as in DrawBlock.
+              const PzContourTriangle& triangle = triangles[static_cast<size_t>(k)];
+              return !pedestal ||
+                     surface_.FacesViewer(triangle[0].point, triangle[1].point, triangle[2].point);
+            },
+            [&](int from, int to) {
+              lines.AddLine(planned.seen[static_cast<size_t>(from)],
+                            planned.seen[static_cast<size_t>(to)]);
+            });
+      },
+      steps, {}, /*backwards=*/false,
+      [&](std::span<const PzFPoint3>) {
+        before.push_back(lines.LineCount());
+        return false;
+      });
+  fills_hidden_ = false;
+  before.push_back(lines.LineCount());
+  return before;
+}
+
+// The fills of a cell lie within the hull of its sub-cells' corners, and so do what the eye sees of
+// them where all lie in front of it.
+bool PzSurfaceCellWalk::PaintedOver(std::span<const PzFPoint3> corners, PzLinesOverFills& lines,
+                                    size_t first) const {
+  const PzMatrix4& map = surface_.GetViewXform().model_to_device;
+  seen_corners_.clear();
+  for (const PzFPoint3& corner : corners) {
+    const float weight = map.WeightOf(corner);
+    if (!(weight > 0) || !std::isfinite(weight)) return false;
+    seen_corners_.push_back(surface_.ProjectPoint(corner));
+  }
+  return lines.PaintOverAllWithin(seen_corners_, first);
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.
