@@ -91,12 +91,65 @@ double Milliseconds() {
   return (value(kernel) + value(user)) / 1e4;
 }
 
+// The clock, in milliseconds.
+double ClockMilliseconds() {
+  LARGE_INTEGER frequency, count;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&count);
+  return static_cast<double>(count.QuadPart) * 1000 / static_cast<double>(frequency.QuadPart);
+}
+
+// Processor time to a small fraction of its tick, for samples that take a few ticks: a tick's
+// error would be a tenth of a sample of 100 ms, and the fastest of several samples picks the one
+// that it shortened most. Each lap ends where the processor time moves on to a new tick, and the
+// time that the process then only worked past the work's end, while its processor time and the
+// clock advance together, is taken back. Where the clock took longer than a tick for that, the
+// process was kept waiting on the way, and half a tick is taken back.
+class Laps {
+ public:
+  Laps() : start_(NextTick().at) {}
+
+  // Of the work since the start or the lap before; the next lap starts where this one ends.
+  double Lap() {
+    const Tick tick = NextTick();
+    const double worked = tick.worked <= tick.length ? tick.worked : tick.length / 2;
+    const double lap = tick.at - worked - start_;
+    start_ = tick.at;
+    return lap;
+  }
+
+ private:
+  struct Tick {
+    double at;      // The processor time.
+    double worked;  // By the clock, from the call until then.
+    double length;  // Of the tick that ended there.
+  };
+
+  // Works until the processor time moves on, in steps of a small fraction of a tick: reading the
+  // processor time waits on the system, which the processor time does not count.
+  static Tick NextTick() {
+    constexpr double kStep = 0.25;
+    const double start = ClockMilliseconds();
+    const double before = Milliseconds();
+    double after;
+    while ((after = Milliseconds()) == before) {
+      const double step_start = ClockMilliseconds();
+      while (ClockMilliseconds() - step_start < kStep) continue;
+    }
+    return {after, ClockMilliseconds() - start, after - before};
+  }
+
+  double start_;
+};
+
 // Of one call of each work, in milliseconds: the fastest of three samples, since on a shared
 // machine whatever else runs can only add to a sample, even to its processor time. The works take
 // their samples by turns, so that a busy spell falls on each of them. Each sample repeats a work
-// for several ticks. The first call of each is not timed. A call that takes seconds is timed once:
-// its ticks are too fine to matter, and repeating it takes minutes. A call that takes over ten
-// seconds is timed by its first call: what a first call does once is too small to matter there.
+// for at least 100 ms, and for about as long as the longest call of them, so that the samples of a
+// round meet alike the spells of a busy machine. The first call of each is not timed. A call that
+// takes seconds is timed once: its ticks are too fine to matter, and repeating it takes minutes. A
+// call that takes over ten seconds is timed by its first call: what a first call does once is too
+// small to matter there.
 std::vector<double> FastestTimes(std::initializer_list<std::function<void()>> works) {
   constexpr double kSampleTime = 100;
   constexpr double kLongCall = 1000;
@@ -104,24 +157,27 @@ std::vector<double> FastestTimes(std::initializer_list<std::function<void()>> wo
   constexpr int kSamples = 3;
   std::vector<bool> long_calls;
   std::vector<double> fastest(works.size(), HUGE_VAL);
+  double sample_time = kSampleTime;
   for (const auto& work : works) {
     const double start = Milliseconds();
     work();
     const double time = Milliseconds() - start;
     long_calls.push_back(time > kLongCall);
     if (time > kVeryLongCall) fastest[long_calls.size() - 1] = time;
+    // Later calls may be faster than the first: a sample of the longest then still takes one.
+    if (time <= kLongCall) sample_time = std::max(sample_time, 0.75 * time);
   }
+  Laps laps;
   for (int round = 0; round < kSamples; ++round) {
     for (size_t i = 0; i < works.size(); ++i) {
       if (fastest[i] != HUGE_VAL && long_calls[i]) continue;
       const std::function<void()>& work = std::data(works)[i];
       const double start = Milliseconds();
-      double sample;
       int calls = 0;
-      for (int batch = 1; (sample = Milliseconds() - start) < kSampleTime; batch = calls / 2 + 1) {
+      for (int batch = 1; Milliseconds() - start < sample_time; batch = calls / 2 + 1) {
         for (int call = 0; call < batch; ++call, ++calls) work();
       }
-      fastest[i] = std::min(fastest[i], sample / calls);
+      fastest[i] = std::min(fastest[i], laps.Lap() / calls);
     }
   }
   return fastest;
@@ -1059,10 +1115,6 @@ class Bench {
     return FastestTimes({[&] { chart.Redraw(bitmap_.Dc()); }, [&] { other.Redraw(bitmap_.Dc()); }});
   }
 
-  static void ReportHitTest(const Chart& chart, double redraw, double most = kSmall.most_hit_test) {
-    Report("  hit test", FastestTime([&] { chart.HitTest(); }), redraw, most);
-  }
-
   void AgainstTheFloor(int16_t type, int16_t rows, int16_t columns, double most,
                        Data data = Data::kWave, const std::string& setting = "",
                        const ChartSetting& set = kAsItIs) const {
@@ -1075,20 +1127,22 @@ class Bench {
     set(chart);
     const auto [redraw, floor] = RedrawAndFloorTimes(chart, bitmap_.Dc());
     Report(name, redraw, floor, most);
-    ReportHitTest(chart, redraw);
+    Report("  hit test", FastestTime([&] { chart.HitTest(); }), redraw, kSmall.most_hit_test);
   }
 
-  // Of a redraw of more rows, and of a hit test on the larger chart. `set` applies a setting to
-  // both; the name ends in the type's.
+  // Of a redraw of more rows, and of a hit test on the larger chart, all sampled by turns. `set`
+  // applies a setting to both; the name ends in the type's.
   void Growth(const std::string& name_start, int16_t type, Data data, Sizes sizes, auto set) const {
     const std::string name = name_start + kTypeNames[type];
     if (!Wants(name)) return;
     Chart few(type, sizes.few, 4, data), many(type, sizes.many, 4, data);
     set(few);
     set(many);
-    const std::vector<double> redraws = RedrawTimes(many, few);
-    Report(name, redraws[0], redraws[1], sizes.most_growth);
-    ReportHitTest(many, redraws[0], sizes.most_hit_test);
+    const std::vector<double> times =
+        FastestTimes({[&] { many.Redraw(bitmap_.Dc()); }, [&] { few.Redraw(bitmap_.Dc()); },
+                      [&] { many.HitTest(); }});
+    Report(name, times[0], times[1], sizes.most_growth);
+    Report("  hit test", times[2], times[0], sizes.most_hit_test);
   }
 
   // Of a chart of 3 series of extremes in a view, against 1,000 rows in the same view and against

@@ -1836,26 +1836,25 @@ bool PzDsGdi2::DrawSegments(std::span<const PzFPoint> ends, const PzPen& pen) {
 }
 
 // Walked from the last figure back, each thin line marks the pixels that GDI paints of it, as Line
-// draws it; a fill is hidden where every pixel that it paints inside the clip, as the strip
-// splitter counts them, is marked.
+// draws it, between the device pixels that the context maps its ends to; a fill is hidden where
+// every pixel that it paints inside the clip, as the strip splitter counts them through the same
+// map, is marked.
 bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                                    std::vector<bool>& hidden) {
   hidden.assign(batch.Figures().size(), false);
   const std::span<const PzFPoint> points = batch.Points();
-  if (pixels_ != Pixels::kOwnUnits || !canvas_.Dc() || !pen.IsVisible() || !IsThinSolid(pen) ||
+  if (pixels_ == Pixels::kWhole || !canvas_.Dc() || !pen.IsVisible() || !IsThinSolid(pen) ||
       points.empty()) {
     return false;
   }
-  const DeviceMap to_device = GetDeviceMap();
-  const PzFRect reach = ToFRect(to_device.reach);
-  if (!std::ranges::all_of(points, [&](PzFPoint point) { return reach.Contains(point); })) {
-    return false;
-  }
-  const auto [left, right] = std::ranges::minmax(points, {}, &PzFPoint::x);
-  const auto [top, bottom] = std::ranges::minmax(points, {}, &PzFPoint::y);
+  const std::optional<PzIRect> mapped_box = EndsInDevicePixels(points);
+  if (!mapped_box) return false;
+  const std::span<const POINT> in_pixels = std::span(line_ends_).first(points.size());
+  const auto pixel_of = [&in_pixels](size_t at) {
+    return PzIPoint{in_pixels[at].x, in_pixels[at].y};
+  };
   // Every pixel that a fill paints lies in the box, or beyond the clip.
-  const PzIRect box{to_device({left.x, top.y}) - PzIPoint{1, 1},
-                    to_device({right.x, bottom.y}) + PzIPoint{1, 1}};
+  const PzIRect box = mapped_box->Inflated({1, 1});
   const std::optional<PzIRect> clip = ClipInPixels();
   const std::optional<PzIRect> shown = clip ? ShownOf(box, *clip) : std::nullopt;
   PixelBits painted = PixelBits::For(shown, painted_by_lines_);
@@ -1866,9 +1865,9 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
   };
   const std::span<const PzFillsAndLines::Figure> figures = batch.Figures();
   for (size_t k = figures.size(); k-- > 0;) {
-    const std::span<const PzFPoint> corners = batch.PointsOf(figures[k]);
-    if (figures[k].is_line) {
-      const PzIPoint from = to_device(corners[0]), to = to_device(corners[1]);
+    const PzFillsAndLines::Figure& figure = figures[k];
+    if (figure.is_line) {
+      const PzIPoint from = pixel_of(figure.first), to = pixel_of(figure.first + 1);
       if (!shown->Contains(from) || !shown->Contains(to)) continue;
       painted.Set(painted.IndexOf(to));
       WalkThinLine(from, to, painted.IndexOf(from), int64_t{1}, painted.RowBits(),
@@ -1876,9 +1875,9 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
       continue;
     }
     covered_corners_.clear();
-    PzIRect corners_box{to_device(corners[0]), to_device(corners[0])};
-    for (const PzFPoint corner : corners) {
-      covered_corners_.push_back(to_device(corner));
+    PzIRect corners_box{pixel_of(figure.first), pixel_of(figure.first)};
+    for (size_t at = figure.first; at < figure.first + figure.count; ++at) {
+      covered_corners_.push_back(pixel_of(at));
       corners_box.Include(covered_corners_.back());
     }
     // A fill wholly beyond the clip shows nothing; one partly beyond it is drawn unweighed, as

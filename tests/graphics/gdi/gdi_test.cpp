@@ -1841,7 +1841,7 @@ TEST(GdiSurface, FillsAWallThatItsWideEdgeAlmostCovers) {
 // smoothed surface of many rows draws them: strips of slivers a tenth of a pixel across, leaning
 // both ways and jittered, of cells a few pixels across, and a fill that no line reaches. Leaving
 // out the fills found under the lines after them changes no pixel, in every context and under a
-// clip; most slivers are found where GDI paints in the surface's own units.
+// clip; most slivers are found in every context, where GDI maps the corners on device pixels.
 TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
   constexpr PzIPoint kSize{260, 200};
   std::minstd_rand random(29);
@@ -1914,13 +1914,10 @@ TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
       }
       EXPECT_EQ(differ, 0);
       const auto found_count = static_cast<size_t>(std::ranges::count(hidden, true));
-      EXPECT_EQ(told, std::string_view(context.name) == "plain");
-      if (told) {
-        EXPECT_EQ(hidden.back(), clipped);  // It lies beyond the clip.
-        EXPECT_GT(found_count, slivers / 2);
-      } else {
-        EXPECT_EQ(found_count, 0u);
-      }
+      EXPECT_TRUE(told);
+      // It lies beyond the clip, and doubled beyond the bitmap.
+      EXPECT_EQ(hidden.back(), clipped || std::string_view(context.name) == "doubled");
+      EXPECT_GT(found_count, slivers / 2);
     }
   }
 }
