@@ -1920,12 +1920,12 @@ class PzDsGdi2::LinesOverFills final : public PzLinesOverFills {
     WalkThinLine(start, end, IndexOf(start), int64_t{1}, width_,
                  [&](int64_t at) { last_[static_cast<size_t>(at)] = number; });
   }
-  size_t LineCount() const override { return count_; }
+  size_t LineCount() const override { return static_cast<size_t>(count_); }
 
-  // A corner lands on the pixel below and left of it, so a fill's corners within the hull land
-  // within two pixels of the hull of where its corners land, each way. The hull widened by three
-  // holds that with a pixel to spare, as the fill's pixels lie inside the edges between its
-  // corners; a fill wholly beyond the clip paints nothing there.
+  // A corner lands on the pixel that holds it, so the corners of a fill within the hull land less
+  // than two pixels from the hull of where the hull's corners land, each way. That hull widened by
+  // three holds them with a pixel to spare, and the fill's pixels lie between its corners; a fill
+  // wholly beyond the clip paints nothing there.
   bool PaintOverAllWithin(std::span<const PzFPoint> points, size_t first) override {
     constexpr int32_t kMargin = 3;
     landed_.clear();
@@ -2010,7 +2010,7 @@ class PzDsGdi2::LinesOverFills final : public PzLinesOverFills {
   PzIRect clip_;
   int64_t width_;
   std::vector<uint32_t> last_;
-  size_t count_ = 0;
+  uint64_t count_ = 0;
   PzStripSplitter& splitter_;
   std::vector<PzIPoint> landed_, corners_, chain_;  // Of the fill weighed.
   std::vector<std::pair<int32_t, int32_t>> column_ends_;
