@@ -212,9 +212,91 @@ void AddProbes(const PzPolygon& ring, const Meetings& meetings, std::vector<PzFP
   }
 }
 
-bool Encloses(const PzPolygon& outline, const PzPolygon& ring, std::span<const PzFPoint> probes) {
-  return std::ranges::none_of(
-      probes, [&](PzFPoint probe) { return !outline.Contains(probe) && ring.Contains(probe); });
+// The edges of a ring by bands of rows, so that testing many points against a large ring meets
+// only the edges whose rows reach each point's band. Answers as RingContains.
+class RingBands {
+ public:
+  // False where the ring's edges reach across so many bands that they would not pay.
+  bool Build(const PzPolygon& ring) {
+    constexpr size_t kMostBands = 4096;
+    constexpr size_t kMostEntriesPerEdge = 8;
+    ring_ = &ring;
+    const size_t count = ring.size();
+    float low = HUGE_VALF, high = -HUGE_VALF;
+    for (const PzFPoint vertex : ring) {
+      if (!std::isfinite(vertex.y)) continue;
+      low = std::min(low, vertex.y);
+      high = std::max(high, vertex.y);
+    }
+    bands_ = std::clamp<size_t>(count / 2, 1, kMostBands);
+    low_ = low;
+    scale_ = high > low ? static_cast<double>(bands_) / (double{high} - low) : 0;
+    starts_.assign(bands_ + 1, 0);
+    everywhere_.clear();
+    size_t entries = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const auto [from, to] = EdgeRows(i);
+      if (!std::isfinite(from) || !std::isfinite(to)) {
+        everywhere_.push_back(uint32_t(i));
+        continue;
+      }
+      for (size_t band = Band(from), last = Band(to); band <= last; ++band) ++starts_[band + 1];
+      entries += Band(to) - Band(from) + 1;
+      if (entries > kMostEntriesPerEdge * count) return false;
+    }
+    std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+    edges_.resize(entries);
+    filled_.assign(starts_.begin(), starts_.end() - 1);
+    for (size_t i = 0; i < count; ++i) {
+      const auto [from, to] = EdgeRows(i);
+      if (!std::isfinite(from) || !std::isfinite(to)) continue;
+      for (size_t band = Band(from), last = Band(to); band <= last; ++band) {
+        edges_[filled_[band]++] = uint32_t(i);
+      }
+    }
+    return true;
+  }
+
+  bool Contains(PzFPoint point) const {
+    // No edge's rows reach a row that is not a number.
+    if (point.y != point.y) return false;
+    const PzPolygonVertex* vertices = ring_->data();
+    const size_t count = ring_->size();
+    bool inside = false;
+    const size_t band = Band(point.y);
+    for (size_t at = starts_[band]; at < starts_[band + 1]; ++at) {
+      inside ^= RingEdgeFlips(vertices, count, edges_[at], point);
+    }
+    for (const uint32_t edge : everywhere_) inside ^= RingEdgeFlips(vertices, count, edge, point);
+    return inside;
+  }
+
+ private:
+  std::pair<float, float> EdgeRows(size_t i) const {
+    const auto [from, to] = Edge(*ring_, i);
+    return std::minmax(from.y, to.y);
+  }
+  // Grows with the row, so that a row within an edge's lies in one of the edge's bands.
+  size_t Band(float y) const {
+    const double at = std::clamp((double{y} - low_) * scale_, 0.0, double(bands_ - 1));
+    return static_cast<size_t>(at);
+  }
+
+  const PzPolygon* ring_ = nullptr;
+  size_t bands_ = 1;
+  double low_ = 0, scale_ = 0;
+  // Where each band's edges begin in `edges_`, and where the last ends.
+  std::vector<uint32_t> starts_, filled_, edges_;
+  std::vector<uint32_t> everywhere_;  // Of edges whose rows are not all finite.
+};
+
+// Whether each probe that lies in `ring` lies in the outline too; `bands`, of the outline where it
+// holds them, answers for it.
+bool Encloses(const PzPolygon& outline, const RingBands* bands, const PzPolygon& ring,
+              std::span<const PzFPoint> probes) {
+  return std::ranges::none_of(probes, [&](PzFPoint probe) {
+    return !(bands ? bands->Contains(probe) : outline.Contains(probe)) && ring.Contains(probe);
+  });
 }
 
 // A vertex of the first ring or of the second, where a walk around both begins.
@@ -380,7 +462,10 @@ void InsertEdgePoints(PzPolygon& ring, std::vector<EdgePoint>& points, bool edge
   std::ranges::sort(points, [](const EdgePoint& a, const EdgePoint& b) {
     return a.edge != b.edge ? a.edge > b.edge : a.distance > b.distance;
   });
-  for (const EdgePoint& point : points) ring.InsertVertex({point.point, edge}, point.edge + 1);
+  std::vector<PzPolygon::CornerVertex> vertices;
+  vertices.reserve(points.size());
+  for (const EdgePoint& point : points) vertices.push_back({point.edge, {point.point, edge}});
+  ring.InsertAfterCorners(vertices);
 }
 
 // The ends of edges that lie within an edge of the other ring on the same line, to become vertices
@@ -495,6 +580,49 @@ bool PzPolygon::InsertVertex(const PzPolygonVertex& vertex, size_t index) {
   AppendVertex(vertex);
   std::rotate(begin() + index, end() - 1, end());
   return true;
+}
+
+void PzPolygon::InsertAfterCorners(std::span<const CornerVertex> vertices) {
+  if (vertices.empty()) return;
+  // Those of each corner, in the order inserted: each went in next to its corner, before those
+  // inserted there already. A vertex at the place of a neighbour gives it its flag instead.
+  struct Group {
+    size_t corner, start, end;
+  };
+  std::vector<Group> groups;
+  std::vector<PzPolygonVertex> inserted;
+  inserted.reserve(vertices.size());
+  for (const auto& [corner, vertex] : vertices) {
+    if (groups.empty() || groups.back().corner != corner) {
+      groups.push_back({corner, inserted.size(), inserted.size()});
+    }
+    Group& group = groups.back();
+    PzPolygonVertex& before = vertices_[corner];
+    PzPolygonVertex& after =
+        group.end > group.start ? inserted.back() : vertices_[corner + 1 < size() ? corner + 1 : 0];
+    if (before.Point() == vertex.Point()) {
+      before.edge = vertex.edge;
+    } else if (after.Point() == vertex.Point()) {
+      after.edge = vertex.edge;
+    } else {
+      inserted.push_back(vertex);
+      bounds_.Include(vertex);
+      group.end = inserted.size();
+    }
+  }
+  // From the last vertex back: each group lies after its corner, the last inserted first.
+  std::vector<PzPolygonVertex> ring;
+  ring.reserve(size() + inserted.size());
+  auto group = groups.begin();
+  for (size_t corner = size(); corner-- > 0;) {
+    if (group != groups.end() && group->corner == corner) {
+      ring.insert(ring.end(), inserted.begin() + group->start, inserted.begin() + group->end);
+      ++group;
+    }
+    ring.push_back(vertices_[corner]);
+  }
+  std::ranges::reverse(ring);
+  vertices_ = std::move(ring);
 }
 
 bool PzPolygon::Contains(PzFPoint point) const { return RingContains(vertices_, point); }
@@ -708,6 +836,7 @@ struct PzMergeRoom::Buffers {
   std::vector<uint32_t> slots;
   std::vector<PzFPoint> probes;
   PzPolygon outline;
+  RingBands bands;
   SharedStretches shared;
   // The rings as they were before the merge.
   std::vector<PzPolygonVertex> own_vertices, other_vertices;
@@ -823,8 +952,14 @@ PzPolygon::Walked PzPolygon::WalkAround(const PzPolygon& other, PzMergeRoom::Buf
   const size_t others_probes = probes.size();
   AddProbes(other, meetings, probes);
   const auto holds_both = [&](const PzPolygon& outline) {
-    return !outline.empty() && Encloses(outline, *this, std::span(probes).first(others_probes)) &&
-           Encloses(outline, other, std::span(probes).subspan(others_probes));
+    // Below this many edges to try, banding the outline's costs more than it saves.
+    constexpr size_t kTriesWorthBands = 4096;
+    if (outline.empty()) return false;
+    const bool banded =
+        probes.size() * outline.size() >= kTriesWorthBands && buffers.bands.Build(outline);
+    const RingBands* bands = banded ? &buffers.bands : nullptr;
+    return Encloses(outline, bands, *this, std::span(probes).first(others_probes)) &&
+           Encloses(outline, bands, other, std::span(probes).subspan(others_probes));
   };
   PzPolygon& outline = buffers.outline;
   const auto walk = [&](WalkStart from) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/geometry/rect.h"
@@ -85,6 +86,15 @@ class PzPolygon {
   // gives that one its edge flag, and the answer is false.
   bool InsertVertex(const PzPolygonVertex& vertex, size_t index);
   void RemoveVertex(size_t index) { vertices_.erase(vertices_.begin() + index); }
+  // A vertex to go into the edge that starts at the corner `corner`.
+  struct CornerVertex {
+    size_t corner;
+    PzPolygonVertex vertex;
+  };
+  // As InsertVertex of each in turn before the index after its corner, where the corners run from
+  // the last back, so that each stays where it was. The time grows with the vertices of both, and
+  // not with their product.
+  void InsertAfterCorners(std::span<const CornerVertex> vertices);
 
   // Makes this ring the outline of both, which must turn the same way, and empties the other,
   // unless they lie apart. The crossings get `edge` as their flag. kNotDone, with both rings left

@@ -10,10 +10,6 @@
 namespace pz {
 namespace {
 
-PzFRect Edge(const PzPolygon& polygon, size_t index) {
-  return {polygon[index], polygon[index + 1 < polygon.size() ? index + 1 : 0]};
-}
-
 std::optional<PzFPoint> Crossing(const PzFRect& a, const PzFRect& b) {
   if (!PzSegmentBox(a).Intersects(PzSegmentBox(b))) return std::nullopt;
   for (const PzFPoint end : {a.min, a.max}) {
@@ -93,40 +89,50 @@ PzRingCrossings PzInsertCrossings(PzPolygon& a, PzPolygon& b, bool edge) {
   // Rounding can make nearly parallel edges cross again at each new vertex.
   const uint64_t most = uint64_t{a.size()} * b.size();
   PzRingCrossings crossings;
-  SplitRing ring(b);
+  // Both rings are split in place of inserting into them, which would move all the vertices after
+  // each crossing.
+  SplitRing walked(a), ring(b);
+  PzFRect walked_bounds = a.Bounds();
   std::vector<PzFRect> boxes(ring.EdgeCount());
   for (size_t edge = 0; edge < boxes.size(); ++edge) boxes[edge] = ring.Box(edge);
   PzBoxGrid grid(boxes);
   PzFRect bounds = b.Bounds();
   std::vector<uint32_t> near, more;
-  for (size_t i = 0; i < a.size() && crossings.size() < most; ++i) {
-    PzFRect searched = PzSegmentBox(Edge(a, i));
-    if (!searched.Intersects(bounds)) continue;
-    grid.Find(searched, near);
-    for (size_t n = 0; n < near.size() && crossings.size() < most; ++n) {
-      const size_t j = near[n];
-      for (size_t piece = 0; piece < ring.PieceCount(j) && crossings.size() < most; ++piece) {
-        const std::optional<PzFPoint> point = Crossing(Edge(a, i), ring.Piece(j, piece));
-        if (!point || crossings.Holds(*point)) continue;
-        a.InsertVertex({*point, edge}, i + 1);
-        if (ring.Insert({*point, edge}, j, piece)) {
-          bounds.Include(*point);
-          grid.Cover(j, {*point, *point});
-        }
-        crossings.Add(*point);
-        // The edge now ends at the crossing, which rounding may have put outside its box.
-        const PzFRect shorter = PzSegmentBox(Edge(a, i));
-        if (Holds(searched, shorter)) continue;
-        searched.Include(shorter.min);
-        searched.Include(shorter.max);
-        grid.Find(searched, more);
-        near.resize(n + 1);
-        for (const uint32_t later : more) {
-          if (later > j) near.push_back(later);
+  for (size_t i = 0; i < walked.EdgeCount() && crossings.size() < most; ++i) {
+    // Each piece of the edge is walked in turn: a crossing cuts the one walked short, and the rest
+    // of the edge is walked after it.
+    for (size_t own = 0; own < walked.PieceCount(i) && crossings.size() < most; ++own) {
+      PzFRect searched = PzSegmentBox(walked.Piece(i, own));
+      if (!searched.Intersects(bounds)) continue;
+      grid.Find(searched, near);
+      for (size_t n = 0; n < near.size() && crossings.size() < most; ++n) {
+        const size_t j = near[n];
+        for (size_t piece = 0; piece < ring.PieceCount(j) && crossings.size() < most; ++piece) {
+          const std::optional<PzFPoint> point =
+              Crossing(walked.Piece(i, own), ring.Piece(j, piece));
+          if (!point || crossings.Holds(*point)) continue;
+          if (walked.Insert({*point, edge}, i, own)) walked_bounds.Include(*point);
+          if (ring.Insert({*point, edge}, j, piece)) {
+            bounds.Include(*point);
+            grid.Cover(j, {*point, *point});
+          }
+          crossings.Add(*point);
+          // The piece now ends at the crossing, which rounding may have put outside its box.
+          const PzFRect shorter = PzSegmentBox(walked.Piece(i, own));
+          if (Holds(searched, shorter)) continue;
+          searched.Include(shorter.min);
+          searched.Include(shorter.max);
+          grid.Find(searched, more);
+          near.resize(n + 1);
+          for (const uint32_t later : more) {
+            if (later > j) near.push_back(later);
+          }
         }
       }
     }
   }
+  a.vertices_ = walked.Vertices();
+  a.bounds_ = walked_bounds;
   b.vertices_ = ring.Vertices();
   b.bounds_ = bounds;
   return crossings;

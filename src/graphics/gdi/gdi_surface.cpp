@@ -2052,10 +2052,13 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   const PzPen* last_pen = nullptr;
   bool thin = false;
   std::optional<int32_t> reach;
+  PzIRect reached_from;  // Where the ends of a line of the pen lie that may paint within the clip.
   for (size_t line = pens.size(); line-- > first_shown;) {
     if (pens[line] != last_pen) {
       thin = IsThinSolid(*(last_pen = pens[line]));
       reach = thin ? std::nullopt : EndPixelReach(*last_pen);
+      const int32_t farthest = PenReachInPixels(*last_pen);
+      reached_from = clip->Inflated({farthest, farthest});
     }
     const POINT from = line_ends_[2 * line], to = line_ends_[2 * line + 1];
     if (reach && painted.HoldsPixels()) {
@@ -2067,7 +2070,7 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
     }
     // Left to GDI, which clips it first; it paints over nothing that the lines before it paint.
     if (!thin || !painted.HoldsPixels() || !Within(*clip, from, to)) {
-      lines_kept_[line] = !thin || ReachesInto(*clip, from, to);
+      lines_kept_[line] = ReachesInto(thin ? *clip : reached_from, from, to);
       continue;
     }
     bool paints_new = !painted.Set(painted.IndexOf({to.x, to.y}));
@@ -2093,6 +2096,16 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
     if (lines_kept_[line]) drawn = Line(ends[2 * line], ends[2 * line + 1], *pens[line]) && drawn;
   }
   return drawn;
+}
+
+// GDI draws a line of a dashed pen a pixel wide, and one of a solid pen round, or with the square
+// ends of a narrow one, around its path between the pixels of its ends; Line then paints the pixel
+// of its last end. The pen's width is rounded, and the map may stretch it.
+int32_t PzDsGdi2::PenReachInPixels(const PzPen& pen) const {
+  constexpr double kRounding = 2;
+  const double half_width = pen.IsSolid() ? SpanInPixels(pen).most / 2 : 1;
+  const double reach = std::ceil(half_width * std::numbers::sqrt2 + kRounding);
+  return static_cast<int32_t>(std::min(reach, double{kMaxCoordinate}));
 }
 
 // Line paints the pixel of a line's end after the line. A solid pen a few pixels wide paints no

@@ -295,6 +295,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   // paints for them lie within half a pixel of what it paints for those.
   void KeepFewOfOnePen(size_t begin, size_t end, double radius);
   // How far from the pixels of its ends, in device pixels, a line of `pen` that Line draws may
+  // paint at most.
+  int32_t PenReachInPixels(const PzPen& pen) const;
+  // How far from the pixels of its ends, in device pixels, a line of `pen` that Line draws may
   // paint, where it surely paints the pixel of its last end; nothing for a pen drawn otherwise or
   // reaching farther.
   std::optional<int32_t> EndPixelReach(const PzPen& pen) const;

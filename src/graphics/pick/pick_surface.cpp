@@ -120,6 +120,17 @@ bool PzPickSurface::Poly(const PzPointList& points, const PzBrush& brush, const 
   return true;
 }
 
+bool PzPickSurface::DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) {
+  if (!IsListening() || !pen.IsVisible()) return true;
+  const PzFPoint point = LocalArea().Center();
+  double nearest = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    nearest = std::min(nearest, SegmentDistance(point, ends[i], ends[i + 1]));
+  }
+  if (nearest <= area_.Width() / 2) Offer(/*exact=*/false, static_cast<float>(nearest));
+  return true;
+}
+
 bool PzPickSurface::TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float) {
   if (!IsListening()) return true;
   const PzFontMetrics metrics = GetFontMetrics();

@@ -48,6 +48,8 @@ class PzPickSurface final : public PzDsTx {
   bool Arc(const PzArc& arc, ArcKind kind, const PzBrush& brush, const PzPen& pen) override;
   bool Poly(const PzPointList& points, const PzBrush& brush, const PzPen& pen,
             bool closed) override;
+  // As Polyline of each line, without a list of them.
+  bool DrawLines(std::span<const PzFPoint> ends, const PzPen& pen) override;
   // Both are hit like a filled box; that of a text is never turned.
   bool TextOut(std::string_view text, PzFPoint point, PzTextAlign align, float angle) override;
   bool DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,8 +77,7 @@ std::array<PzFPoint3, 3> GridLineCorners(const PzAxis& axis, const PzTick& tick)
 
 // The straight segments of the tick's grid line, in the grid's frame: from the axis to the wall
 // where it shows, and along the wall.
-void ForEachGridSegment(const PzAxis& axis, const PzTick& tick,
-                        const std::function<void(const PzFPoint3&, const PzFPoint3&)>& visit) {
+void ForEachGridSegment(const PzAxis& axis, const PzTick& tick, const auto& visit) {
   const auto [axis_end, wall_start, wall_end] = GridLineCorners(axis, tick);
   if (axis.Role().wall_offset != 0 && axis.Geometry().facing != Facing::kAway) {
     visit(axis_end, wall_start);

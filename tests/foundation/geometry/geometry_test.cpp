@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "foundation/geometry/angles.h"
 #include "foundation/geometry/point_list.h"
@@ -102,6 +106,33 @@ TEST(PolygonList, FoldsRepeatedVerticesIntoOne) {
   EXPECT_EQ(SaveValue(list), Hex("0100 0100 0100 0100 00000000 00000000"));
   EXPECT_TRUE(list.First().InsertVertex(PzFPoint{1, 1}, 1));
   EXPECT_FALSE(list.First().InsertVertex(PzFPoint{0, 0}, 2));
+}
+
+TEST(PolygonList, InsertsAfterCornersAsOneAfterAnother) {
+  // On a coarse grid, so that inserted vertices often fall on a corner or on a neighbour, the last
+  // corner's included.
+  std::minstd_rand random;
+  const auto grid_point = [&] { return PzFPoint{float(random() % 3), float(random() % 3)}; };
+  for (int trial = 0; trial < 500; ++trial) {
+    PzPolygon ring;
+    for (size_t i = 0, count = 1 + random() % 6; i < count; ++i) {
+      ring.AppendVertex({grid_point(), random() % 2 == 0});
+    }
+    std::vector<PzPolygon::CornerVertex> vertices;
+    for (size_t i = 0, count = random() % 10; i < count; ++i) {
+      vertices.push_back({random() % ring.size(), {grid_point(), random() % 2 == 0}});
+    }
+    std::ranges::stable_sort(vertices, std::greater{}, &PzPolygon::CornerVertex::corner);
+    PzPolygon expected = ring;
+    for (const auto& [corner, vertex] : vertices) (void)expected.InsertVertex(vertex, corner + 1);
+    ring.InsertAfterCorners(vertices);
+    ASSERT_EQ(ring.size(), expected.size()) << trial;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      EXPECT_EQ(ring[i].Point(), expected[i].Point()) << trial << " at " << i;
+      EXPECT_EQ(ring[i].edge, expected[i].edge) << trial << " at " << i;
+    }
+    EXPECT_EQ(ring.Bounds(), expected.Bounds()) << trial;
+  }
 }
 
 TEST(PolygonList, MergesWhatOverlapsAndLeavesTheRest) {

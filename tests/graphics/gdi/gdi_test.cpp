@@ -1657,6 +1657,52 @@ TEST(GdiSurface, DrawsLinesFarBeyondTheClipAsEachAloneAndAsFast) {
   EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(beside, pens); }), 0);
 }
 
+// Lines beyond each side of the canvas, in pens wide and narrow, solid and dotted: those whose pen
+// reaches in paint what each drawn alone paints, in every context and raster operation, and GDI
+// gets none of those whose pen reaches no pixel of the clip, as a contour pen a hundred pixels wide
+// does from most levels of a surface that reaches far beyond a small bitmap.
+TEST(GdiSurface, LeavesOutOnlyTheLinesWhosePenReachesNoPixelOfTheClip) {
+  constexpr PzIPoint kSize{300, 200};
+  constexpr float kTwipsPerPixel = 15;
+  const PzPen kPens[] = {PzPen(PenStyle::kSolid, kRed, 3'000),
+                         PzPen(PenStyle::kNative, kBlue, 1'200),
+                         PzPen(PenStyle::kSolid, PzColor{0, 160, 0}, 45),
+                         PzPen(PenStyle::kDot, kBlue, 3'000)};  // GDI draws it a pixel wide.
+  // Short lines along each side, their ends `out` pixels beyond it.
+  const auto beside_canvas = [&](float out) {
+    std::vector<PzFPoint> ends;
+    for (int i = 0; i < 12; ++i) {
+      const float x = 10 + 23.f * static_cast<float>(i), y = 8 + 15.f * static_cast<float>(i);
+      const float right = kSize.x - 1 + out, bottom = kSize.y - 1 + out;
+      ends.insert(ends.end(),
+                  {PzFPoint{right, y}, PzFPoint{right + 2, y + 7}, PzFPoint{-out, y},
+                   PzFPoint{-out - 2, y + 7}, PzFPoint{x, bottom}, PzFPoint{x + 7, bottom + 2},
+                   PzFPoint{x, -out}, PzFPoint{x + 7, -out - 2}});
+    }
+    return ends;
+  };
+  for (const PzPen& pen : kPens) {
+    SCOPED_TRACE(testing::Message()
+                 << "a pen of " << pen.width << " twips, style " << static_cast<int>(pen.style));
+    const float half = pen.IsSolid() ? pen.width / kTwipsPerPixel / 2 : 0.5f;
+    const std::vector<PzFPoint> reaching = beside_canvas(half - 3);
+    const std::vector<PzFPoint> beyond = beside_canvas(1.5f * half + 5);
+    std::vector<PzFPoint> ends = reaching;
+    ends.insert(ends.end(), beyond.begin(), beyond.end());
+    const std::vector<const PzPen*> pens(ends.size() / 2, &pen);
+    CompareWithEachAlone(kSize, ends, pens, [&](Canvas& together, Canvas& alone, RasterMode) {
+      EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
+    });
+    Canvas canvas(kSize.x, kSize.y);
+    ASSERT_TRUE(canvas.surface.DrawLinesInPens(ends, pens));
+    EXPECT_GT(kSize.x * kSize.y - canvas.Count(kWhite), 40);
+    const std::vector<const PzPen*> beyond_pens(beyond.size() / 2, &pen);
+    EXPECT_EQ(CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(beyond, beyond_pens); }),
+              0);
+    EXPECT_GT(CornersHanded(canvas, [&] { canvas.surface.DrawLinesInPens(ends, pens); }), 0);
+  }
+}
+
 // Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
 // from one baseline, and lines at a slant.
 std::vector<PzFPoint> CrowdedDashedLines() {

@@ -73,6 +73,12 @@ TEST_F(Pick, HitsFillsInsideAndLinesNearby) {
        {9, 95},
        {9, 102}},
       {[&] {
+         const PzFPoint ends[] = {{-99, 0}, {99, 0}, {-99, -40}, {99, -40}, {0, -20}};
+         surface.DrawLines(ends, kLine);
+       },
+       {0, 45},
+       {0, 20}},
+      {[&] {
          surface.Arc({{{}, {90, 90}}, 0, 90}, ArcKind::kPie, kFill, kLine);
        },
        {9, -9},
