@@ -282,6 +282,7 @@ PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<
     quad.leading_edge[d] = step > 0 ? kInsideCell : (cell[d] > 0 ? kDataLine : kBorder);
     quad.is_last[d] = first_line + next == CellCount(d) * StepCount(d);
   }
+  quad.place = kept;
   const auto row_length = static_cast<int>(cell_steps[kAlongJ].size());
   for (int corner = 0; corner < 4; ++corner) {
     const int i = corner / 2, j = corner % 2;
@@ -321,7 +322,7 @@ void PzBiCubicParser::CellCorners(const PzCellSteps& steps, PzByDirection<int> c
 void PzBiCubicParser::ForEachQuad(
     const std::function<void(const PzSurfaceQuad&)>& visit, const PzCellSteps& steps,
     const std::function<bool(const PzFBox3&)>& may_show, bool backwards,
-    const std::function<bool(std::span<const PzFPoint3>)>& inside_shown) const {
+    const std::function<bool(std::span<const PzFPoint3>, PzByDirection<int>)>& inside_shown) const {
   // Blocks are asked once each, as the walk first enters them, so that the cells keep their order.
   constexpr int kBlock = 16;
   const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
@@ -356,7 +357,7 @@ void PzBiCubicParser::ForEachQuad(
     bool inside = true;
     if (inside_shown) {
       CellCorners(steps, cell, heights, corners);
-      inside = inside_shown(corners);
+      inside = inside_shown(corners, sub_cells);
     }
     const auto on_edge = [&](PzByDirection<int> kept) {
       return std::ranges::any_of(kGridDirections, [&](GridDirection d) {

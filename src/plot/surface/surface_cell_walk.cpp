@@ -192,18 +192,23 @@ void PzSurfaceCellWalk::DrawSurface() const {
   const std::vector<size_t> lines_before =
       over ? LinesBeforeCells(*over, steps) : std::vector<size_t>{};
   size_t cell = 0;
-  std::function<bool(std::span<const PzFPoint3>)> inside_shown;
+  std::function<bool(std::span<const PzFPoint3>, PzByDirection<int>)> inside_shown;
   if (over) {
-    inside_shown = [&](std::span<const PzFPoint3> corners) {
+    inside_shown = [&](std::span<const PzFPoint3> corners, PzByDirection<int> sub_cells) {
       ++cell;
-      fills_hidden_ = cell < lines_before.size() && PaintedOver(corners, *over, lines_before[cell]);
+      fills_hidden_ =
+          cell < lines_before.size() && PaintedOver(corners, sub_cells, *over, lines_before[cell]);
       return !fills_hidden_;
     };
   }
   struct Forget {
     bool& hidden;
-    ~Forget() { hidden = false; }
-  } forget{fills_hidden_};
+    std::span<const PzFPoint3>& corners;
+    ~Forget() {
+      hidden = false;
+      corners = {};
+    }
+  } forget{fills_hidden_, cell_corners_};
   const auto walk = [&](bool backwards) {
     layout_.parser.ForEachQuad(
         [&](const PzSurfaceQuad& quad) {
@@ -232,8 +237,14 @@ PzSurfaceCellWalk::PlannedCell PzSurfaceCellWalk::PlanCell(const PzSurfaceQuad& 
   planned.is_last = quad.is_last;
   // Finer smoothing than the pixels leaves most sub-cells without one: a fill that lies in one
   // column or row of pixels covers none.
+  // The corners that the cell's sub-cells share are seen once for all of them, where they are.
+  const auto place = [&](GridDirection d) { return static_cast<size_t>(quad.place[d]); };
   for (size_t i = 0; i < planned.seen.size(); ++i) {
-    planned.seen[i] = surface_.ProjectPoint(planned.cell.corners[i].point);
+    const PzFPoint3& corner = planned.cell.corners[i].point;
+    const size_t at = (place(kAlongI) + i / 2) * cell_row_ + place(kAlongJ) + i % 2;
+    planned.seen[i] = at < cell_corners_.size() && cell_corners_[at] == corner
+                          ? seen_corners_[at]
+                          : surface_.ProjectPoint(corner);
   }
   planned.paints_nothing =
       fills_hidden_ || surface_.GetTargetSurface().InOnePixelColumnOrRow(planned.seen);
@@ -270,7 +281,7 @@ std::vector<size_t> PzSurfaceCellWalk::LinesBeforeCells(PzLinesOverFills& lines,
             });
       },
       steps, {}, /*backwards=*/false,
-      [&](std::span<const PzFPoint3>) {
+      [&](std::span<const PzFPoint3>, PzByDirection<int>) {
         before.push_back(lines.LineCount());
         return false;
       });
@@ -281,15 +292,19 @@ std::vector<size_t> PzSurfaceCellWalk::LinesBeforeCells(PzLinesOverFills& lines,
 
 // The fills of a cell lie within the hull of its sub-cells' corners, and so do what the eye sees of
 // them where all lie in front of it.
-bool PzSurfaceCellWalk::PaintedOver(std::span<const PzFPoint3> corners, PzLinesOverFills& lines,
+bool PzSurfaceCellWalk::PaintedOver(std::span<const PzFPoint3> corners,
+                                    PzByDirection<int> sub_cells, PzLinesOverFills& lines,
                                     size_t first) const {
   const PzMatrix4& map = surface_.GetViewXform().model_to_device;
+  cell_corners_ = {};
   seen_corners_.clear();
   for (const PzFPoint3& corner : corners) {
     const float weight = map.WeightOf(corner);
     if (!(weight > 0) || !std::isfinite(weight)) return false;
     seen_corners_.push_back(surface_.ProjectPoint(corner));
   }
+  cell_corners_ = corners;
+  cell_row_ = static_cast<size_t>(sub_cells[kAlongJ]) + 1;
   return lines.PaintOverAllWithin(seen_corners_, first);
 }
 

@@ -89,7 +89,8 @@ class PzSurfaceCellWalk {
   // many lines come before each cell that the walk visits, and then how many there are.
   std::vector<size_t> LinesBeforeCells(PzLinesOverFills& lines, const PzCellSteps& steps) const;
   // Whether the lines from `first` on paint over every fill of the sub-cells with these corners.
-  bool PaintedOver(std::span<const PzFPoint3> corners, PzLinesOverFills& lines, size_t first) const;
+  bool PaintedOver(std::span<const PzFPoint3> corners, PzByDirection<int> sub_cells,
+                   PzLinesOverFills& lines, size_t first) const;
   PlannedCell PlanCell(const PzSurfaceQuad& quad, const Cell& cell) const;
   // In the order of drawing, each triangle `k` of the cell, as `triangle(k)` answers whether it is
   // drawn, which decides its edges; and each edge, from corner to corner, as `edge(from, to)`.
@@ -135,7 +136,11 @@ class PzSurfaceCellWalk {
   mutable bool thin_contours_ = false;
   // Whether the sub-cells planned now are of a cell whose fills the lines after it paint over.
   mutable bool fills_hidden_ = false;
+  // Of the cell being drawn, the corners of its sub-cells as the parser gave them and as the eye
+  // sees them, where they are known, in rows of `cell_row_` along j.
+  mutable std::span<const PzFPoint3> cell_corners_;
   mutable std::vector<PzFPoint> seen_corners_;
+  mutable size_t cell_row_ = 0;
 };
 
 }  // namespace pz
