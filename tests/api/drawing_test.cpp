@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "support/hosted_chart.h"
@@ -407,6 +408,19 @@ void SetView(PzChHandle chart, const PlotView& view) {
   ASSERT_EQ(PzChSetPlotRatios(chart, view.width, view.depth), PZCH_OK);
 }
 
+// Draws the chart into the device context in each view in turn, as for a screen, each draw within
+// `most` milliseconds.
+void DrawEachViewWithin(PzChHandle chart, HDC dc, PzIPointRec size, std::span<const PlotView> views,
+                        DWORD most) {
+  const PzIRectRec rect{{0, 0}, size};
+  for (const PlotView& view : views) {
+    SetView(chart, view);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(PzChDraw(chart, dc, PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE), PZCH_OK);
+    EXPECT_LT(GetTickCount() - start, most) << view.rotation;
+  }
+}
+
 // The chart of seed 169032058 of the large fuzzing round, as the round made it: 7,520 round bars of
 // 360 sides, a hundred times as wide at the top as at the foot, framed by pens 1,000 points wide,
 // turned through three views and clicked between the draws. Stroking those pens over the whole
@@ -495,6 +509,64 @@ TEST(Drawing, ThousandsOfWideConesFramedByPensWiderThanTheBitmapDrawInTime) {
   PzChDelete(chart);
 }
 
+// The chart of seed 572232025 of the large fuzzing round, as the round made it: a 3D combination of
+// 7,228 rows of noise within 3 ulps above 1e14 with holes, whose second series are round bars of
+// 225 sides a hundred times as wide at the top as at the foot, in pens 1,000 points wide, turned
+// through three views into a bitmap that the host's world transform turns by 20 degrees. Each of
+// those bars filled hundreds of rows once for every side, and the first draw took 39 s here.
+TEST(Drawing, ThousandsOfWideRoundBarsInATurnedBitmapDrawInTime) {
+  constexpr int16_t kRows = 7228, kColumns = 2;
+  constexpr DWORD kMostMilliseconds = 30'000;  // The fuzzing round's watchdog.
+  const HostBitmap bitmap(1600, 1200);
+  const XFORM turn{0.939692557f, 0.342020273f, -0.342020273f,
+                   0.939692557f, 253.45813f,   -237.431763f};
+  ASSERT_TRUE(SetGraphicsMode(bitmap.Dc(), GM_ADVANCED) && SetWorldTransform(bitmap.Dc(), &turn));
+  PzChHandle chart = 0;
+  ASSERT_EQ(PzChNew(&chart, nullptr), PZCH_OK);
+  ASSERT_EQ(PzChSetChartType(chart, PZCH_TYPE_COMBINATION_3D), PZCH_OK);
+  ASSERT_EQ(PzChSetSize(chart, 1, 1, kRows, kColumns), PZCH_OK);
+  // Each column a row on from the one before it, and an empty hole in about 1 of 3 cells.
+  const double top = std::nextafter(std::nextafter(std::nextafter(1e14, 2e14), 2e14), 2e14);
+  std::minstd_rand dice;
+  std::vector<double> noise(kRows);
+  for (double& value : noise) value = 1e14 + (top - 1e14) * dice() / dice.max();
+  for (int16_t row = 1; row <= kRows; ++row) {
+    for (int16_t column = 1; column <= kColumns; ++column) {
+      const bool hole = dice() % 3 == 0;
+      PzChSetData(chart, row, column, hole ? NAN : noise[(row - 1 + column) % kRows],
+                  hole ? PZCH_TRUE : PZCH_FALSE);
+    }
+  }
+  const PzPenRec first{PZCH_PEN_DASH, 0, 1, {69, 181, 70, 0}, 0, 20, 2};
+  const PzPenRec second{PZCH_PEN_DASH_DIT, 1, 0, {27, 153, 4, 0}, 0, 1000, 1};
+  const PzBrushRec base_brush{PZCH_BRUSH_HATCH, {250, 0, 128, 0}, {255, 120, 0, 0}, 5};
+  const PzPenRec base_pen{PZCH_PEN_SOLID, 0, 0, {4, 3, 77, 0}, 0, 1000, 1};
+  ASSERT_EQ(PzChSetSeriesPen(chart, 1, &first), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesPen(chart, 2, &second), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesSmoothing(chart, 2, PZCH_SMOOTHING_NONE, 50), PZCH_OK);
+  ASSERT_EQ(PzChSetSeriesBarAttributes(chart, 2, 225, 100), PZCH_OK);
+  ASSERT_EQ(PzChSetBaseAttributes(chart, 10, &base_brush, &base_pen), PZCH_OK);
+
+  const PlotView kViews[] = {
+      {PZCH_PROJECTION_PERSPECTIVE, 79.2216034f, 45, {0.325417012f, 0, 0.6f}, 1, 20},
+      {PZCH_PROJECTION_PERSPECTIVE,
+       302.271484f,
+       45,
+       {0.677627981f, 0.248514995f, 3.21047354f},
+       0.05f,
+       1},
+      {PZCH_PROJECTION_PERSPECTIVE,
+       137.273392f,
+       90,
+       {0.442658007f, 1, 4.29178238f},
+       0.05f,
+       3.9850204f},
+  };
+  ASSERT_EQ(PzChSelectPart(chart, PZCH_PART_PLOT, 2, 2, 0, 0), PZCH_OK);
+  DrawEachViewWithin(chart, bitmap.Dc(), {1600, 1200}, kViews, kMostMilliseconds);
+  PzChDelete(chart);
+}
+
 // The chart of seed 929495612 of the large fuzzing round: a contour of 2,086 rows by 2 of plateaus
 // up to 1e300 with holes, smoothed 31 by 28 steps a cell, 1,000 levels, in the advanced graphics
 // mode. Every step of every cell was once filled in every band that it crossed, some 31 million
@@ -540,14 +612,7 @@ TEST(Drawing, ASmoothedContourOfThousandsOfPlateausInAThousandBandsDrawsInTime) 
       {PZCH_PROJECTION_TOP, 332.855286f, 45, {0, 0.681508005f, 0.6f}, 0.05f, 20},
       {PZCH_PROJECTION_OBLIQUE, 151.881851f, 10, {0.36688301f, 1, 1.97300351f}, 1, 20},
   };
-  const PzIRectRec rect{{0, 0}, {800, 600}};
-  for (const PlotView& view : kViews) {
-    SetView(chart, view);
-    const DWORD start = GetTickCount();
-    EXPECT_EQ(PzChDraw(chart, bitmap.Dc(), PZCH_DEVICE_SCREEN, &rect, PZCH_TRUE, PZCH_FALSE),
-              PZCH_OK);
-    EXPECT_LT(GetTickCount() - start, kMostMilliseconds) << view.rotation;
-  }
+  DrawEachViewWithin(chart, bitmap.Dc(), {800, 600}, kViews, kMostMilliseconds);
   PzChDelete(chart);
 }
 

@@ -462,6 +462,13 @@ void InsertEdgePoints(PzPolygon& ring, std::vector<EdgePoint>& points, bool edge
   std::ranges::sort(points, [](const EdgePoint& a, const EdgePoint& b) {
     return a.edge != b.edge ? a.edge > b.edge : a.distance > b.distance;
   });
+  // Inserting one by one moves the vertices after each; past a few, the ring is rebuilt once.
+  constexpr size_t kMovesWorthRebuilding = 256;
+  if (points.size() * ring.size() < kMovesWorthRebuilding) {
+    for (const EdgePoint& point : points)
+      (void)ring.InsertVertex({point.point, edge}, point.edge + 1);
+    return;
+  }
   std::vector<PzPolygon::CornerVertex> vertices;
   vertices.reserve(points.size());
   for (const EdgePoint& point : points) vertices.push_back({point.edge, {point.point, edge}});

@@ -1633,24 +1633,27 @@ std::optional<PzIRect> ShownOf(PzIRect box, const PzIRect& clip) {
   return box;
 }
 
-// Whether every pixel of `clip` within `reach` of the box of a line's ends is set: what the line
-// paints there, later lines paint over. A line that reaches no pixel of the clip paints nothing.
-bool AllPaintedAround(const PixelBits& painted, const PzIRect& clip, POINT from, POINT to,
-                      int32_t reach) {
-  constexpr int64_t kMostPixels = 1024;
-  std::optional<PzIRect> area =
-      ShownOf(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized().Inflated({reach, reach}), clip);
-  if (!area) return true;
-  if ((int64_t{area->max.x} - area->min.x + 1) * (int64_t{area->max.y} - area->min.y + 1) >
-      kMostPixels) {
+// Whether every pixel of `box`, which lies in what `painted` holds, is set; false, unweighed, for
+// a box of more than `most_pixels`.
+bool AllSetWithin(const PixelBits& painted, const PzIRect& box, int64_t most_pixels) {
+  if ((int64_t{box.max.x} - box.min.x + 1) * (int64_t{box.max.y} - box.min.y + 1) > most_pixels) {
     return false;
   }
-  for (int32_t y = area->min.y; y <= area->max.y; ++y) {
-    for (int32_t x = area->min.x; x <= area->max.x; ++x) {
+  for (int32_t y = box.min.y; y <= box.max.y; ++y) {
+    for (int32_t x = box.min.x; x <= box.max.x; ++x) {
       if (!painted.IsSet(painted.IndexOf({x, y}))) return false;
     }
   }
   return true;
+}
+
+// Whether every pixel of `clip` within `reach` of the box of a line's ends is set: what the line
+// paints there, later lines paint over. A line that reaches no pixel of the clip paints nothing.
+bool AllPaintedAround(const PixelBits& painted, const PzIRect& clip, POINT from, POINT to,
+                      int32_t reach) {
+  const std::optional<PzIRect> area =
+      ShownOf(PzIRect{{from.x, from.y}, {to.x, to.y}}.Normalized().Inflated({reach, reach}), clip);
+  return !area || AllSetWithin(painted, *area, 1024);
 }
 
 }  // namespace
@@ -1887,6 +1890,12 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
       continue;
     }
     if (!shown->Contains(corners_box.min) || !shown->Contains(corners_box.max)) continue;
+    // Every pixel that it paints lies in the box of its corners: a small one painted over whole
+    // needs no count of its edges, as most slivers under a dense mesh show where the map turns.
+    if (AllSetWithin(painted, corners_box, 256)) {
+      hidden[k] = true;
+      continue;
+    }
     const int count = static_cast<int>(covered_corners_.size());
     hidden[k] = splitter_.CoversOnly(covered_corners_, std::span(&count, 1), allowed);
   }

@@ -72,7 +72,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // draws again between the same pixels in the same solid pen, and the fills that a wall's edges
   // of a wide pen cover; such edges are drawn together until a fill comes between them.
   bool DrawWalls(std::span<const PzWall> walls) override;
-  // In its own units, of a solid pen one pixel wide.
+  // On a screen or a bitmap in the copy raster operation, of a solid pen one pixel wide, in the
+  // device's pixels through the context's map.
   bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                            std::vector<bool>& hidden) override;
   // The same, of the lines' pixels in the clip as it is now.

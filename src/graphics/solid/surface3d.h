@@ -233,6 +233,7 @@ class PzDs3d : public PzDs3dBase {
   std::vector<const PzPen*> edge_pens_;  // that are to reach the target together.
   std::pair<std::vector<float>, std::vector<float>> profile_columns_;  // x and y of a profile.
   std::array<PzPointList, 2> rims_;
+  std::vector<PzFPoint3> side_run_;  // The corners of a round solid's sides filled together.
   PzFacetStore walls_;
   std::vector<PzWall> wall_batch_;
 };

@@ -40,7 +40,7 @@ class PzDs3d::Prism {
     for (size_t side = 1; side <= last; ++side) {
       if (!DrawSide(side)) return false;
     }
-    return DrawRingFace(bottom_) && (!HasTop() || DrawRingFace(top_));
+    return DrawRun() && DrawRingFace(bottom_) && (!HasTop() || DrawRingFace(top_));
   }
 
  private:
@@ -49,6 +49,13 @@ class PzDs3d::Prism {
     PzPointList& rim;  // In device units, along the current run of visible sides.
     PzFPoint3 center;
     int32_t shade = kFacingAway;
+  };
+
+  // Sides side by side in one colour, filled together: from the points `first - 1` to `last`.
+  struct Run {
+    size_t first, last;
+    int32_t shade;
+    PzBrush shaded;
   };
 
   bool HasTop() const { return style_.top_ratio > 0; }
@@ -184,10 +191,8 @@ class PzDs3d::Prism {
 
   bool DrawSide(size_t side) {
     const int32_t shade = SideShade(side);
-    if (shade < 0) return CloseRim(bottom_) && (!HasTop() || CloseRim(top_));
-    const PzFPoint3 corners[] = {bottom_.ring[side - 1], bottom_.ring[side], top_.ring[side],
-                                 top_.ring[side - 1]};
-    if (!surface_.DrawFacet(corners, brush_, PzDefaultPen, shade)) return false;
+    if (shade < 0) return DrawRun() && CloseRim(bottom_) && (!HasTop() || CloseRim(top_));
+    if (!AddToRun(side, shade)) return false;
     if (!edge_pen_.IsVisible()) return true;
 
     for (End* end : {&bottom_, &top_}) {
@@ -197,8 +202,35 @@ class PzDs3d::Prism {
     // The fill has covered part of the edge that the side before it drew.
     const bool before = style_.all_edges || (side == 1 && style_.caps.start);
     const bool after = style_.all_edges || (side + 1 == bottom_.ring.size() && style_.caps.end);
-    return (!before || DrawUpright(side - 1, edge_pen_)) &&
+    return (!(before || after) || DrawRun()) && (!before || DrawUpright(side - 1, edge_pen_)) &&
            (!after || DrawUpright(side, edge_pen_));
+  }
+
+  // On a device of pixels, a side in the colour of the one before it joins that one's fill, with a
+  // corner at each point of the rings: the fill covers what the sides cover, and costs about what
+  // one of them costs, as filling follows the rows a figure spans more than its corners. A metafile
+  // keeps a fill for each side.
+  bool AddToRun(size_t side, int32_t shade) {
+    PzBrush shaded;
+    shaded.SetShaded(brush_, shade);
+    if (run_ && joins_ && run_->last + 1 == side && run_->shaded == shaded &&
+        side - run_->first < kMostSidesInRun) {
+      run_->last = side;
+      return true;
+    }
+    if (!DrawRun()) return false;
+    run_ = Run{side, side, shade, shaded};
+    return true;
+  }
+
+  bool DrawRun() {
+    if (!run_) return true;
+    const Run run = *std::exchange(run_, std::nullopt);
+    std::vector<PzFPoint3>& corners = surface_.side_run_;
+    corners.assign(bottom_.ring.begin() + static_cast<ptrdiff_t>(run.first - 1),
+                   bottom_.ring.begin() + static_cast<ptrdiff_t>(run.last + 1));
+    for (size_t point = run.last + 1; point-- > run.first - 1;) corners.push_back(top_.ring[point]);
+    return surface_.DrawFacet(corners, brush_, PzDefaultPen, run.shade);
   }
 
   // A face that shows draws its own rim; that of a hidden one is the silhouette.
@@ -230,6 +262,10 @@ class PzDs3d::Prism {
   const float sweep_;
   End bottom_;
   End top_;
+  // A run keeps to 64 corners, which a device fills at once.
+  static constexpr size_t kMostSidesInRun = 31;
+  const bool joins_ = !style_.all_edges && surface_.target_.DevicePixelsPerUnit().has_value();
+  std::optional<Run> run_;
 };
 
 bool PzDs3d::Prism3(const PzBrush& brush, const PzPen& pen, float sweep, const WedgeStyle& style) {

@@ -313,6 +313,25 @@ TEST(Surface3d, RevolvesALineWithoutCutFaces) {
   EXPECT_EQ(scene.target.All(Shape::kPolygon).size(), 2u);
 }
 
+// The sides of a full turn of a round solid, each as its four corners, from the fills that a target
+// got, the last of which is the ring face that shows: on a device of pixels, sides side by side in
+// one colour come in one fill, along the near ring and back along the far one.
+std::vector<Drawn> SidesOf(std::vector<Drawn> fills) {
+  EXPECT_GT(fills.size(), 1u);
+  if (!fills.empty()) fills.pop_back();
+  std::vector<Drawn> sides;
+  for (const Drawn& fill : fills) {
+    const std::vector<PzFPoint>& corners = fill.points;
+    const size_t count = corners.size();
+    EXPECT_TRUE(count >= 4 && count % 2 == 0) << count;
+    for (size_t i = 0; i + 1 < count / 2; ++i) {
+      Drawn& side = sides.emplace_back(fill);
+      side.points = {corners[i], corners[i + 1], corners[count - 2 - i], corners[count - 1 - i]};
+    }
+  }
+  return sides;
+}
+
 // The sides of a 360-sided cylinder and doughnut as the target gives the size of its pixels: a
 // metafile tells none, a fine device shows every side and a coarse one, on which the solids are a
 // few pixels across, far fewer, each side still within a pixel along the rim.
@@ -334,7 +353,17 @@ TEST(Surface3d, GivesRoundSolidsNoMoreSidesThanTheirPixelsShow) {
       } else {
         EXPECT_TRUE(scene.surface.Wedge3(kDisc, 900, kFill, PzDefaultPen, {1, 1}));
       }
-      const std::vector<Drawn> facets = scene.target.All(Shape::kPolygon);
+      std::vector<Drawn> facets = scene.target.All(Shape::kPolygon);
+      if (!revolved) {
+        const size_t fills = facets.size();
+        facets = SidesOf(facets);
+        // Of one grey, some sides side by side take one shade.
+        if (pixels_per_unit) {
+          EXPECT_LT(fills, facets.size()) << *pixels_per_unit;
+        } else {
+          EXPECT_EQ(fills, facets.size() + 1);  // And the ring face.
+        }
+      }
       if (!all[revolved]) all[revolved] = facets.size();
       EXPECT_GT(*all[revolved], 150u);
       if (all_sides) {
@@ -343,7 +372,6 @@ TEST(Surface3d, GivesRoundSolidsNoMoreSidesThanTheirPixelsShow) {
       }
       EXPECT_LT(facets.size() * 4, *all[revolved]) << revolved;
       for (const Drawn& facet : facets) {
-        if (facet.points.size() != 4) continue;  // A ring face.
         const PzFPoint along = facet.points[1] - facet.points[0];
         EXPECT_LE(std::hypot(along.x, along.y) * *pixels_per_unit, 1.01) << revolved;
       }
@@ -393,8 +421,7 @@ TEST(Surface3d, KeepsTheSidesOfARoundSolidThatPaintAPixel) {
       EXPECT_TRUE(scene.surface.Wedge3(kDisc, 40000, kFill, PzDefaultPen, {1, step}));
       scene.target.pixels_per_unit = pixels_per_unit;
       std::vector<std::pair<PzColor, std::vector<PzIPoint>>> sides;
-      for (const Drawn& facet : scene.target.All(Shape::kPolygon)) {
-        if (facet.points.size() != 4) continue;  // A ring face.
+      for (const Drawn& facet : SidesOf(scene.target.All(Shape::kPolygon))) {
         std::vector<PzIPoint> pixels;
         for (const PzFPoint point : facet.points) pixels.push_back(scene.target.DevicePixel(point));
         std::vector<PzIPoint> distinct = pixels;
