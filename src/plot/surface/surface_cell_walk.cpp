@@ -175,7 +175,7 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 // first: a cell whose every fill, wherever its patch lies, the lines after it paint over is not
 // cut into sub-cells inside, and draws only the lines of its edges.
 void PzSurfaceCellWalk::DrawSurface() const {
-  const PzHeldFigures held(surface_.GetTargetSurface());
+  PzHeldFigures held(surface_.GetTargetSurface());
   const SurfaceStyle style = layout_.settings.options.style;
   const bool in_blocks = style != SurfaceStyle::kLines && style != SurfaceStyle::kSolidWithLines &&
                          surface_.GetPickMode() == 0 && layout_.settings.pen.IsVisible() &&
@@ -221,8 +221,14 @@ void PzSurfaceCellWalk::DrawSurface() const {
         steps, MayHitInside(), backwards, inside_shown);
     if (block) DrawBlock(*block);
   };
-  if (style == SurfaceStyle::kLines) return WalkLinesTogether(walk);
-  style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true) : walk(false);
+  if (style == SurfaceStyle::kLines) {
+    WalkLinesTogether(walk);
+  } else {
+    style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true)
+                                           : walk(false);
+  }
+  // As the lines and fills before them, which the surface records where they fail.
+  static_cast<void>(held.Release());
 }
 
 PzSurfaceCellWalk::PlannedCell PzSurfaceCellWalk::PlanCell(const PzSurfaceQuad& quad,
