@@ -399,6 +399,14 @@ bool PzDs3d::InOnePixelColumnOrRow(std::span<const PzFPoint3> corners) const {
   return target_.InOnePixelColumnOrRow(std::span(projected).first(corners.size()));
 }
 
+bool PzDs3d::FacetPaintsNoPixel(std::span<const PzFPoint3> corners) const {
+  constexpr size_t kMostCorners = 16;
+  if (corners.size() > kMostCorners) return false;
+  std::array<PzFPoint, kMostCorners> projected;
+  for (size_t i = 0; i < corners.size(); ++i) projected[i] = ProjectPoint(corners[i]);
+  return target_.FillPaintsNoPixel(std::span(projected).first(corners.size()));
+}
+
 bool PzDs3d::DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                        int32_t shade) {
   return !ShowsFacet(brush, pen, shade) || FillShaded(ProjectList(corners), brush, pen, shade);

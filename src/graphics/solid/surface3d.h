@@ -113,6 +113,8 @@ class PzDs3d : public PzDs3dBase {
 
   // Whether the corners fall in one column or one row of the target's pixels, as projected.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint3> corners) const;
+  // Whether a facet over these corners in a brush alone paints no pixel, as the target tells.
+  bool FacetPaintsNoPixel(std::span<const PzFPoint3> corners) const;
   // One facet; nothing for a negative shade.
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                  int32_t shade);

@@ -42,9 +42,9 @@ void FillBetween(const PzDs3d& surface, const PzContourTriangle& triangle, float
       }
     }
   });
-  // One that lies in one column or row of pixels covers none.
+  // Across a sliver of a cell most bands wind about no pixel.
   const std::span<const PzFPoint3> corners(outline.data(), count);
-  if (count > 2 && !surface.InOnePixelColumnOrRow(corners)) {
+  if (count > 2 && !surface.FacetPaintsNoPixel(corners)) {
     visit(corners, brush);
   }
 }
