@@ -12,18 +12,18 @@ class PzBitmap final : public PzRecorded<PzBitmap, PzObject> {
   static constexpr PzClassInfo kClass{"PzBitmap"};
 
   // A surface on a memory device context of its own, like the reference's; null on failure.
-  static std::unique_ptr<PzDsGdi2> CreateMemorySurface(const PzDsGdi2& reference, bool no_palette);
+  static std::unique_ptr<PzDsGdi2> CreateMemorySurface(PzDsGdi2& reference, bool no_palette);
 
   HBITMAP Handle() const { return bitmap_.Get(); }
   // Hands the bitmap, which must not be selected, to the caller.
   PzOwnedBitmap Detach() { return std::move(bitmap_); }
   // Replaces the bitmap by one that suits the surface's device.
-  PzError Create(const PzDsGdi2& surface, PzIPoint size);
+  PzError Create(PzDsGdi2& surface, PzIPoint size);
   void Delete() { bitmap_.Reset(); }
 
   // kDevice without a bitmap, and when it is already in that state.
-  PzError Select(const PzDsGdi2& surface);
-  PzError Deselect(const PzDsGdi2& surface);
+  PzError Select(PzDsGdi2& surface);
+  PzError Deselect(PzDsGdi2& surface);
 
  private:
   PzOwnedBitmap bitmap_;
@@ -31,7 +31,7 @@ class PzBitmap final : public PzRecorded<PzBitmap, PzObject> {
 };
 
 // Copies to the rectangle's first corner. Its second corner is taken as the size.
-PzError PzBitBlt(const PzDsGdi2& destination, const PzIRect& rect, const PzDsGdi2& source,
+PzError PzBitBlt(PzDsGdi2& destination, const PzIRect& rect, PzDsGdi2& source,
                  PzIPoint source_point);
 
 }  // namespace pz

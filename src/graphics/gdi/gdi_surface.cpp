@@ -222,7 +222,7 @@ PzError PzDsGdi2::AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette) {
 }
 
 HDC PzDsGdi2::ReleaseHDC() {
-  DrawHeld();
+  HandOnHeld();
   ForgetPainted();
   const HDC dc = canvas_.Detach();
   pixels_ = Pixels::kWhole;
@@ -364,6 +364,7 @@ PzError PzDsGdi2::SetFont(const PzFont& font) {
 }
 
 void PzDsGdi2::SetTargetResolution(PzIPoint resolution) {
+  HandOnHeld();
   if (std::exchange(target_resolution_, resolution) != resolution) IgnoreError(SetFont(font_));
 }
 
@@ -372,7 +373,7 @@ int32_t PzDsGdi2::TextWidth(std::string_view text, TextLengthType) {
 }
 
 PzError PzDsGdi2::PushClip(const PzFRect& rect) {
-  DrawHeld();
+  HandOnHeld();
   ForgetPainted();
   ForgetClip();
   return DeviceResult(canvas_.Dc() &&
@@ -411,7 +412,8 @@ void PzDsGdi2::HoldFigures(bool hold) {
   if (hold) {
     ++holds_;
   } else if (holds_ > 0 && --holds_ == 0) {
-    DrawHeld();
+    running_ = false;
+    run_.held = 0;
   }
 }
 
@@ -651,7 +653,7 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
   if (!std::ranges::all_of(corners, [&](PzFPoint corner) { return reach.Contains(corner); })) {
     return false;
   }
-  if (pixels_ == Pixels::kMapped) {
+  if (pixels_ == Pixels::kMapped && !keeps_units_apart_) {
     std::array<POINT, 4> points;
     if (corners.size() > points.size()) return false;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -661,8 +663,9 @@ bool PzDsGdi2::InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const {
     const std::span<POINT> mapped(points.data(), corners.size());
     return ToPixels(mapped) && EnclosesNoPixel(mapped);
   }
-  // Within reach, ToDevice floors and moves all alike. A figure in one column or row of a
-  // metafile's or a printer's units, too, paints nothing at any scale.
+  // Within reach, ToDevice floors and moves all alike, and the map keeps units of one column or
+  // row together and those of others apart. A figure in one column or row of a metafile's or a
+  // printer's units, too, paints nothing at any scale.
   const PzFPoint first = corners.front();
   const auto same = [](float a, float b) { return FloorToInt(a) == FloorToInt(b); };
   return std::ranges::all_of(corners, [&](PzFPoint corner) { return same(corner.x, first.x); }) ||
@@ -2609,10 +2612,15 @@ std::optional<PzDsGdi2::WholeMove> PzDsGdi2::ReadShift(HDC dc) {
   return move;
 }
 
+namespace {
+
+// Far below a pixel, and far above what the factors' rounding to FLOAT moves a point within reach:
+// GDI may round a point nearer half a pixel than this either way.
+constexpr double kNearHalf = 1.0 / 1024;
+
+}  // namespace
+
 bool PzDsGdi2::AffineMap::operator()(std::span<POINT> points) const {
-  // Far below a pixel, and far above what the factors' rounding to FLOAT moves a point within
-  // reach.
-  constexpr double kNearHalf = 1.0 / 1024;
   const auto rounded = [](double value, LONG& whole) {
     const double below = std::floor(value + 0.5);
     const double from_half = value + 0.5 - below;
@@ -2630,6 +2638,13 @@ bool PzDsGdi2::AffineMap::operator()(std::span<POINT> points) const {
   if (!std::ranges::all_of(points, [&](POINT point) { return map(point, pixel); })) return false;
   for (POINT& point : points) map(point, point);
   return true;
+}
+
+// Two units apart land a factor apart, each rounded by at most half a pixel and what GDI may round
+// near it.
+bool PzDsGdi2::AffineMap::KeepsUnitsApart() const {
+  constexpr double kLeast = 1 + 2 * kNearHalf;
+  return m12 == 0 && m21 == 0 && std::abs(m11) > kLeast && std::abs(m22) > kLeast;
 }
 
 std::optional<PzDsGdi2::AffineMap> PzDsGdi2::ReadAffine(HDC dc) {
@@ -3007,7 +3022,7 @@ bool PzDsGdi2::TextOut(std::string_view text, PzFPoint point, PzTextAlign align,
 }
 
 bool PzDsGdi2::DrawPicture(const PzPict& picture, PicturePlacement placement, const PzIRect& rect) {
-  DrawHeld();
+  HandOnHeld();
   ForgetPainted();
   if (canvas_.Dc() && !(IsMetafile() && picture.GetKind() == PictureKind::kMetafile)) {
     IgnoreError(
@@ -3031,6 +3046,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
   across_units_ = {PzFPoint{0, 1}, PzFPoint{1, 0}};
   simplifies_outlines_ = true;
   upright_ = true;
+  keeps_units_apart_ = true;
   if (pixels_ == Pixels::kMapped) {
     const auto steps = ReadUnitSteps(canvas_.Dc());
     const auto stretches = steps ? steps->Stretches() : std::nullopt;
@@ -3042,6 +3058,7 @@ bool PzDsGdi2::SetDrawMode(RasterMode mode) {
       simplifies_outlines_ = !(GetLayout(canvas_.Dc()) & LAYOUT_RTL) || upright_;
       shift_ = ReadShift(canvas_.Dc());
       if (!shift_) affine_ = ReadAffine(canvas_.Dc());
+      keeps_units_apart_ = shift_ || (affine_ && affine_->KeepsUnitsApart());
     } else {
       pixels_ = Pixels::kWhole;
     }

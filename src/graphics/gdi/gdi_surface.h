@@ -28,8 +28,10 @@ class PzDsGdi2 final : public PzDsInteractive {
   // The same for a device context that is deleted with the surface.
   PzError AdoptDc(PzOwnedDc dc, OutputMode mode, bool no_palette);
   HDC ReleaseHDC();
-  // A caller may draw with it: what the surface knew of the pixels is forgotten.
-  HDC GetHDC() const {
+  // A caller may draw with it: what is held is drawn first, and what the surface knew of the pixels
+  // is forgotten.
+  HDC GetHDC() {
+    HandOnHeld();
     ForgetPainted();
     ForgetClip();
     return canvas_.Dc();
@@ -57,11 +59,19 @@ class PzDsGdi2 final : public PzDsInteractive {
   PzIPoint GetResolution() const override { return resolution_; }
   PzIPoint GetTargetResolution() const override { return target_resolution_; }
   void SetTargetResolution(PzIPoint resolution) override;
+  void OffsetOrigin(PzIPoint delta) override {
+    HandOnHeld();
+    PzDsInteractive::OffsetOrigin(delta);
+  }
+  void ResetOrigin() override {
+    HandOnHeld();
+    PzDsInteractive::ResetOrigin();
+  }
 
   using PzDsTx::Line, PzDsTx::PushClip, PzDsTx::Rectangle, PzDsTx::TextOut;
   PzError PushClip(const PzFRect& rect) override;
   void PopClip() override {
-    DrawHeld();
+    HandOnHeld();
     ForgetPainted();
     ForgetClip();
     canvas_.PopClip();
@@ -115,6 +125,7 @@ class PzDsGdi2 final : public PzDsInteractive {
   // all their ends, and a fill without a pen between two of them is left out where the later line
   // paints over every pixel of it.
   void HoldFigures(bool hold) override;
+  bool DrawHeldFigures() override { return DrawHeld(); }
   // On a screen or a bitmap in the copy raster operation and its own plain units, fills each dash
   // of lines side by side once over all of them, and leaves out a dash or dot that paints what one
   // before it painted.
@@ -199,6 +210,9 @@ class PzDsGdi2 final : public PzDsInteractive {
     // Maps the points as LPtoDP does, and answers true; false, changing none, where one lands so
     // near half a pixel that GDI's rounding may go either way.
     bool operator()(std::span<POINT> points) const;
+    // Whether units of different columns land in different columns of pixels, and those of
+    // different rows in different rows, however GDI rounds near half a pixel.
+    bool KeepsUnitsApart() const;
   };
   static std::optional<AffineMap> ReadAffine(HDC dc);
   // Maps points of the context's units into its pixels, as LPtoDP does.
@@ -355,6 +369,9 @@ class PzDsGdi2 final : public PzDsInteractive {
   std::optional<WholeMove> shift_;
   // Where it does not, but is a world transform that GDI maps as AffineMap does.
   std::optional<AffineMap> affine_;
+  // Whether units of one column land in one column of pixels and those of others elsewhere, and so
+  // for rows, as they do where the map moves them by whole pixels or stretches them upright.
+  bool keeps_units_apart_ = true;
   // The directions in pixels across a row and across a column of units.
   std::array<PzFPoint, 2> across_units_{PzFPoint{0, 1}, PzFPoint{1, 0}};
   // Whether figures narrower than their wide pens are outlined alone through fewer corners: not in
@@ -423,6 +440,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   bool HoldLine(PzFPoint from, PzFPoint to, const PzPen& pen);
   // Draws the run and then the figures held after it.
   bool DrawHeld();
+  // The same where no caller takes an answer: a failure stays recorded, as every primitive's does.
+  void HandOnHeld() { static_cast<void>(DrawHeld()); }
   int holds_ = 0;
   WideRun run_;
   bool running_ = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "foundation/geometry/point_list.h"
@@ -246,9 +247,12 @@ class PzDsTx : public PzDs {
   // lines of the call paint over.
   virtual bool DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const PzPen* const> pens);
   // While held, a device of pixels may keep back lines and fills and hand them on later in fewer
-  // calls, with the pixels that drawing them in turn paints but for edges that move by a pixel;
-  // whatever else is drawn, and the release, hand them on first. Prefer PzHeldFigures.
+  // calls, with the pixels that drawing them in turn paints but for edges that move by a pixel.
+  // Whatever else is drawn, gives the device context out or moves the map hands them on first, and
+  // so does DrawHeldFigures, which answers whether they were drawn. The end of the last hold drops
+  // what is still held, as a drawing given up leaves it. Prefer PzHeldFigures.
   virtual void HoldFigures(bool /*hold*/) {}
+  virtual bool DrawHeldFigures() { return true; }
   // Unfilled ellipses, each in the pen of `pens` at its index as Ellipse draws it, in turn. A
   // device of pixels may paint those whose outlines overlap into one band as fewer figures, whose
   // edges move by at most a pixel.
@@ -279,15 +283,25 @@ class PzDsTx : public PzDs {
 // How lines meet what is already there. Drawing twice in either of the last two restores it.
 enum class RasterMode { kCopy, kInvert, kNotXor };
 
-// Holds a surface's figures for as long as it lives.
+// Holds a surface's figures until Release hands them on. Left without it, as an exception leaves
+// the drawing, it drops them: drawing could fail where no caller hears of it.
 class PzHeldFigures {
  public:
-  explicit PzHeldFigures(PzDsTx& surface) : surface_(surface) { surface_.HoldFigures(true); }
+  explicit PzHeldFigures(PzDsTx& surface) : surface_(&surface) { surface.HoldFigures(true); }
   PzHeldFigures(const PzHeldFigures&) = delete;
-  ~PzHeldFigures() { surface_.HoldFigures(false); }
+  ~PzHeldFigures() {
+    if (surface_) surface_->HoldFigures(false);
+  }
+
+  // Whether what was held was drawn.
+  [[nodiscard]] bool Release() {
+    const bool drawn = surface_->DrawHeldFigures();
+    std::exchange(surface_, nullptr)->HoldFigures(false);
+    return drawn;
+  }
 
  private:
-  PzDsTx& surface_;
+  PzDsTx* surface_;
 };
 
 // A surface that can show feedback.

@@ -38,6 +38,7 @@ PzFPoint AtHeight(PzFPoint from, PzFPoint to, float y) {
 PzPolygon ClipToBand(const PzPolygon& line, const Band& band) {
   constexpr float kNearEnough = 0.5f;  // A vertex this near to an edge serves as the crossing.
   PzPolygon clipped;
+  clipped.reserve(line.size());
   PzFPoint from = line[0];
   for (const PzPolygonVertex& to : line) {
     const auto [bottom, top] = std::minmax(from.y, to.y);

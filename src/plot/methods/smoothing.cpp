@@ -74,6 +74,8 @@ PzPolygon SmoothQuadratic(const ControlPoints& points, int steps) {
   };
   PzPolygon curve;
   const int ends = points.IsClosed() ? 0 : 1;
+  // Grown one vertex at a time, a curve of many points would be copied as it doubles.
+  curve.reserve(static_cast<size_t>(ends + std::max(0, last + 1 - 2 * ends) * steps));
   if (ends) curve.push_back(points[0]);
   for (int i = ends; i <= last - ends; ++i) {
     AppendQuadraticArc(curve, joint(i - 1), points[i], joint(i), steps);
@@ -95,6 +97,7 @@ void AppendCubicBSplineArc(PzPolygon& curve, const ControlPoints& points, int fr
 
 PzPolygon SmoothCubicBSpline(const ControlPoints& points, int steps) {
   PzPolygon curve;
+  curve.reserve(static_cast<size_t>(1 + (points.Count() + 1) * steps));
   if (!points.IsClosed()) curve.push_back(points[0]);
   for (int from = points.IsClosed() ? 0 : -1; from < points.Count(); ++from) {
     AppendCubicBSplineArc(curve, points, from, steps);
@@ -118,6 +121,7 @@ void FlagKnotsByIndex(const PzPolygon& line, PzPolygon& curve, size_t steps) {
 PzPolygon WithKnotsRightwards(const PzPolygon& line, PzPolygon curve) {
   const float right_end = curve[curve.size() - 1].x + kKnotTolerance;
   PzPolygon knotted;
+  knotted.reserve(curve.size() + line.size());
   knotted.AppendVertex(curve[0]);
   size_t next = 1;
   for (const PzPolygonVertex& point : line) {

@@ -172,7 +172,7 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 // on a device of pixels leave out the fills whose pixels the mesh lines after them paint over, as
 // those of cells narrower than a pixel are: they need no shade.
 void PzSurfaceCellWalk::DrawSurface() const {
-  const PzHeldFigures held(surface_.GetTargetSurface());
+  PzHeldFigures held(surface_.GetTargetSurface());
   const SurfaceStyle style = layout_.settings.options.style;
   const bool in_blocks = style != SurfaceStyle::kLines && style != SurfaceStyle::kSolidWithLines &&
                          surface_.GetPickMode() == 0 && layout_.settings.pen.IsVisible() &&
@@ -191,8 +191,14 @@ void PzSurfaceCellWalk::DrawSurface() const {
         StepsShownOn(surface_, layout_.parser), MayHitInside(), backwards);
     if (block) DrawBlock(*block);
   };
-  if (style == SurfaceStyle::kLines) return WalkLinesTogether(walk);
-  style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true) : walk(false);
+  if (style == SurfaceStyle::kLines) {
+    WalkLinesTogether(walk);
+  } else {
+    style == SurfaceStyle::kSolidWithLines ? WalkLinesTogether(walk, /*in_order=*/true)
+                                           : walk(false);
+  }
+  // As the lines and fills before them, which the surface records where they fail.
+  static_cast<void>(held.Release());
 }
 
 PzSurfaceCellWalk::PlannedCell PzSurfaceCellWalk::PlanCell(const PzSurfaceQuad& quad,

@@ -69,6 +69,37 @@ TEST(PolygonMerge, OutlinesTwoLargeJaggedRingsAsTheirUnion) {
   }
 }
 
+// Two rings beside zigzags of one depth out of step, as the pieces of a thick line of many rows
+// upright, whose outlines cross twice a tooth: the outline of both follows the farther of the two,
+// through hundreds of crossings, and holds what either holds.
+TEST(PolygonMerge, OutlinesTwoZigzagsThatCrossAtEveryToothAsTheirUnion) {
+  constexpr int kCorners = 400;
+  constexpr float kStep = 5, kLength = kStep * kCorners;
+  const auto depth = [](int corner) { return corner % 2 ? 28.f : 20.f; };
+  PzPolygon ring, shifted;
+  ring.AppendVertex({{0, 0}});
+  for (int i = 0; i <= kCorners; ++i) ring.AppendVertex({{depth(i), kStep * float(i)}});
+  ring.AppendVertex({{0, kLength}});
+  shifted.AppendVertex({{-5, 1.25f}});
+  for (int i = 0; i < kCorners; ++i) {
+    shifted.AppendVertex({{depth(i + 1), kStep * float(i) + kStep / 2}});
+  }
+  shifted.AppendVertex({{-5, kLength - 1.25f}});
+  PzPolygon outline = ring, other = shifted;
+  ASSERT_EQ(outline.MergeWith(other, true), PzError::kOk);
+  EXPECT_TRUE(other.empty());
+  EXPECT_GT(outline.size(), size_t{kCorners});
+  int inside = 0;
+  for (float y = -2.63f; y < kLength + 3; y += 1.3f) {
+    for (float x = -7.41f; x < 32; x += 0.9f) {
+      const bool in_either = ring.Contains({x, y}) || shifted.Contains({x, y});
+      inside += in_either;
+      ASSERT_EQ(outline.Contains({x, y}), in_either) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(inside, 10'000);
+}
+
 PzPolygon Ring(std::initializer_list<PzFPoint> corners) {
   PzPolygon ring;
   for (const PzFPoint corner : corners) ring.AppendVertex({corner});

@@ -14,6 +14,7 @@
 #include "graphics/gdi/thin_line_pixels.h"
 #include "graphics/solid/surface3d.h"
 #include "graphics/text/text_block.h"
+#include "support/allocations.h"
 #include "support/file_printer.h"
 #include "support/foundation/archiving.h"
 #include "support/foundation/fill_rings.h"
@@ -729,6 +730,46 @@ TEST(GdiSurface, HandsGdiNoFillThatPaintsNoPixelInEveryContext) {
   }
 }
 
+// Whether corners fall in one column or row of the device's pixels as GDI maps them, in every
+// context that a host may set up: a map that stretches the units by more than a pixel keeps units
+// of different columns apart, one that shrinks them or stretches them by a hair does not.
+TEST(GdiSurface, KnowsFiguresInOnePixelColumnOrRowAsGdiMapsThemInEveryContext) {
+  constexpr PzIPoint kSize{200, 200};
+  std::vector<HostContext> contexts = ContextsAbout(kSize);
+  contexts.push_back({"stretched by a hair", true, {1.0004f, 0, 0, 1.0004f, 0.5f, 0.5f}, 0});
+  contexts.push_back(
+      {"tripled and mirrored, moved by half a pixel", true, {-3, 0, 0, 3, 400.5f, -200.5f}, 0});
+  std::mt19937 random(77);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  for (const HostContext& context : contexts) {
+    SCOPED_TRACE(context.name);
+    Canvas canvas(kSize.x, kSize.y);
+    SetUpAsHost(canvas, context);
+    int in_one = 0, across = 0;
+    for (int i = 0; i < 3000; ++i) {
+      const PzFPoint first{uniform(60, 140), uniform(60, 140)};
+      std::vector<PzFPoint> corners{first};
+      std::vector<POINT> pixels;
+      for (int k = 0; k < 3; ++k)
+        corners.push_back(first + PzFPoint{uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f)});
+      for (const PzFPoint corner : corners)
+        pixels.push_back({FloorToInt(corner.x), FloorToInt(corner.y)});
+      ASSERT_TRUE(LPtoDP(canvas.Dc(), pixels.data(), static_cast<int>(pixels.size())));
+      const auto same = [&](LONG POINT::*axis) {
+        return std::ranges::all_of(pixels,
+                                   [&](POINT pixel) { return pixel.*axis == pixels[0].*axis; });
+      };
+      const bool expected = same(&POINT::x) || same(&POINT::y);
+      EXPECT_EQ(canvas.surface.InOnePixelColumnOrRow(corners), expected) << first;
+      ++(expected ? in_one : across);
+    }
+    EXPECT_GT(in_one, 100);
+    EXPECT_GT(across, 100);
+  }
+}
+
 // The walls and cells of a 3D chart seen edge-on come to lines in the device's pixels, which fill
 // none: in a turned context, where such a line crosses the columns, telling so costs about what it
 // costs in the plain one, where the line lies in one column.
@@ -848,6 +889,17 @@ TEST(GdiSurface, DrawsLongFiguresInEveryContextAsGdiDoesAndFaster) {
   }
 }
 
+// Sets both canvases up as the host would, and draws into `held` while its surface holds figures
+// and into `alone` without.
+void DrawHeldAndAlone(Canvas& held, Canvas& alone, const HostContext& context, const auto& draw) {
+  SetUpAsHost(held, context);
+  SetUpAsHost(alone, context);
+  PzHeldFigures hold(held.surface);
+  draw(held.surface);
+  ASSERT_TRUE(hold.Release());
+  draw(alone.surface);
+}
+
 // Pieces of a line in a pen some hundreds of pixels wide, each with a small fill beside it, as the
 // mesh of a finely smoothed surface draws them: held, they look as each drawn alone but for edges
 // moved by a pixel, and cost less than GDI takes for each piece.
@@ -878,8 +930,9 @@ TEST(GdiSurface, DrawsHeldPiecesOfAWideLineAsEachAloneAndFaster) {
     for (int sample = 0; sample < 3; ++sample) {
       held_time = std::min(held_time, Seconds([&] {
                              PatBlt(held.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
-                             const PzHeldFigures hold(held.surface);
+                             PzHeldFigures hold(held.surface);
                              draw(held.surface);
+                             ASSERT_TRUE(hold.Release());
                            }));
       alone_time = std::min(alone_time, Seconds([&] {
                               PatBlt(alone.Dc(), -2000, -2000, 4000, 4000, WHITENESS);
@@ -934,19 +987,149 @@ TEST(GdiSurface, DrawsHeldPiecesOfAWanderingWideLineThroughEveryCorner) {
     for (const HostContext& context : ContextsAbout(kSize)) {
       SCOPED_TRACE(testing::Message() << seed << ", " << context.name);
       Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
-      if (context.name != std::string_view("plain")) {
-        SetUpAsHost(held, context);
-        SetUpAsHost(alone, context);
-      }
-      {
-        const PzHeldFigures hold(held.surface);
-        draw(held.surface);
-      }
-      draw(alone.surface);
+      DrawHeldAndAlone(held, alone, context, draw);
       int moved = 0;
       EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
     }
   }
+}
+
+// Fills beside a line of a pen 300 pixels wide, from 140 to 160 pixels off its middle: those that
+// it paints over are left out, and those that reach beyond its edge are drawn.
+TEST(GdiSurface, LeavesOutOnlyTheHeldFillsThatAWideLinePaintsOver) {
+  constexpr PzIPoint kSize{700, 600};
+  const PzPen wide(PenStyle::kSolid, kRed, 300 * 15);
+  const auto draw = [&](PzDsGdi2& surface) {
+    std::mt19937 random(31);
+    const auto uniform = [&](float low, float high) {
+      return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    PzFPoint last{80, 300};
+    for (int i = 1; i < 270; ++i) {
+      const PzFPoint next{80 + 2.f * static_cast<float>(i), 300 + 0.1f * static_cast<float>(i)};
+      ASSERT_TRUE(surface.Line(last, next, wide));
+      const float off = uniform(140, 160) * (i % 2 ? 1.f : -1.f), size = uniform(2, 5);
+      const PzFPoint at = next + PzFPoint{uniform(-3, 3), off};
+      ASSERT_TRUE(surface.Polygon({at, at + PzFPoint{size, 0}, at + PzFPoint{0, size}},
+                                  PzBrush(kBlue), PzDefaultPen));
+      last = next;
+    }
+  };
+  for (const HostContext& context : ContextsAbout(kSize)) {
+    SCOPED_TRACE(context.name);
+    Canvas held(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+    DrawHeldAndAlone(held, alone, context, draw);
+    const int fill_pixels = alone.Count(kBlue);
+    EXPECT_GT(fill_pixels, 300);
+    // The pen's edge may move by a pixel along each fill that it cuts.
+    EXPECT_NEAR(held.Count(kBlue), fill_pixels, fill_pixels / 20);
+    int moved = 0;
+    EXPECT_EQ(DifferingBeyondAnEdge(held, alone, kSize, moved), 0);
+  }
+}
+
+// What lets a caller draw on the device context, or changes how the units map or pens are sized,
+// first hands on what is held: it looks as drawn before.
+TEST(GdiSurface, HandsOnHeldFiguresBeforeTheContextOrItsMapChanges) {
+  constexpr int kSize = 400;
+  const PzPen wide(PenStyle::kSolid, kRed, 300 * 15);
+  const auto draw = [&](PzDsGdi2& surface) {
+    ASSERT_TRUE(surface.Line(PzFPoint{180, 200}, PzFPoint{220, 205}, wide));
+    ASSERT_TRUE(surface.Line(PzFPoint{220, 205}, PzFPoint{230, 190}, wide));
+    ASSERT_TRUE(surface.Polygon({{20, 20}, {60, 20}, {20, 40}}, PzBrush(kBlue), PzDefaultPen));
+  };
+  const struct {
+    const char* name;
+    void (*change)(PzDsGdi2&);
+  } kChanges[] = {
+      {"drawn on",
+       [](PzDsGdi2& surface) { PatBlt(surface.GetHDC(), 150, 150, 80, 80, BLACKNESS); }},
+      {"origin moved",
+       [](PzDsGdi2& surface) {
+         surface.OffsetOrigin({60, 30});
+       }},
+      {"origin reset", [](PzDsGdi2& surface) { surface.ResetOrigin(); }},
+      {"pens sized anew",
+       [](PzDsGdi2& surface) {
+         surface.SetTargetResolution({192, 192});
+       }},
+  };
+  for (const auto& [name, change] : kChanges) {
+    SCOPED_TRACE(name);
+    Canvas held(kSize, kSize), alone(kSize, kSize);
+    for (Canvas* canvas : {&held, &alone}) canvas->surface.OffsetOrigin({-10, 5});
+    {
+      PzHeldFigures hold(held.surface);
+      draw(held.surface);
+      change(held.surface);
+      ASSERT_TRUE(hold.Release());
+    }
+    draw(alone.surface);
+    change(alone.surface);
+    EXPECT_GT(alone.Count(kBlue), 300);
+    EXPECT_EQ(DifferingPixels(held, alone, {kSize, kSize}), 0);
+  }
+}
+
+// A drawing given up, as running out of memory gives it up, drops what is held, where handing it on
+// could fail with no caller to hear; and running out of memory while what is held is handed on
+// reaches the caller. The surface then draws as before.
+TEST(GdiSurface, DropsHeldFiguresOfADrawingGivenUpAndFailsAsOtherDrawingDoes) {
+  constexpr int kSize = 300;
+  const PzPen wide(PenStyle::kSolid, kRed, 300 * 15);
+  const auto draw = [&](PzDsGdi2& surface) {
+    PzFPoint last{60, 150};
+    for (int i = 1; i < 40; ++i) {
+      const PzFPoint next{60 + 4 * static_cast<float>(i), 150 + 20 * std::sin(0.3f * i)};
+      ASSERT_TRUE(surface.Line(last, next, wide));
+      ASSERT_TRUE(
+          surface.Polygon({next + PzFPoint{0, 10}, next + PzFPoint{8, 20}, next + PzFPoint{-4, 18}},
+                          PzBrush(kBlue), PzDefaultPen));
+      last = next;
+    }
+    // Held last: more corners than columns, which takes more room to draw than to hold.
+    PzPointList jagged;
+    for (int i = 0; i < 3000; ++i) {
+      jagged.Add(last + PzFPoint{0.05f * static_cast<float>(i) - 100, i % 2 ? 20.f : -20.f});
+    }
+    ASSERT_TRUE(surface.Polygon(jagged, PzBrush(kBlue), PzDefaultPen));
+  };
+  {
+    Canvas canvas(kSize, kSize);
+    try {
+      const PzHeldFigures hold(canvas.surface);
+      draw(canvas.surface);
+      throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(canvas.Count(kRed) + canvas.Count(kBlue), 0);
+  }
+  Canvas alone(kSize, kSize);
+  draw(alone.surface);
+  int failed_while_handed_on = 0;
+  for (int64_t point = 0;; ++point) {
+    Canvas canvas(kSize, kSize);
+    bool handing_on = false;
+    {
+      test::AllocationWatch watch;
+      watch.FailAfter(point);
+      try {
+        PzHeldFigures hold(canvas.surface);
+        draw(canvas.surface);
+        handing_on = true;
+        EXPECT_TRUE(hold.Release());
+      } catch (const std::bad_alloc&) {
+        failed_while_handed_on += handing_on;
+      }
+      if (watch.Calls() <= point) break;
+    }
+    PatBlt(canvas.Dc(), 0, 0, kSize, kSize, WHITENESS);
+    PzHeldFigures hold(canvas.surface);
+    draw(canvas.surface);
+    ASSERT_TRUE(hold.Release());
+    ASSERT_EQ(DifferingPixels(canvas, alone, {kSize, kSize}), 0) << "allocation " << point;
+  }
+  EXPECT_GT(failed_while_handed_on, 0);
 }
 
 // A face seen from close by may reach a hundred times beyond the clip on every side; GDI's time
@@ -1922,6 +2105,25 @@ TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
       bottom = next_bottom;
     }
   }
+  // Squares of 10 by 10 pixels under lines along their rows: over all of one, all but the last row
+  // of another and all but the last column of the third.
+  const struct {
+    PzFPoint min;
+    int rows_left, columns_left;
+  } kSquares[] = {{{55, 90}, 0, 0}, {{55, 60}, 1, 0}, {{72, 60}, 0, 1}};
+  std::vector<std::pair<size_t, bool>> squares;  // Each one's figure, and whether lines hide it.
+  for (const auto& [min, rows_left, columns_left] : kSquares) {
+    const PzFPoint max = min + PzFPoint{10, 10};
+    squares.emplace_back(batch.Figures().size(), rows_left + columns_left == 0);
+    batch.AddFill(std::array{min, PzFPoint{max.x, min.y}, max, PzFPoint{min.x, max.y}});
+    colors.push_back(PzColor{0, 160, 0});
+    for (int row = 0; row < 10 - rows_left; ++row) {
+      const float y = min.y + static_cast<float>(row);
+      // A line paints its last pixel; the square, its corners' box but its last row and column.
+      batch.AddLine({min.x - 1, y}, {max.x - 1 - static_cast<float>(columns_left), y});
+      colors.push_back(kBlack);
+    }
+  }
   batch.AddFill(std::array<PzFPoint, 3>{{{200, 120}, {250, 130}, {220, 190}}});
   colors.push_back(kBlue);
   const PzPen pen(PenStyle::kSolid, kBlack, 0);
@@ -1966,6 +2168,9 @@ TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
       // It lies beyond the clip, and doubled beyond the bitmap.
       EXPECT_EQ(hidden.back(), clipped || std::string_view(context.name) == "doubled");
       EXPECT_GT(found_count, slivers / 2);
+      if (std::string_view(context.name) == "plain") {
+        for (const auto& [figure, covered] : squares) EXPECT_EQ(hidden[figure], covered) << figure;
+      }
     }
   }
 }
