@@ -412,6 +412,14 @@ bool PzDs3d::DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush,
   return !ShowsFacet(brush, pen, shade) || FillShaded(ProjectList(corners), brush, pen, shade);
 }
 
+bool PzDs3d::DrawProjectedFacet(std::span<const PzFPoint> corners, const PzBrush& brush,
+                                const PzPen& pen, int32_t shade) {
+  if (!ShowsFacet(brush, pen, shade)) return true;
+  device_points_.Clear();
+  for (const PzFPoint corner : corners) device_points_.Add(corner);
+  return FillShaded(device_points_, brush, pen, shade);
+}
+
 bool PzDs3d::Polygon3Shaded(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen,
                             int32_t shade) {
   return !ShowsFacet(brush, pen, shade) || FillShaded(ProjectList(points), brush, pen, shade);

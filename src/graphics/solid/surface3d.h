@@ -118,6 +118,9 @@ class PzDs3d : public PzDs3dBase {
   // One facet; nothing for a negative shade.
   bool DrawFacet(std::span<const PzFPoint3> corners, const PzBrush& brush, const PzPen& pen,
                  int32_t shade);
+  // The same of corners projected already, as ProjectPoint projects them.
+  bool DrawProjectedFacet(std::span<const PzFPoint> corners, const PzBrush& brush, const PzPen& pen,
+                          int32_t shade);
   // A facet of any number of contours, with a given shade, with that of `face`, or lit.
   bool Polygon3Shaded(const PzPoint3List& points, const PzBrush& brush, const PzPen& pen,
                       int32_t shade);

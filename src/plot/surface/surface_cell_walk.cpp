@@ -369,6 +369,7 @@ void PzSurfaceCellWalk::DrawBlock(CellBlock& block) const {
   const bool pedestal = layout_.settings.options.base == SurfaceBase::kPedestal;
   PzFillsAndLines& figures = block.figures;
   figures.Clear();
+  block.brushes.clear();
   block.fills.assign(block.cells.size(), {});
   std::vector<PzFPoint> seen_piece;
   for (size_t c = 0; c < block.cells.size(); ++c) {
@@ -390,26 +391,31 @@ void PzSurfaceCellWalk::DrawBlock(CellBlock& block) const {
           }
           if (planned.paints_nothing) return true;
           fills.hidden = &block.hidden;
+          fills.figures = &figures;
+          fills.brushes = &block.brushes;
           fills.first = figures.Figures().size();
           if (FillsBands()) {
             layout_.contours.ForEachBandPiece(
-                surface_, triangle, [&](std::span<const PzFPoint3> piece, const PzBrush&) {
+                surface_, triangle, [&](std::span<const PzFPoint3> piece, const PzBrush& brush) {
                   seen_piece.clear();
                   for (const PzFPoint3& corner : piece) {
                     seen_piece.push_back(surface_.ProjectPoint(corner));
                   }
                   figures.AddFill(seen_piece);
+                  block.brushes.push_back(&brush);
                 });
           } else {
             const auto [a, b, c3] = corners[at];
             const auto corner = [&](int i) { return seen[static_cast<size_t>(i)]; };
             figures.AddFill(std::array{corner(a), corner(b), corner(c3)});
+            block.brushes.push_back(&layout_.settings.brush);
           }
           fills.count = figures.Figures().size() - fills.first;
           return true;
         },
         [&](int from, int to) {
           figures.AddLine(seen[static_cast<size_t>(from)], seen[static_cast<size_t>(to)]);
+          block.brushes.push_back(nullptr);
         });
   }
   surface_.GetTargetSurface().FindFillsUnderLines(figures, layout_.settings.pen, block.hidden);
@@ -437,7 +443,16 @@ bool PzSurfaceCellWalk::DrawTriangle(const PzContourTriangle& triangle, bool pai
       if (!facing && pedestal) return false;
       const int32_t shade = facing ? surface_.ShadeNormal(a, b, c) : surface_.ShadeNormal(c, b, a);
       if (lines_) lines_->Draw();  // The lines before the fill lie under it.
-      if (FillsBands()) {
+      if (hidden.figures) {
+        // The pieces that the block gathered, each made once.
+        for (size_t fill = 0; fill < hidden.count; ++fill) {
+          if (hidden[fill]) continue;
+          const size_t at = hidden.first + fill;
+          const PzFillsAndLines& figures = *hidden.figures;
+          surface_.DrawProjectedFacet(figures.PointsOf(figures.Figures()[at]),
+                                      *(*hidden.brushes)[at], PzDefaultPen, shade);
+        }
+      } else if (FillsBands()) {
         size_t piece = 0;
         layout_.contours.ForEachBandPiece(
             surface_, triangle, [&](std::span<const PzFPoint3> corners, const PzBrush& brush) {

@@ -68,6 +68,9 @@ class PzSurfaceCellWalk {
     const std::vector<bool>* hidden = nullptr;  // None where nothing is known.
     size_t first = 0, count = 0;
     std::optional<bool> facing;  // Whether the triangle faces the viewer, where that was asked.
+    // The block's figures, and each fill's brush, where the fills were gathered there.
+    const PzFillsAndLines* figures = nullptr;
+    const std::vector<const PzBrush*>* brushes = nullptr;
 
     bool operator[](size_t fill) const { return hidden && fill < count && (*hidden)[first + fill]; }
     // Where it is known, also of a triangle that fills nothing.
@@ -78,6 +81,7 @@ class PzSurfaceCellWalk {
   struct CellBlock {
     std::vector<PlannedCell> cells;
     PzFillsAndLines figures;
+    std::vector<const PzBrush*> brushes;            // Of each figure; none for a line.
     std::vector<bool> hidden;                       // Of each figure.
     std::vector<std::array<HiddenFills, 2>> fills;  // Of each cell's triangles.
   };
