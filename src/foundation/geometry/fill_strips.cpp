@@ -859,20 +859,43 @@ PzStripSplitter::~PzStripSplitter() = default;
 void PzStripSplitter::Release() {
   cells_ = {};
   changes_ = {};
+  merged_ = {};
+  edge_starts_ = {};
 }
 
 void PzStripSplitter::StartWinding(std::span<const PzIPoint> points, std::span<const int> counts,
                                    int64_t height) {
   changes_.clear();
+  edge_starts_.clear();
   const auto add = [&](const ColumnChange& change) { changes_.push_back({change}); };
   ForEachRing(points, counts, [&](std::span<const PzIPoint> ring) {
     ForEachEdge(ring, [&](const Edge& edge) {
+      edge_starts_.push_back(changes_.size());
       AddColumnChanges(edge, add, [&](SteepEdge steep) {
         while (!steep.IsDone()) add(steep.Next());
       });
     });
   });
-  std::ranges::sort(changes_, {}, &ColumnChange::column);
+  // The changes of each edge come from left to right, so that merging those of the edges two by two
+  // sorts them in a few passes, where a figure's edges are few and its changes many.
+  std::vector<size_t>& starts = edge_starts_;
+  starts.push_back(changes_.size());
+  merged_.resize(changes_.size());
+  const auto by_column = [](const Change& a, const Change& b) { return a.column < b.column; };
+  while (starts.size() > 2) {
+    size_t kept = 0;
+    for (size_t i = 0; i + 1 < starts.size(); i += 2) {
+      const auto at = [&](size_t index) { return static_cast<ptrdiff_t>(starts[index]); };
+      const ptrdiff_t end = i + 2 < starts.size() ? at(i + 2) : at(i + 1);
+      std::merge(changes_.begin() + at(i), changes_.begin() + at(i + 1),
+                 changes_.begin() + at(i + 1), changes_.begin() + end, merged_.begin() + at(i),
+                 by_column);
+      starts[kept++] = starts[i];
+    }
+    starts[kept++] = changes_.size();
+    starts.resize(kept);
+    std::swap(changes_, merged_);
+  }
   cells_.assign(static_cast<size_t>(height), 0);
 }
 

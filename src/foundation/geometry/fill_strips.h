@@ -72,7 +72,8 @@ class PzStripSplitter {
   void StartWinding(std::span<const PzIPoint> points, std::span<const int> counts, int64_t height);
 
   std::vector<int> cells_;
-  std::vector<Change> changes_;
+  std::vector<Change> changes_, merged_;
+  std::vector<size_t> edge_starts_;  // Where the changes of each edge begin.
 };
 
 }  // namespace pz

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <span>
@@ -1920,6 +1922,141 @@ bool PzDsGdi2::FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pe
     hidden[k] = splitter_.CoversOnly(covered_corners_, std::span(&count, 1), allowed);
   }
   return true;
+}
+
+// Of each pixel of the clip, the number of the last line that paints it, counted from 1, or 0 for
+// none. A fill is weighed by the corners that its own corners within a hull may land on.
+class PzDsGdi2::LinesOverFills final : public PzLinesOverFills {
+ public:
+  // Of how many pixels the clip may be.
+  static constexpr int64_t kMostPixels = int64_t{1} << 22;
+
+  LinesOverFills(const DeviceMap& to_device, const PzIRect& clip, PzStripSplitter& splitter)
+      : to_device_(to_device),
+        reach_(ToFRect(to_device.reach)),
+        clip_(clip),
+        width_(int64_t{clip.max.x} - clip.min.x + 1),
+        last_(static_cast<size_t>(width_ * (int64_t{clip.max.y} - clip.min.y + 1)), 0),
+        splitter_(splitter) {}
+
+  // A line that leaves the clip is not counted as painting anything.
+  void AddLine(PzFPoint from, PzFPoint to) override {
+    ++count_;
+    if (count_ > std::numeric_limits<uint32_t>::max()) return;
+    if (!reach_.Contains(from) || !reach_.Contains(to)) return;
+    const PzIPoint start = to_device_(from), end = to_device_(to);
+    if (!clip_.Contains(start) || !clip_.Contains(end)) return;
+    const auto number = static_cast<uint32_t>(count_);
+    last_[static_cast<size_t>(IndexOf(end))] = number;
+    WalkThinLine(start, end, IndexOf(start), int64_t{1}, width_,
+                 [&](int64_t at) { last_[static_cast<size_t>(at)] = number; });
+  }
+  size_t LineCount() const override { return static_cast<size_t>(count_); }
+
+  // A corner lands on the pixel that holds it, so the corners of a fill within the hull land less
+  // than two pixels from the hull of where the hull's corners land, each way. That hull widened by
+  // three holds them with a pixel to spare, and the fill's pixels lie between its corners; a fill
+  // wholly beyond the clip paints nothing there.
+  bool PaintOverAllWithin(std::span<const PzFPoint> points, size_t first) override {
+    constexpr int32_t kMargin = 3;
+    landed_.clear();
+    for (const PzFPoint point : points) {
+      if (!reach_.Contains(point)) return false;
+      landed_.push_back(to_device_(point));
+    }
+    if (landed_.empty()) return true;
+    ConvexHull(landed_);
+    corners_.clear();
+    for (const PzIPoint at : landed_) {
+      for (const int32_t dx : {-kMargin, kMargin}) {
+        for (const int32_t dy : {-kMargin, kMargin}) corners_.push_back(at + PzIPoint{dx, dy});
+      }
+    }
+    ConvexHull(corners_);
+    PzIRect box{corners_[0], corners_[0]};
+    for (const PzIPoint corner : corners_) box.Include(corner);
+    if (!box.Intersects(clip_)) return true;
+    if (!clip_.Contains(box.min) || !clip_.Contains(box.max)) return false;
+    const int count = static_cast<int>(corners_.size());
+    return splitter_.CoversOnly(corners_, std::span(&count, 1), [&](PzIPoint pixel) {
+      return last_[static_cast<size_t>(IndexOf(pixel))] > first;
+    });
+  }
+
+ private:
+  int64_t IndexOf(PzIPoint pixel) const {
+    return (int64_t{pixel.y} - clip_.min.y) * width_ + (int64_t{pixel.x} - clip_.min.x);
+  }
+  // Leaves the corners of the points' convex hull. Of the points in one column only the highest and
+  // the lowest may be corners, and the points of a narrow figure stand in few columns: those go
+  // into the order that the hull is walked in without a sort.
+  void ConvexHull(std::vector<PzIPoint>& points) {
+    const auto [left, right] = std::ranges::minmax(points, {}, &PzIPoint::x);
+    const int64_t columns = int64_t{right.x} - left.x + 1;
+    constexpr int64_t kMostColumns = 4096;
+    if (columns <= kMostColumns) {
+      constexpr int32_t kNone = std::numeric_limits<int32_t>::max();
+      column_ends_.assign(static_cast<size_t>(columns),
+                          {kNone, std::numeric_limits<int32_t>::min()});
+      for (const PzIPoint point : points) {
+        auto& [low, high] = column_ends_[static_cast<size_t>(int64_t{point.x} - left.x)];
+        low = std::min(low, point.y);
+        high = std::max(high, point.y);
+      }
+      points.clear();
+      for (size_t column = 0; column < column_ends_.size(); ++column) {
+        const auto [low, high] = column_ends_[column];
+        if (low == kNone) continue;
+        const int32_t x = left.x + static_cast<int32_t>(column);
+        points.push_back({x, low});
+        if (high != low) points.push_back({x, high});
+      }
+    } else {
+      std::ranges::sort(points, {}, [](PzIPoint p) { return std::pair{p.x, p.y}; });
+      points.erase(std::unique(points.begin(), points.end()), points.end());
+    }
+    if (points.size() < 3) return;
+    const auto turn = [](PzIPoint a, PzIPoint b, PzIPoint c) {
+      return (int64_t{b.x} - a.x) * (int64_t{c.y} - a.y) -
+             (int64_t{b.y} - a.y) * (int64_t{c.x} - a.x);
+    };
+    chain_.clear();
+    for (const bool upper : {false, true}) {
+      const size_t start = chain_.size();
+      for (size_t i = 0; i < points.size(); ++i) {
+        const PzIPoint point = points[upper ? points.size() - 1 - i : i];
+        while (chain_.size() >= start + 2 &&
+               turn(chain_[chain_.size() - 2], chain_.back(), point) <= 0) {
+          chain_.pop_back();
+        }
+        chain_.push_back(point);
+      }
+      chain_.pop_back();  // The first of the other half.
+    }
+    points.assign(chain_.begin(), chain_.end());
+  }
+
+  DeviceMap to_device_;
+  PzFRect reach_;
+  PzIRect clip_;
+  int64_t width_;
+  std::vector<uint32_t> last_;
+  uint64_t count_ = 0;
+  PzStripSplitter& splitter_;
+  std::vector<PzIPoint> landed_, corners_, chain_;  // Of the fill weighed.
+  std::vector<std::pair<int32_t, int32_t>> column_ends_;
+};
+
+std::unique_ptr<PzLinesOverFills> PzDsGdi2::TrackLinesOverFills(const PzPen& pen) {
+  if (pixels_ != Pixels::kOwnUnits || !canvas_.Dc() || !pen.IsVisible() || !IsThinSolid(pen)) {
+    return nullptr;
+  }
+  const std::optional<PzIRect> clip = ClipInPixels();
+  if (!clip || clip->min.x > clip->max.x || clip->min.y > clip->max.y) return nullptr;
+  const int64_t pixels =
+      (int64_t{clip->max.x} - clip->min.x + 1) * (int64_t{clip->max.y} - clip->min.y + 1);
+  if (pixels > LinesOverFills::kMostPixels) return nullptr;
+  return std::make_unique<LinesOverFills>(GetDeviceMap(), *clip, splitter_);
 }
 
 // Thin lines by the million, as the contours of a surface whose cells fall on a few pixels, paint

@@ -86,6 +86,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   // device's pixels through the context's map.
   bool FindFillsUnderLines(const PzFillsAndLines& batch, const PzPen& pen,
                            std::vector<bool>& hidden) override;
+  // The same, of the lines' pixels in the clip as it is now.
+  std::unique_ptr<PzLinesOverFills> TrackLinesOverFills(const PzPen& pen) override;
   // As Poly leaves the corners, on any device.
   bool InOnePixelColumnOrRow(std::span<const PzFPoint> corners) const override;
   // As Poly finds it of a fill without a pen.
@@ -504,6 +506,8 @@ class PzDsGdi2 final : public PzDsInteractive {
   };
   CoverImage cover_image_;
   PzStripSplitter splitter_;  // The same.
+
+  class LinesOverFills;
 };
 
 }  // namespace pz

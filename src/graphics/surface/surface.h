@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -163,6 +164,24 @@ class PzFillsAndLines {
   std::vector<Figure> figures_;
 };
 
+// Thin lines that are to be drawn one after another, with fills between them, in a surface's
+// units: of each pixel, the last of them that paints it, as Line draws each in the pen that the
+// surface was given. It tells of a fill drawn before a line whether the lines from there on paint
+// over all of it. It serves only while nothing but those lines and fills is drawn on its surface,
+// and does not outlive it.
+class PzLinesOverFills {
+ public:
+  virtual ~PzLinesOverFills() = default;
+
+  // The next line.
+  virtual void AddLine(PzFPoint from, PzFPoint to) = 0;
+  // How many lines there are.
+  virtual size_t LineCount() const = 0;
+  // Whether every pixel that a fill without a pen, of any corners that lie within the convex hull
+  // of `points`, may paint is painted by the lines from the one numbered `first` (from 0) on.
+  virtual bool PaintOverAllWithin(std::span<const PzFPoint> points, size_t first) = 0;
+};
+
 // A surface that measures with a text driver and takes float coordinates: what painters draw on.
 // A class that overrides a float primitive brings the integer one back with `using`.
 class PzDsTx : public PzDs {
@@ -196,6 +215,11 @@ class PzDsTx : public PzDs {
                                    std::vector<bool>& hidden) {
     hidden.assign(batch.Figures().size(), false);
     return false;
+  }
+  // The pixels of thin lines in `pen` to come, where the device can tell what they paint over, as
+  // FindFillsUnderLines: nothing where it cannot, as a metafile cannot.
+  virtual std::unique_ptr<PzLinesOverFills> TrackLinesOverFills(const PzPen& /*pen*/) {
+    return nullptr;
   }
   // Whether these corners, in this surface's units, all fall in one column or in one row of the
   // device's pixels: where there are such pixels, and it can be told.

@@ -282,6 +282,7 @@ PzSurfaceQuad PzBiCubicParser::MakeQuad(const PzCellSteps& steps, PzByDirection<
     quad.leading_edge[d] = step > 0 ? kInsideCell : (cell[d] > 0 ? kDataLine : kBorder);
     quad.is_last[d] = first_line + next == CellCount(d) * StepCount(d);
   }
+  quad.place = kept;
   const auto row_length = static_cast<int>(cell_steps[kAlongJ].size());
   for (int corner = 0; corner < 4; ++corner) {
     const int i = corner / 2, j = corner % 2;
@@ -302,10 +303,26 @@ PzFBox3 PzBiCubicParser::CellsBox(PzByDirection<int> first, PzByDirection<int> e
   return {{min_x, box_.min.y, min_z}, {max_x, box_.max.y, max_z}};
 }
 
-void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
-                                  const PzCellSteps& steps,
-                                  const std::function<bool(const PzFBox3&)>& may_show,
-                                  bool backwards) const {
+void PzBiCubicParser::CellCorners(const PzCellSteps& steps, PzByDirection<int> cell,
+                                  const std::vector<float>& heights,
+                                  std::vector<PzFPoint3>& corners) const {
+  const std::span<const int> steps_i = KeptSteps(steps, kAlongI, cell[kAlongI]);
+  const std::span<const int> steps_j = KeptSteps(steps, kAlongJ, cell[kAlongJ]);
+  corners.clear();
+  size_t sample = 0;
+  for (const int step_i : steps_i) {
+    const float x = Coordinate(kAlongI, cell[kAlongI] * StepCount(kAlongI) + step_i);
+    for (const int step_j : steps_j) {
+      const float y = std::max(box_.min.y, std::min(heights[sample++], box_.max.y));
+      corners.push_back({x, y, Coordinate(kAlongJ, cell[kAlongJ] * StepCount(kAlongJ) + step_j)});
+    }
+  }
+}
+
+void PzBiCubicParser::ForEachQuad(
+    const std::function<void(const PzSurfaceQuad&)>& visit, const PzCellSteps& steps,
+    const std::function<bool(const PzFBox3&)>& may_show, bool backwards,
+    const std::function<bool(std::span<const PzFPoint3>, PzByDirection<int>)>& inside_shown) const {
   // Blocks are asked once each, as the walk first enters them, so that the cells keep their order.
   constexpr int kBlock = 16;
   const PzByDirection<int> cells{CellCount(kAlongI), CellCount(kAlongJ)};
@@ -329,6 +346,7 @@ void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)
     return answer == Shown::kYes;
   };
   std::vector<float> heights, second;
+  std::vector<PzFPoint3> corners;
   ForEachIndex(cells, fastest_, backwards, [&](PzByDirection<int> cell) {
     if (!is_shown(cell)) return;
     SampleCell(heights_, steps, cell, heights);
@@ -336,8 +354,20 @@ void PzBiCubicParser::ForEachQuad(const std::function<void(const PzSurfaceQuad&)
     const PzByDirection<int> sub_cells{
         static_cast<int>(KeptSteps(steps, kAlongI, cell[kAlongI]).size()) - 1,
         static_cast<int>(KeptSteps(steps, kAlongJ, cell[kAlongJ]).size()) - 1};
+    bool inside = true;
+    if (inside_shown) {
+      CellCorners(steps, cell, heights, corners);
+      inside = inside_shown(corners, sub_cells);
+    }
+    const auto on_edge = [&](PzByDirection<int> kept) {
+      return std::ranges::any_of(kGridDirections, [&](GridDirection d) {
+        return kept[d] == 0 || (kept[d] + 1 == sub_cells[d] && cell[d] + 1 == cells[d]);
+      });
+    };
     ForEachIndex(sub_cells, fastest_, backwards, [&](PzByDirection<int> kept) {
-      visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
+      if (inside || on_edge(kept)) {
+        visit(MakeQuad(steps, cell, kept, heights, second_ ? second : heights));
+      }
     });
   });
 }

@@ -46,6 +46,7 @@ struct PzSurfaceQuad {
   std::array<float, 4> second_values;
   PzByDirection<GridLineKind> leading_edge;  // At i0, and at j0.
   PzByDirection<bool> is_last;               // Whether i1, or j1, is the far border.
+  PzByDirection<int> place;                  // Among the kept sub-cells of its cell.
 };
 
 // Of each cell in each direction, the steps that its sub-cells start at, and its end; every step
@@ -84,11 +85,15 @@ class PzBiCubicParser {
   // `backwards`, the last first. Of each cell only the sub-cells between the kept steps, which they
   // span. Where `may_show` is given, it is asked of the box around a block of cells, heights from
   // the bottom to the top of the box; the cells of a block that it turns down are neither sampled
-  // nor visited.
+  // nor visited. Where `inside_shown` is given, it is asked of each cell visited, before its
+  // sub-cells, with the corners of all of them (j varying fastest, their heights kept inside the
+  // box) and how many sub-cells there are each way; of a cell that it turns down only the sub-cells
+  // along the cell's leading edges and the far border are visited.
   void ForEachQuad(const std::function<void(const PzSurfaceQuad&)>& visit,
                    const PzCellSteps& steps = {},
-                   const std::function<bool(const PzFBox3&)>& may_show = {},
-                   bool backwards = false) const;
+                   const std::function<bool(const PzFBox3&)>& may_show = {}, bool backwards = false,
+                   const std::function<bool(std::span<const PzFPoint3>, PzByDirection<int>)>&
+                       inside_shown = {}) const;
   // The mesh line that runs in `direction`, through a step of a cell of the other one; the cell
   // after the last gives the far border. Its heights are kept inside the box.
   std::vector<PzFPoint3> BuildLine(GridDirection direction, int cell, int step) const;
@@ -101,6 +106,9 @@ class PzBiCubicParser {
   float Coordinate(GridDirection direction, int step) const;
   // Around the cells from `first` up to but not including `end`, heights over the whole box.
   PzFBox3 CellsBox(PzByDirection<int> first, PzByDirection<int> end) const;
+  // Into `corners`, those of a cell's kept sub-cells, of the values that SampleCell gave.
+  void CellCorners(const PzCellSteps& steps, PzByDirection<int> cell,
+                   const std::vector<float>& heights, std::vector<PzFPoint3>& corners) const;
   // Of a sub-cell, whose kept steps are `kept` in a cell's lists.
   PzSurfaceQuad MakeQuad(const PzCellSteps& steps, PzByDirection<int> cell, PzByDirection<int> kept,
                          const std::vector<float>& heights, const std::vector<float>& second) const;

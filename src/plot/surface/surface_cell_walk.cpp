@@ -170,7 +170,10 @@ void PzSurfaceCellWalk::DrawFlat(ContourDisplay display, float y) const {
 // in one pixel column do, at once. The mesh lines of a sub-cell and the fills of those after it are
 // held together, so that a device may paint them in fewer calls. Others go to it in blocks, which
 // on a device of pixels leave out the fills whose pixels the mesh lines after them paint over, as
-// those of cells narrower than a pixel are: they need no shade.
+// those of cells narrower than a pixel are: they need no shade. Where such a surface is smoothed
+// and its mesh runs along the data lines alone, the lines of all the cells' edges are weighed
+// first: a cell whose every fill, wherever its patch lies, the lines after it paint over is not
+// cut into sub-cells inside, and draws only the lines of its edges.
 void PzSurfaceCellWalk::DrawSurface() const {
   PzHeldFigures held(surface_.GetTargetSurface());
   const SurfaceStyle style = layout_.settings.options.style;
@@ -179,6 +182,33 @@ void PzSurfaceCellWalk::DrawSurface() const {
                          surface_.GetTargetSurface().DevicePixelsPerUnit().has_value();
   std::optional<CellBlock> block;
   if (in_blocks) block.emplace();
+  const PzCellSteps steps = StepsShownOn(surface_, layout_.parser);
+  const PzBiCubicParser& parser = layout_.parser;
+  const bool smoothed = parser.StepCount(kAlongI) > 1 || parser.StepCount(kAlongJ) > 1;
+  std::unique_ptr<PzLinesOverFills> over;
+  if (in_blocks && smoothed && !MeshesInsideCells()) {
+    over = surface_.GetTargetSurface().TrackLinesOverFills(layout_.settings.pen);
+  }
+  const std::vector<size_t> lines_before =
+      over ? LinesBeforeCells(*over, steps) : std::vector<size_t>{};
+  size_t cell = 0;
+  std::function<bool(std::span<const PzFPoint3>, PzByDirection<int>)> inside_shown;
+  if (over) {
+    inside_shown = [&](std::span<const PzFPoint3> corners, PzByDirection<int> sub_cells) {
+      ++cell;
+      fills_hidden_ =
+          cell < lines_before.size() && PaintedOver(corners, sub_cells, *over, lines_before[cell]);
+      return !fills_hidden_;
+    };
+  }
+  struct Forget {
+    bool& hidden;
+    std::span<const PzFPoint3>& corners;
+    ~Forget() {
+      hidden = false;
+      corners = {};
+    }
+  } forget{fills_hidden_, cell_corners_};
   const auto walk = [&](bool backwards) {
     layout_.parser.ForEachQuad(
         [&](const PzSurfaceQuad& quad) {
@@ -188,7 +218,7 @@ void PzSurfaceCellWalk::DrawSurface() const {
           block->cells.push_back(PlanCell(quad, MakeCell(quad)));
           if (block->cells.size() == kBlockCells) DrawBlock(*block);
         },
-        StepsShownOn(surface_, layout_.parser), MayHitInside(), backwards);
+        steps, MayHitInside(), backwards, inside_shown);
     if (block) DrawBlock(*block);
   };
   if (style == SurfaceStyle::kLines) {
@@ -213,11 +243,75 @@ PzSurfaceCellWalk::PlannedCell PzSurfaceCellWalk::PlanCell(const PzSurfaceQuad& 
   planned.is_last = quad.is_last;
   // Finer smoothing than the pixels leaves most sub-cells without one: a fill that lies in one
   // column or row of pixels covers none.
+  // The corners that the cell's sub-cells share are seen once for all of them, where they are.
+  const auto place = [&](GridDirection d) { return static_cast<size_t>(quad.place[d]); };
   for (size_t i = 0; i < planned.seen.size(); ++i) {
-    planned.seen[i] = surface_.ProjectPoint(planned.cell.corners[i].point);
+    const PzFPoint3& corner = planned.cell.corners[i].point;
+    const size_t at = (place(kAlongI) + i / 2) * cell_row_ + place(kAlongJ) + i % 2;
+    planned.seen[i] = at < cell_corners_.size() && cell_corners_[at] == corner
+                          ? seen_corners_[at]
+                          : surface_.ProjectPoint(corner);
   }
-  planned.paints_nothing = surface_.GetTargetSurface().InOnePixelColumnOrRow(planned.seen);
+  planned.paints_nothing =
+      fills_hidden_ || surface_.GetTargetSurface().InOnePixelColumnOrRow(planned.seen);
   return planned;
+}
+
+bool PzSurfaceCellWalk::MeshesInsideCells() const {
+  return std::ranges::any_of(kGridDirections, [&](GridDirection direction) {
+    return layout_.Mesh(direction) == SurfaceMesh::kSmoothedLines;
+  });
+}
+
+// The walk visits the cells as DrawSurface does, each but for its fills, which are not weighed.
+std::vector<size_t> PzSurfaceCellWalk::LinesBeforeCells(PzLinesOverFills& lines,
+                                                        const PzCellSteps& steps) const {
+  const bool pedestal = layout_.settings.options.base == SurfaceBase::kPedestal;
+  std::vector<size_t> before;
+  fills_hidden_ = true;
+  layout_.parser.ForEachQuad(
+      [&](const PzSurfaceQuad& quad) {
+        const PlannedCell planned = PlanCell(quad, MakeCell(quad));
+        const auto triangles = planned.cell.Triangles();
+        ForEachFigure(
+            planned,
+            [&](int k) {
+              // One that is turned away and hidden by the pedestal draws no edge, as in DrawBlock.
+              const PzContourTriangle& triangle = triangles[static_cast<size_t>(k)];
+              return !pedestal ||
+                     surface_.FacesViewer(triangle[0].point, triangle[1].point, triangle[2].point);
+            },
+            [&](int from, int to) {
+              lines.AddLine(planned.seen[static_cast<size_t>(from)],
+                            planned.seen[static_cast<size_t>(to)]);
+            });
+      },
+      steps, {}, /*backwards=*/false,
+      [&](std::span<const PzFPoint3>, PzByDirection<int>) {
+        before.push_back(lines.LineCount());
+        return false;
+      });
+  fills_hidden_ = false;
+  before.push_back(lines.LineCount());
+  return before;
+}
+
+// The fills of a cell lie within the hull of its sub-cells' corners, and so do what the eye sees of
+// them where all lie in front of it.
+bool PzSurfaceCellWalk::PaintedOver(std::span<const PzFPoint3> corners,
+                                    PzByDirection<int> sub_cells, PzLinesOverFills& lines,
+                                    size_t first) const {
+  const PzMatrix4& map = surface_.GetViewXform().model_to_device;
+  cell_corners_ = {};
+  seen_corners_.clear();
+  for (const PzFPoint3& corner : corners) {
+    const float weight = map.WeightOf(corner);
+    if (!(weight > 0) || !std::isfinite(weight)) return false;
+    seen_corners_.push_back(surface_.ProjectPoint(corner));
+  }
+  cell_corners_ = corners;
+  cell_row_ = static_cast<size_t>(sub_cells[kAlongJ]) + 1;
+  return lines.PaintOverAllWithin(seen_corners_, first);
 }
 
 // A sub-cell draws its leading edges; its trailing ones are those of the next.

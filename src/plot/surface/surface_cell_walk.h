@@ -56,7 +56,9 @@ class PzSurfaceCellWalk {
   struct PlannedCell {
     Cell cell;
     std::array<PzFPoint, 4> seen;  // Its corners, projected.
-    bool paints_nothing;           // Its fills lie in one column or row of pixels.
+    // Its fills show nothing: they lie in one column or row of pixels, or the lines after them
+    // paint over them.
+    bool paints_nothing;
     PzByDirection<bool> meshed;
     PzByDirection<bool> is_last;
   };
@@ -81,6 +83,14 @@ class PzSurfaceCellWalk {
   };
 
   Cell MakeCell(const PzSurfaceQuad& quad) const;
+  // Whether the mesh has lines inside the cells.
+  bool MeshesInsideCells() const;
+  // Tells `lines` of the mesh lines of the cells' edges, in the order of drawing, and answers how
+  // many lines come before each cell that the walk visits, and then how many there are.
+  std::vector<size_t> LinesBeforeCells(PzLinesOverFills& lines, const PzCellSteps& steps) const;
+  // Whether the lines from `first` on paint over every fill of the sub-cells with these corners.
+  bool PaintedOver(std::span<const PzFPoint3> corners, PzByDirection<int> sub_cells,
+                   PzLinesOverFills& lines, size_t first) const;
   PlannedCell PlanCell(const PzSurfaceQuad& quad, const Cell& cell) const;
   // In the order of drawing, each triangle `k` of the cell, as `triangle(k)` answers whether it is
   // drawn, which decides its edges; and each edge, from corner to corner, as `edge(from, to)`.
@@ -124,6 +134,13 @@ class PzSurfaceCellWalk {
   mutable PzLineBatch3* lines_ = nullptr;
   // Whether the contour lines of a triangle that the lines in front cover may all be left out.
   mutable bool thin_contours_ = false;
+  // Whether the sub-cells planned now are of a cell whose fills the lines after it paint over.
+  mutable bool fills_hidden_ = false;
+  // Of the cell being drawn, the corners of its sub-cells as the parser gave them and as the eye
+  // sees them, where they are known, in rows of `cell_row_` along j.
+  mutable std::span<const PzFPoint3> cell_corners_;
+  mutable std::vector<PzFPoint> seen_corners_;
+  mutable size_t cell_row_ = 0;
 };
 
 }  // namespace pz

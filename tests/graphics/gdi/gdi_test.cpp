@@ -2200,6 +2200,92 @@ TEST(GdiSurface, FindsTheFillsThatTheLinesAfterThemPaintOver) {
   }
 }
 
+// Thin lines drawn in order, as the mesh lines of a smoothed surface: columns of jittered lines a
+// fraction of a pixel apart over a band, with gaps. Of fills of any corners within a hull, drawn
+// before a line, those whose hull the lines from there on are said to paint over change no pixel,
+// in every context and under a clip; hulls well inside the band are told so where GDI paints in
+// the surface's own units, and ones that reach a gap or beyond the lines are not.
+TEST(GdiSurface, TellsOfTheLinesToComeWhetherTheyPaintOverAllWithinAHull) {
+  constexpr PzIPoint kSize{220, 160};
+  std::minstd_rand random(11);
+  const auto unit = [&] { return static_cast<float>(random() % 1000) / 1000; };
+  std::vector<std::array<PzFPoint, 2>> lines;
+  for (float x = 20; x < 200; x += 0.3f) {
+    if (x > 120 && x < 123) continue;  // A gap that no line paints.
+    lines.push_back({PzFPoint{x, 20 + 4 * unit()}, PzFPoint{x + 0.2f * unit(), 140 - 4 * unit()}});
+  }
+  const struct {
+    std::vector<PzFPoint> hull;
+    float share;        // Of the lines, how many come before its fills.
+    bool painted_over;  // Where the device tells.
+  } kCases[] = {
+      {{{40, 40}, {41, 120}, {40.2f, 60}}, 0.05f, true},
+      {{{60, 50}, {90, 50}, {75, 110}}, 0.1f, true},
+      {{{100, 30}, {100.5f, 130}}, 0.3f, true},
+      {{{40, 40}, {41, 120}}, 0.5f, false},           // The lines after it are elsewhere.
+      {{{110, 60}, {125, 80}, {110, 90}}, 0, false},  // It reaches the gap.
+      {{{190, 60}, {205, 80}}, 0, false},             // It reaches beyond the lines.
+      {{{60, 135}, {70, 139}}, 0, false},             // Its margin reaches beyond the lines' ends.
+      {{{300, 60}, {320, 90}}, 0.9f, true},           // Beyond the bitmap.
+  };
+  const PzPen pen(PenStyle::kSolid, kBlack, 0);
+  for (const bool clipped : {false, true}) {
+    for (const HostContext& context : ContextsAbout(kSize)) {
+      SCOPED_TRACE(testing::Message() << context.name << (clipped ? ", clipped" : ""));
+      Canvas lines_alone(kSize.x, kSize.y), with_fills(kSize.x, kSize.y);
+      SetUpAsHost(lines_alone, context);
+      SetUpAsHost(with_fills, context);
+      const PzFRect clip{{10, 10}, {160, 150}};
+      std::optional<PzScopedClip> clips[2];
+      if (clipped) {
+        clips[0].emplace(lines_alone.surface, clip);
+        clips[1].emplace(with_fills.surface, clip);
+      }
+      const std::unique_ptr<PzLinesOverFills> tracked = with_fills.surface.TrackLinesOverFills(pen);
+      ASSERT_EQ(tracked != nullptr, std::string_view(context.name) == "plain");
+      if (!tracked) continue;
+      for (const auto& [from, to] : lines) tracked->AddLine(from, to);
+      EXPECT_EQ(tracked->LineCount(), lines.size());
+      // Before each line, the fills within the hulls told painted over from there on.
+      std::vector<std::vector<size_t>> fills_before(lines.size() + 1);
+      for (size_t k = 0; k < std::size(kCases); ++k) {
+        const auto& [hull, share, painted_over] = kCases[k];
+        const auto first = static_cast<size_t>(share * static_cast<float>(lines.size()));
+        const bool told = tracked->PaintOverAllWithin(hull, first);
+        if (!clipped || hull[0].x < 150) {
+          EXPECT_EQ(told, painted_over) << k;
+        }
+        if (told) fills_before[first].push_back(k);
+      }
+      for (size_t line = 0; line <= lines.size(); ++line) {
+        for (const size_t k : fills_before[line]) {
+          // Triangles over the hull's corners and points between them, filled each in a colour.
+          const std::vector<PzFPoint>& hull = kCases[k].hull;
+          for (int fill = 0; fill < 40; ++fill) {
+            PzPointList corners;
+            for (int corner = 0; corner < 3; ++corner) {
+              const PzFPoint a = hull[random() % hull.size()], b = hull[random() % hull.size()];
+              corners.Add(a + (b - a) * unit());
+            }
+            const PzColor color{static_cast<uint8_t>(fill * 6), 200, static_cast<uint8_t>(k * 30)};
+            ASSERT_TRUE(with_fills.surface.Polygon(corners, PzBrush(color), PzDefaultPen));
+          }
+        }
+        if (line == lines.size()) break;
+        for (Canvas* canvas : {&lines_alone, &with_fills}) {
+          ASSERT_TRUE(canvas->surface.Line(lines[line][0], lines[line][1], pen));
+        }
+      }
+      int differ = 0;
+      for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x)
+          differ += lines_alone.Pixel(x, y) != with_fills.Pixel(x, y);
+      }
+      EXPECT_EQ(differ, 0);
+    }
+  }
+}
+
 // Fills that reach far beyond the clip, as the cells of a chart drawn into a rectangle many times
 // the bitmap's, are told at once: wholly beyond it, they show nothing.
 TEST(GdiSurface, TellsAtOnceOfFillsFarBeyondTheClip) {
