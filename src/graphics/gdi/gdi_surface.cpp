@@ -2129,12 +2129,13 @@ bool PzDsGdi2::DrawLinesInPens(std::span<const PzFPoint> ends, std::span<const P
   return drawn;
 }
 
-// GDI draws a line of a dashed pen a pixel wide, and one of a solid pen round, or with the square
+// GDI draws a line of a dashed pen a unit wide, and one of a solid pen round, or with the square
 // ends of a narrow one, around its path between the pixels of its ends; Line then paints the pixel
-// of its last end. The pen's width is rounded, and the map may stretch it.
+// of its last end. The pen's width is rounded, and the map may stretch it, a dashed pen's unit too.
 int32_t PzDsGdi2::PenReachInPixels(const PzPen& pen) const {
   constexpr double kRounding = 2;
-  const double half_width = pen.IsSolid() ? SpanInPixels(pen).most / 2 : 1;
+  const double half_width =
+      pen.IsSolid() ? SpanInPixels(pen).most / 2 : std::max(1.0, stretch_.most / 2);
   const double reach = std::ceil(half_width * std::numbers::sqrt2 + kRounding);
   return static_cast<int32_t>(std::min(reach, double{kMaxCoordinate}));
 }

@@ -1888,6 +1888,31 @@ TEST(GdiSurface, LeavesOutOnlyTheLinesWhosePenReachesNoPixelOfTheClip) {
   }
 }
 
+// A dashed or dotted pen is a unit wide, which a map that stretches the units makes many pixels
+// wide: lines of it a few pixels beyond the canvas still paint on it, as each drawn alone does.
+TEST(GdiSurface, KeepsTheLinesOfADashedPenThatAStretchingMapWidensIntoTheClip) {
+  constexpr PzIPoint kSize{300, 200};
+  for (const float scale : {12.f, 20.f}) {
+    // The lines' pixels lie 5 pixels beyond the canvas's right side.
+    const float right = std::floor(static_cast<float>(kSize.x) / scale);
+    const HostContext context{
+        "stretched", true, {scale, 0, 0, scale, kSize.x + 4 - right * scale, 0}, 0};
+    for (const PenStyle style : {PenStyle::kDash, PenStyle::kDot}) {
+      SCOPED_TRACE(testing::Message() << scale << " times, style " << static_cast<int>(style));
+      const PzPen pen(style, kRed, 0);
+      const PzFPoint ends[] = {{right, 1}, {right, 12}, {right + 0.5f, 2}, {right + 0.5f, 14}};
+      const std::vector<const PzPen*> pens(2, &pen);
+      Canvas together(kSize.x, kSize.y), alone(kSize.x, kSize.y);
+      SetUpAsHost(together, context);
+      SetUpAsHost(alone, context);
+      ASSERT_TRUE(together.surface.DrawLinesInPens(ends, pens));
+      DrawEachAlone(alone.surface, ends, pens);
+      EXPECT_GT(kSize.x * kSize.y - alone.Count(kWhite), 100);
+      EXPECT_EQ(DifferingPixels(together, alone, kSize), 0);
+    }
+  }
+}
+
 // Grid lines side by side in sub-pixel steps across rows and columns, guide lines of many lengths
 // from one baseline, and lines at a slant.
 std::vector<PzFPoint> CrowdedDashedLines() {
